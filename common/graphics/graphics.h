@@ -1,0 +1,63 @@
+#pragma once
+// The graphics layer: an indexed-colour framebuffer with the few drawing
+// operations the programs use, shown in the terminal (libchafa) and saved as
+// PNG (libpng). Coordinates are pixels, (0, 0) top left, y downwards.
+//
+// Settings: FILTER_GRAPHICS=auto|sixels|kitty|iterm|symbols|png,
+// FILTER_PNG_DIR=folder for numbered PNG copies (0001.png, ...),
+// FILTER_DRIVER=cga|vga forces the detected driver.
+
+#include <string>
+#include <string_view>
+
+namespace graphics {
+
+/// Driver numbers as the programs name them.
+enum Driver : int { detect = 0, cga = 1, vga = 9 };
+
+/// Mode numbers: CGA 0 = 320×200 four colours, CGA 4 = 640×200 two colours,
+/// VGA 2 = 640×480 sixteen colours.
+inline constexpr int cgaMode320x200 = 0;
+inline constexpr int cgaMode640x200 = 4;
+inline constexpr int vgaMode640x480 = 2;
+
+/// Detect: the driver a run would use (FILTER_DRIVER may force cga), and its best
+/// mode (VGA 2 by default). The caller may then choose another mode.
+void detectGraph(int& driver, int& mode);
+/// Opens the layer with a driver and mode; driverPath (TPBGI) is only recorded.
+/// Not tested by the callers: a failure shows when graphics mode is entered.
+void initGraph(int driver, int mode, std::string_view driverPath);
+/// Whether anything can show a graph (a terminal, or a PNG folder / png output).
+bool graphicsAvailable();
+
+/// Enters graphics mode (alternate screen) and clears the picture. When nothing
+/// can show a graph, ends the program with termination code 1.
+void enterGraphicsMode();
+/// Leaves graphics mode: off the alternate screen, the visible screen cleared.
+void leaveGraphicsMode();
+bool inGraphicsMode();
+
+int maxX();
+int maxY();
+int maxColor();
+
+void setColor(int color);      ///< wraps above maxColor as the hardware did (63 → 15)
+int currentColor();
+enum class LineStyle { solid, dotted };
+void setLineStyle(LineStyle style);
+void line(int x1, int y1, int x2, int y2);
+void rectangle(int left, int top, int right, int bottom);
+
+enum class HorizontalJustify { left, center, right };
+enum class VerticalJustify { bottom, center, top };
+void setTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
+/// Text in the 8×8 font at a pixel position (by default its top left corner).
+void outTextXY(int x, int y, std::string_view text);
+
+/// Shows the picture now (terminal and/or PNG). Called by the keyboard layer
+/// whenever a key is awaited in graphics mode; during a long drawing call
+/// presentIfDue(), which presents at most every 100 ms.
+void present();
+void presentIfDue();
+
+}  // namespace graphics

@@ -1,0 +1,14 @@
+#pragma once
+// Batch mode: each specification file named on the command line is read,
+// computed and replaced by its table file.
+
+#include <string>
+#include <vector>
+
+namespace tabelor {
+
+/// Ends the program with status 0 when every file was processed; returns when a
+/// file is missing or refused, so that the caller enters the command loop.
+void runBatch(const std::vector<std::string>& files);
+
+}  // namespace tabelor

@@ -1,0 +1,74 @@
+#pragma once
+// The filter table of tabelor and its items: each item is one filter's
+// specification together with everything computed from it.
+
+#include "console/real.h"
+#include "poly/polynomial.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tabelor {
+
+inline constexpr int tableCapacityLimit = 100;
+inline constexpr int maxLatticeElements = 61;
+
+struct LatticeElement {
+    std::string name;   ///< up to 4 characters, e.g. "L1", "C12"
+    Real value = 0;
+    Real imagValue = 0;
+};
+
+/// count 0 means "not realized"; element[1..61].
+struct LatticeRealization {
+    std::int16_t count = 0;
+    std::array<LatticeElement, maxLatticeElements + 1> element{};
+};
+
+/// Arrays are 1-based (index 0 unused).
+struct TableItem {
+    std::int16_t order = 0;
+    std::int16_t originZeros = 1;
+    std::int16_t infinityZeros = 1;
+    Real amax = 1;
+    Real amin = 40;
+    Real epsilon = 0;
+    Real alpha = 0;
+    Real rg = 0;
+    Real rl = 0;
+    std::array<Real, 21> xExtremumValue{};
+    std::array<Real, 21> yExtremumValue{};
+    std::array<Real, 21> xExtremumFreq{};
+    std::array<Real, 21> yExtremumFreq{};
+    Polynomial polyX, polyY, polyP, polyF, polyE;
+    std::array<Real, 41> poleRe{}, poleIm{};
+    std::array<Real, 41> zeroRe{}, zeroIm{};
+    std::array<Real, 41> ladderC{}, ladderL{};
+    std::array<LatticeRealization, 5> lattice{};  ///< [1..4]
+};
+
+struct FilterTable {
+    std::int16_t capacity = 0;
+    std::int16_t count = 0;
+    std::int16_t current = 0;
+    std::vector<TableItem> items;  ///< items[1..capacity]; items[0] unused
+
+    TableItem& item(int i);
+    const TableItem& item(int i) const;
+};
+
+/// count 0, capacity items in their created state.
+void createTable(FilterTable& table);
+
+/// x^(n−k)·T_k(x): the optimization's starting polynomial for m zeros at the origin.
+Polynomial initialPolynomial(int n, int m);
+/// values[1..c−1], c = (n − m) div 2 + 1: alternating ±1 ending in −1.
+void initialExtremumValues(int n, int m, std::array<Real, 21>& values);
+/// freqs[1..(n − m) div 2] := 1.
+void resetExtremumFreqs(int n, int m, std::array<Real, 21>& freqs);
+/// epsilon and alpha from amax and amin.
+void deriveEpsilonAlpha(TableItem& item);
+
+}  // namespace tabelor
