@@ -122,6 +122,17 @@ bool parseReal(std::string_view text, Real& value, int& errorPos);
 bool parseInt(std::string_view text, std::int16_t& value, int& errorPos);
 
 // ---------------------------------------------------------------------------
+// Raw terminal access, for the graphics layer
+
+/// Whether standard output is a terminal (escape sequences are written only then).
+bool outputIsTerminal();
+/// Writes bytes to the terminal as they are (no colour handling, cursor column untouched).
+void terminalWriteRaw(std::string_view bytes);
+/// The terminal's size in characters (80×25 when it cannot be asked).
+int terminalColumns();
+int terminalRows();
+
+// ---------------------------------------------------------------------------
 // Directory
 
 /// Asks "Máscara para diretório: " (default "*.*") and lists the matching names
