@@ -140,9 +140,9 @@ std::vector<std::uint8_t> resampleRgba(const Framebuffer& picture, std::span<con
     return rgba;
 }
 
-std::string enterPictureScreen() { return "\x1b[?1049h\x1b[2J\x1b[?25l\x1b[?7l"; }
+std::string enterPictureScreen() { return "\x1b[?1049h\x1b[2J\x1b[?25l"; }
 
-std::string leavePictureScreen() { return "\x1b[?7h\x1b[?1049l\x1b[2J\x1b[H\x1b[?25h"; }
+std::string leavePictureScreen() { return "\x1b[?1049l\x1b[2J\x1b[H\x1b[?25h"; }
 
 // The chafa objects of the last geometry, kept while the geometry stays.
 struct TerminalPresenter::Chafa {

@@ -5,7 +5,6 @@
 // Escape sequences written (besides chafa's own image and colour output):
 //   CSI ?1049h / CSI ?1049l   enter / leave the alternate screen
 //   CSI ?25l / CSI ?25h       hide / show the cursor while a picture is shown
-//   CSI ?7l / CSI ?7h         no automatic wrap while a picture is shown
 //   CSI 2J, CSI row;col H     clear, place each row of the picture
 //   ESC _Ga=d,q=2 ESC \       kitty: delete the previous images before a new one
 //   ESC _Ga=T,f=100,... ESC \ kitty: the picture as PNG, in chunks of 4096
@@ -54,8 +53,8 @@ TerminalGeometry queryTerminalGeometry();
 std::vector<std::uint8_t> resampleRgba(const Framebuffer& picture, std::span<const Rgb> palette, int width,
                                        int height);
 
-std::string enterPictureScreen();   ///< alternate screen, cleared, cursor hidden, no wrap
-std::string leavePictureScreen();   ///< back to the normal screen, cleared, cursor shown, wrap on
+std::string enterPictureScreen();   ///< alternate screen, cleared, cursor hidden
+std::string leavePictureScreen();   ///< back to the normal screen, cleared, cursor shown
 
 class TerminalPresenter {
 public:
