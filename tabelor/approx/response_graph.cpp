@@ -87,7 +87,7 @@ void drawCurves(const GraphAxes& axes, GraphSession& s) {
         const std::vector<CurvePoint> points = responseCurve(s.kind, item, derivative, axes, g);
         for (std::size_t k = 0; k < points.size(); ++k) {
             if (s.curveFile) {
-                *s.curveFile << formatScientific(points[k].w) << ' ' << formatScientific(points[k].y);
+                *s.curveFile << curveFileLine(points[k]);
                 s.curveFile->endLine();
             }
             const int column = g.plotLeft + static_cast<int>(k);
@@ -203,8 +203,7 @@ int readGraphKey() {
 void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale) {
     GraphSession s{kind, wMin, wMax, yMin, yMax, logScale, nullptr};
     for (;;) {
-        if (wMin <= 0 || wMax <= 0) logScale = false;
-        if (wMax <= wMin || yMax <= yMin) state.graph.graphGrid = false;
+        adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, state.graph.graphGrid);
         drawCurves(drawGraphFrame(s), s);
         const int key = readGraphKey();
         if (key == escKey) {

@@ -4,6 +4,7 @@
 #include "console/real.h"
 #include "poly/polynomial.h"
 
+#include <string>
 #include <vector>
 
 namespace tabelor {
@@ -26,6 +27,9 @@ struct GraphAxes {
     bool logScale = false;
 };
 
+/// Before every drawing: a limit at or below 0 switches the logarithmic scale
+/// off; limits in the wrong order (or equal) switch the grid off.
+void adjustGraphLimits(Real wMin, Real wMax, Real yMin, Real yMax, bool& logScale, bool& grid);
 /// Whether the limits give a finite mapping (no zero span on either axis).
 bool graphLimitsDrawable(Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
 GraphAxes graphAxes(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
@@ -54,6 +58,8 @@ struct CurvePoint {
     Real w = 0, y = 0;
     int row = 0;
 };
+/// One line of the curve file: w and y in the 23-character scientific form.
+std::string curveFileLine(const CurvePoint& point);
 /// The points of one item for the columns plotLeft..plotRight (derivative: E′ for kind 3).
 std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Polynomial& derivative,
                                       const GraphAxes& axes, const GraphSettings& graph);
