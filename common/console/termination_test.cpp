@@ -82,6 +82,15 @@ TEST(Termination, MemoryExhausted) {
     EXPECT_EQ(run.output, "ready\n\"Heap overflow\"\n\n");
 }
 
+TEST(Termination, StackExhausted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reports a stack overflow itself";
+#endif
+    const auto run = testing_support::runProgram("console_probe", "", probeArgs({"recurse"}));
+    EXPECT_EQ(run.exitStatus, 202);
+    EXPECT_EQ(run.output, "ready\n\"Stack overflow\"\n\n");
+}
+
 // On a terminal: the message, and the terminal given back as it was.
 TEST(TerminationOnPseudoTerminal, DivisionByZeroRestoresTheTerminal) {
     const auto run = testing_support::runInPty("console_probe", "", probeOnTerminal({"divide"}));
