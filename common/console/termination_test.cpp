@@ -73,6 +73,13 @@ TEST(Termination, OnATerminalTextModeThenHighIntensity) {
     EXPECT_EQ(console.output(), "\x1b[2J\x1b[H\x1b[97m\"Overflow\"\r\n\r\n");
 }
 
+TEST(Termination, LeavesAnAlternateScreenSwitchedOnRaw) {
+    ScriptedConsole console("", {.terminalOutput = true});
+    terminalWriteRaw("\x1b[?1049h\x1b[2Jpicture");
+    EXPECT_THROW(terminateProgram(207), ConsoleTerminated);
+    EXPECT_EQ(console.output(), "\x1b[?1049h\x1b[2Jpicture\x1b[?1049l\x1b[2J\x1b[H\x1b[97mOperaçäo numérica inválida\r\n\r\n");
+}
+
 TEST(Termination, MemoryExhausted) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reports a failed allocation itself";
