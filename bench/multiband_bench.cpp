@@ -49,6 +49,7 @@ void runSpec(benchmark::State& bench, const multiband::examples::MultibandSpec& 
             state.parameters.showSteps = false;
             completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed && completed;
         }
+        plainOut.endLine();  // hands the console's pending progress line on while still quiet
     }
     if (!completed) bench.SkipWithError("the optimization did not complete");
     bench.counters["degreeX"] = state.polyX.degree;

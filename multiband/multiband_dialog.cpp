@@ -42,10 +42,23 @@ void writeRealLine(const char* label, Real value) {
     highlightOut.endLine();
 }
 
+/// 10^(a/10) stays finite in an 80-bit real up to about 49320 dB.
+constexpr Real maxAttenuation = 49000;
+
+/// Why an attenuation in dB cannot give ε and α, or nothing: ε and α need
+/// 10^(a/10) − 1 > 0, which a tiny positive value also fails in 80 bits.
+std::string attenuationProblem(const Real& a) {
+    if (a <= 0) return "A atenuaçäo deve ser maior que 0";
+    if (a > maxAttenuation) return "A atenuaçäo deve ser no máximo " + formatCompact(maxAttenuation);
+    if (power(10, 0.1L * a) - 1 <= 0) return "Atenuaçäo pequena demais";
+    return {};
+}
+
 void askAttenuations(MultibandState& state) {
-    auto positive = [](const Real& a) { return a > 0 ? std::string() : std::string("A atenuaçäo deve ser maior que 0"); };
-    askUntilValid<Real>(plainPrompt("Atenuaçäo mínima nas bandas de rejeiçäo"), state.amin, readReal, positive);
-    askUntilValid<Real>(plainPrompt("Atenuaçäo máxima nas bandas passantes"), state.amax, readReal, positive);
+    askUntilValid<Real>(plainPrompt("Atenuaçäo mínima nas bandas de rejeiçäo"), state.amin, readReal,
+                        attenuationProblem);
+    askUntilValid<Real>(plainPrompt("Atenuaçäo máxima nas bandas passantes"), state.amax, readReal,
+                        attenuationProblem);
     state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
     writeRealLine("[epsilon (e)]: ", state.epsilon);
     state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);

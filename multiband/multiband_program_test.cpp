@@ -118,7 +118,6 @@ TEST(MultibandProgram, DefaultBandpassConvergesAndListsStableResults) {
     const std::vector<long double> expectedY = {0, v1 * v2, 0, -(v1 + v2), 0, 1};
     for (size_t i = 0; i < y.size(); ++i) EXPECT_NEAR(y[i], expectedY[i], 1e-15L) << "a" << i;
     EXPECT_NE(out.find("Existem 1 zeros de transmissao no infinito."), std::string::npos);
-    EXPECT_NE(out.find("Extremo 1 (limite inferior): 1"), std::string::npos);
 
     EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
     EXPECT_EQ(out.find("Interrompido"), std::string::npos);
@@ -206,6 +205,17 @@ TEST(MultibandProgram, SingularSystemReturnsToTheMenuWithoutResult) {
     EXPECT_NE(out.find("Näo há K calculado.", interrupted), std::string::npos);
 }
 
+// The first extremum of a later band is tied to the last of the band before:
+// α² typed in full at band 1's edge gives exactly 1 at band 2's lower edge, and
+// band 2's last value −1 gives −α² at band 3's.
+TEST(MultibandProgram, FirstExtremumOfALaterBandIsTiedToThePreviousBand) {
+    const auto run = runProgram("multiband-approx",
+                                oDialog({{band1Value1, "196.512846456719767974\n"}, {startOptimization, "N"}}) + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.output.find("Extremo 1 (limite inferior): 1\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Extremo 1 (limite inferior): -1.9651284645672E+2\n"), std::string::npos);
+}
+
 // Input the optimization cannot work with is refused where it is typed and asked again.
 TEST(MultibandProgram, DialogRefusesUnusableInput) {
     struct Case {
@@ -216,6 +226,8 @@ TEST(MultibandProgram, DialogRefusesUnusableInput) {
     const Case cases[] = {
         {amin, "0\n40\n", "* A atenuaçäo deve ser maior que 0"},
         {amax, "-1\n1\n", "* A atenuaçäo deve ser maior que 0"},
+        {amax, "1E-30\n1\n", "* Atenuaçäo pequena demais"},
+        {amin, "1E6\n40\n", "* A atenuaçäo deve ser no máximo 4.9E+4"},
         {originZeros, "-1\n0\n", "* O número de zeros näo pode ser negativo"},
         {originTransmissionZeros, "41\n1\n", "* O número de zeros deve ser no máximo 40"},
         {bandCount, "1\n11\n3\n", "* O número de bandas deve ser de 2 a 10"},
