@@ -5,33 +5,11 @@
 #include "multiband_optimizer.h"
 
 #include "console/console.h"
+#include "console/scripted_console.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-/// The optimizer writes its progress lines to standard output; they are sent
-/// to /dev/null while timing and the benchmark's own report is kept.
-class QuietOutput {
-public:
-    QuietOutput() : saved_(dup(1)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietOutput() {
-        std::fflush(stdout);
-        dup2(saved_, 1);
-        close(saved_);
-    }
-
-private:
-    int saved_;
-};
 
 void runSpec(benchmark::State& bench, const multiband::examples::MultibandSpec& spec) {
     static bool initialized = false;
@@ -42,14 +20,12 @@ void runSpec(benchmark::State& bench, const multiband::examples::MultibandSpec& 
     multiband::setToolboxDefaults();
     static multiband::MultibandState state;
     bool completed = true;
-    {
-        QuietOutput quiet;
-        for (auto _ : bench) {
-            multiband::examples::applySpec(state, spec);
-            state.parameters.showSteps = false;
-            completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed && completed;
-        }
-        plainOut.endLine();  // hands the console's pending progress line on while still quiet
+    ScriptedConsole console("");  // the progress lines go to memory, not to the report
+    for (auto _ : bench) {
+        multiband::examples::applySpec(state, spec);
+        state.parameters.showSteps = false;
+        completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed && completed;
+        console.clearOutput();
     }
     if (!completed) bench.SkipWithError("the optimization did not complete");
     bench.counters["degreeX"] = state.polyX.degree;

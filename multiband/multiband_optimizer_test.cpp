@@ -3,6 +3,7 @@
 #include "multiband_optimizer.h"
 
 #include "console/console.h"
+#include "console/scripted_console.h"
 #include "poly/toolbox.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ protected:
         setToolboxDefaults();
         state.parameters.showSteps = false;
     }
+    ScriptedConsole console{""};  // the progress lines go to memory
     MultibandState state;
 };
 
@@ -100,6 +102,9 @@ TEST_F(Optimizer, SingularSystemStopsWithoutSettingKComputed) {
     const Polynomial before = state.band(2).factor;
     toolboxSettings.pivotTolerance = 1e30L;
     EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    const std::string out = console.output();
+    EXPECT_NE(out.find("* Sistema de equaçöes singular *"), std::string::npos) << out;
+    EXPECT_NE(out.find("* Interrompido"), std::string::npos);
     EXPECT_FALSE(state.kComputed);
     EXPECT_EQ(state.band(2).factor.a, before.a);
 }
@@ -114,6 +119,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
     state.converged = false;
     EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
     EXPECT_TRUE(state.converged);
+    EXPECT_NE(console.output().find("* Polinômio de extremos nulo na banda 2"), std::string::npos);
     EXPECT_EQ(state.band(2).factor.a, before.a);
 }
 
