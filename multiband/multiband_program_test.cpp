@@ -1,5 +1,6 @@
 // End-to-end: multiband-approx driven by piped keys, as a user drives it.
 
+#include "testing/pty_harness.h"
 #include "testing/run_program.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,29 @@ TEST(MultibandProgram, ZerosAtInfinityAndTheDefaultToStart) {
         EXPECT_EQ(run.exitStatus, 0) << run.output;
         for (const auto& line : c.lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// At a terminal a key typed ahead is waiting during the passes: they stop after
+// the band steps of the pass ("[*] Interrompido"), and the key is then read as
+// the next command (K, refused since no optimization has ended).
+TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCommand) {
+    const std::string cr = "\r";
+    std::string keys = "T" + std::string("N");
+    for (int i = 0; i < 13; ++i) keys += cr;
+    keys += "O";
+    for (int i = 0; i < promptCount; ++i) keys += cr;
+    keys += "K\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    const auto interrupted = run.screen.find("Interrompido");
+    ASSERT_NE(interrupted, std::string::npos) << run.screen;
+    EXPECT_EQ(run.screen.find("Otimizaçäo completa"), std::string::npos);
+    EXPECT_NE(run.screen.find("Näo há dados para gerar K.", interrupted), std::string::npos);
 }
 
 }  // namespace
