@@ -143,8 +143,13 @@ void askExtremumValues(MultibandState& state, int i) {
         auto prompt = [k, upper] {
             highlightOut << "Extremo [" << k << "] " << (upper ? "(limite superior, nao 0)" : "");
         };
-        askUntilValid<Real>(prompt, band.extremumValue[k], readReal, [upper](const Real& v) {
-            return upper && v == 0 ? std::string("O valor no limite superior näo pode ser 0") : std::string();
+        // The next band's first value is α² over the last one, and a stopband's
+        // values are shown as α² over them: neither may be 0.
+        const bool stopBand = !band.passBand;
+        askUntilValid<Real>(prompt, band.extremumValue[k], readReal, [upper, stopBand](const Real& v) {
+            if (v != 0) return std::string();
+            if (upper) return std::string("O valor no limite superior näo pode ser 0");
+            return stopBand ? std::string("Os extremos de uma banda de rejeiçäo näo podem ser 0") : std::string();
         });
     }
     for (int k = 1; k <= m + 1; ++k) band.extremumFreq[k] = 0;

@@ -236,6 +236,7 @@ TEST(MultibandProgram, DialogRefusesUnusableInput) {
         {band1Edge, "0\n0.2\n", "* O limite superior deve ser maior que 0"},
         {band2Zeros, "-1\n20\n3\n", "* O número de zeros deve ser no máximo 19"},
         {band1Value1, "0\n196.51284645671976\n", "* O valor no limite superior näo pode ser 0"},
+        {band3Value2, "0\n1\n", "* Os extremos de uma banda de rejeiçäo näo podem ser 0"},
         {band3Zeros, "19\n2\n", "* Grau de X(w) + grau de Y(w) - 1 passaria de 40"},
     };
     for (const auto& c : cases) {
