@@ -57,6 +57,8 @@ struct Layer {
 
     void showOnTerminal() {
         if (output.terminal == TerminalPicture::none) return;
+        // chafa's scaling and colour code is not written for trapping arithmetic.
+        FloatingPointTrapsSuspended quietArithmetic;
         if (!presenter) presenter = std::make_unique<TerminalPresenter>();
         shownGeometry = queryTerminalGeometry();
         terminalWriteRaw(presenter->render(picture, mode.palette, output.terminal, shownGeometry));
@@ -70,7 +72,7 @@ struct Layer {
         // A picture that cannot be saved is a failed file write: the program ends
         // with the system's error number, like every other failed write.
         if (const int error = writePng(numberedPngPath(output.pngFolder, ++pngCount), picture, mode.palette))
-            terminateProgram(error);
+            terminateWithFileError(error);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "poly/linsolve.h"
 
-#include "poly/toolbox.h"
+#include "console/scripted_console.h"
+#include "poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ LinearSystem systemOf(const std::vector<std::vector<Real>>& rows) {
 
 class LinearSolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { toolboxSettings = ToolboxSettings{}; }
+    void SetUp() override { resetToolbox(); }
+    ProgramScope program{ProgramKind::tabelor};
+    ScriptedConsole console{""};
 };
 
 TEST_F(LinearSolverTest, SolvesSmallSystems) {
@@ -90,9 +93,37 @@ TEST_F(LinearSolverTest, SingularSystemsSetTheFlag) {
     EXPECT_FALSE(abortFlag) << "k = 0 only clears the flag";
 }
 
-TEST(LinearSolverBoundsDeathTest, MoreThanTwentyEquationsIsFatal) {
+TEST(LinearSolverMessageTest, EachProgramReportsASingularSystemInItsOwnWords) {
+    const struct {
+        ProgramKind program;
+        const char* message;
+    } cases[] = {
+        {ProgramKind::tabelor, "[*] Sistema de equaçöes singular"},
+        {ProgramKind::multiband, "[*] Sistema de equaçöes singular [*]"},
+        {ProgramKind::asym, "[*] Sistema de equaçöes singular [*]"},
+        {ProgramKind::sym, "[*] Sistema insolúvel [*]"},
+    };
+    for (const auto& c : cases) {
+        resetToolbox();
+        ProgramScope program(c.program);
+        ScriptedConsole console("");
+        LinearSystem s = systemOf({{1, 2, 3}, {2, 4, 6}});
+        solveLinearSystem(s, 2);
+        EXPECT_TRUE(abortFlag);
+        EXPECT_EQ(console.output(), shownText(c.message) + "\n") << static_cast<int>(c.program);
+    }
+}
+
+TEST(LinearSolverBoundsTest, MoreThanTwentyEquationsIsAFatalInternalError) {
+    ScriptedConsole console("");
     LinearSystem s;
-    EXPECT_EXIT(solveLinearSystem(s, 21), ::testing::ExitedWithCode(201), "");
+    try {
+        solveLinearSystem(s, 21);
+        ADD_FAILURE() << "21 equations accepted";
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 201);
+        EXPECT_NE(console.output().find("Erro interno: solveLinearSystem: 21 equaçöes, no máximo 20"), std::string::npos);
+    }
 }
 
 }  // namespace
