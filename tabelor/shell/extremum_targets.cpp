@@ -33,7 +33,9 @@ bool targetFromAttenuation(Real a, Real epsilon, Real alpha, bool isX, Real& t) 
             magnitude = alpha * alpha * epsilon / root;
         }
     }
-    t = (t > 0) ? magnitude : -magnitude;
+    // A zero target is written unsigned.
+    if (magnitude == 0) t = 0;
+    else t = (t > 0) ? magnitude : -magnitude;
     return true;
 }
 
