@@ -1,7 +1,156 @@
 #include "approx/compute_table.h"
 
-// Placeholder until the computation lands.
+#include "approx/optimize_characteristic.h"
+#include "approx/poles_and_e.h"
+#include "console/console.h"
+#include "poly/normalize.h"
+#include "poly/roots.h"
+#include "poly/toolbox.h"
+#include "shell/state.h"
+#include "synthesis/ladder.h"
+#include "synthesis/lattice.h"
+
 namespace tabelor {
-void computeTable() {}
-void recomputeItem() {}
+
+bool recalculating = false;
+
+namespace {
+
+void writeLine(const char* text) {
+    highlightOut << text;
+    highlightOut.endLine();
+}
+
+// Alternate X and Y steps until no extremum frequency moves or a key waits
+// (the key stays for the menu). Returns false when a step gave up.
+bool optimizeItem(TableItem& item) {
+    do {
+        converged = true;
+        optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
+                               item.order, item.originZeros, item.alpha);
+        if (abortFlag) return false;
+        optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
+                               item.order, item.infinityZeros, item.alpha);
+        if (abortFlag) return false;
+    } while (!converged && !keyPressed());
+    plainOut.endLine();
+    return true;
+}
+
+// K(s) = F(s)/P(s): F from α·X(w), P from Yr(w)/ε, both monic, the constant in P.
+// Returns false when the frequency normalization could not be done.
+bool formCharacteristicPolynomials(TableItem& item) {
+    regX = item.polyX;
+    regY = item.polyY;
+    regX.cte = regX.cte * item.alpha;
+    reversePolynomial(regY);
+    trimPolynomial(regY);
+    if (state.params.normalizeCutoff && !normalizeFrequency()) return false;
+    makeMonic(regX);
+    makeMonic(regY);
+    regY.cte = regY.cte / regX.cte / item.epsilon;
+    regX.cte = 1;
+    substituteS(regX);
+    substituteS(regY);
+    item.polyP = regY;
+    item.polyF = regX;
+    return true;
+}
+
+void computeZeros(TableItem& item) {
+    if (item.polyP.degree <= 0) return;
+    regX = item.polyP;
+    writeLine("[-] Calculando zeros");
+    findRootsNewton(true);
+    sortRoots(false);
+    item.zeroRe = rootList.re;
+    item.zeroIm = rootList.im;
+    writeLine("[-] Zeros calculados");
+}
+
+void realizeItem(TableItem& item) {
+    const Parameters& params = state.params;
+    if (params.realizeLadder) {
+        synthesizeLadder(item);
+        if (abortFlag) {
+            for (int s = 1; s <= item.order; ++s) {
+                item.ladderC[s] = 0;
+                item.ladderL[s] = 0;
+            }
+        }
+    }
+    abortFlag = false;
+    if (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice) {
+        synthesizeLattice(item);
+        if (abortFlag) {
+            for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
+        }
+    }
+    abortFlag = false;
+}
+
+void restartItem(TableItem& item) {
+    item.polyX = initialPolynomial(item.order, item.originZeros);
+    item.polyY = initialPolynomial(item.order, item.infinityZeros);
+}
+
+}  // namespace
+
+void computeItem(TableItem& item) {
+    abortFlag = false;
+    highlightOut << "[Filtro no. " << static_cast<int>(state.table.current) << "]";
+    highlightOut.endLine();
+    workingRootTolerance = toolboxSettings.rootTolerance;
+    writeLine("[-] Otimizando X(w) e Y(w)");
+    if (!optimizeItem(item)) return;
+    writeLine("[-] X(w) e Y(w) calculados");
+    if (!formCharacteristicPolynomials(item)) {
+        // The frequency scale is unknown: the item cannot be completed, like an
+        // optimization that was given up.
+        abortFlag = true;
+        return;
+    }
+    writeLine("[-] F(s) e P(s) calculados");
+    writeLine("[-] Calculando pólos e E(s)");
+    computePolesAndE(item.polyF, item.polyP, item.polyE);
+    sortRoots(false);
+    item.poleRe = rootList.re;
+    item.poleIm = rootList.im;
+    computeZeros(item);
+    realizeItem(item);
+}
+
+void computeTable() {
+    FilterTable& table = state.table;
+    if (!state.tableComputed) {
+        for (int i = 1; i <= table.count; ++i) {
+            TableItem& item = table.item(i);
+            resetExtremumFreqs(item.order, item.originZeros, item.xExtremumFreq);
+            resetExtremumFreqs(item.order, item.infinityZeros, item.yExtremumFreq);
+        }
+    }
+    abortFlag = false;
+    for (int i = 1; i <= table.count && !abortFlag; ++i) {
+        table.current = static_cast<std::int16_t>(i);
+        TableItem& item = table.item(i);
+        computeItem(item);
+        if (abortFlag) restartItem(item);
+    }
+    state.tableComputed = !abortFlag;
+}
+
+void recomputeItem() {
+    FilterTable& table = state.table;
+    // An empty table has no item to ask for (every answer would be refused).
+    if (table.count < 1) return;
+    do {
+        highlightOut << "Recalcular qual ítem dos [" << static_cast<int>(table.count) << "]";
+        readInt(table.current);
+    } while (table.current > table.count || table.current < 1);
+    abortFlag = false;
+    recalculating = true;
+    computeItem(table.item(table.current));
+    recalculating = false;
+}
+
 }  // namespace tabelor

@@ -1,8 +1,19 @@
 #pragma once
-// The table computation behind keys C and U.
+// The table computation behind keys C and U: for each item, in a fixed order,
+// the optimization of X(w) and Y(w), F(s) and P(s), E(s) and the poles, the
+// transmission zeros, the ladder and the lattices.
+
+#include "shell/table.h"
 
 namespace tabelor {
 
+/// True only while key U recomputes an item: the ladder then asks for the zero of each step.
+extern bool recalculating;
+
+/// Computes one item (state.table.current is its number). On return abortFlag is
+/// true when the optimization did not finish; otherwise the item holds a complete
+/// result (a realization that failed is left empty).
+void computeItem(TableItem& item);
 /// Key C: computes items 1..count in order; marks the table computed when all succeed.
 void computeTable();
 /// Key U: asks for an item number and recomputes that item.

@@ -1,0 +1,19 @@
+#pragma once
+// Complex values of the network syntheses: 80-bit real and imaginary parts.
+
+#include "console/real.h"
+
+#include <complex>
+
+namespace tabelor {
+
+using Complex = std::complex<Real>;
+
+/// y/x computed as y·conj(x)/|x|², the syntheses' own division (x ≠ 0).
+inline Complex complexDivide(Complex y, Complex x) {
+    const Real magnitude = x.real() * x.real() + x.imag() * x.imag();
+    return Complex((y.real() * x.real() + y.imag() * x.imag()) / magnitude,
+                   (y.imag() * x.real() - y.real() * x.imag()) / magnitude);
+}
+
+}  // namespace tabelor

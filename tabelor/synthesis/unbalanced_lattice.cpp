@@ -1,0 +1,72 @@
+#include "synthesis/unbalanced_lattice.h"
+
+#include "console/console.h"
+#include "poly/toolbox.h"
+#include "shell/state.h"
+#include "synthesis/lattice_element.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tabelor {
+
+namespace {
+
+// Common element a + b halves, mutual element the half difference; its sign
+// follows the basis of the expansion.
+void appendCoupledPair(const LatticeElement& ea, const LatticeElement& eb, LatticeRealization& dest) {
+    const Complex a = elementValue(ea);
+    const Complex b = elementValue(eb);
+    const Real h = state.params.latticeByImpedance ? 0.5L : -0.5L;
+    appendElement(dest, ea.name, (a + b) * Real(0.5));
+    appendElement(dest, "M" + ea.name, (b - a) * h);
+}
+
+// One arm's value kept, the half difference as a separate element.
+void appendUncoupledPair(const LatticeElement& ea, const LatticeElement& eb, LatticeRealization& dest) {
+    const char letter = ea.name[0];
+    Complex x = elementValue(ea);
+    Complex y = elementValue(eb);
+    if (letter != 'L' && letter != 'R') std::swap(x, y);
+    if (!state.params.latticeByImpedance) std::swap(x, y);
+    appendElement(dest, ea.name, x);
+    appendElement(dest, std::string(1, letter) + "M" + ea.name.substr(1), (y - x) * Real(0.5));
+}
+
+// The elements of the longer arm that have no partner, doubled.
+void appendTail(const LatticeRealization& longer, int from, LatticeRealization& dest) {
+    for (int j = from; j <= longer.count; ++j) {
+        const LatticeElement& e = longer.element[j];
+        appendElement(dest, e.name, elementValue(e) * Real(2));
+    }
+}
+
+}  // namespace
+
+void buildUnbalancedLattice(UnbalancedKind kind, const LatticeRealization& a,
+                            const LatticeRealization& b, LatticeRealization& dest) {
+    dest.count = 0;
+    const int paired = std::min(a.count, b.count);
+    for (int k = 1; k <= paired; ++k) {
+        const LatticeElement& ea = a.element[k];
+        const LatticeElement& eb = b.element[k];
+        if (eb.name.empty() || ea.name.empty() || eb.name[0] != ea.name[0]) {
+            highlightOut << "[*] As duas imitâncias näo säo da mesma forma (?!)";
+            highlightOut.endLine();
+            abortFlag = true;
+            return;
+        }
+        if (kind == UnbalancedKind::withCouplings) {
+            appendCoupledPair(ea, eb, dest);
+        } else {
+            appendUncoupledPair(ea, eb, dest);
+        }
+    }
+    if (a.count > b.count) {
+        appendTail(a, b.count + 1, dest);
+    } else {
+        appendTail(b, a.count + 1, dest);
+    }
+}
+
+}  // namespace tabelor
