@@ -5,8 +5,11 @@
 
 #include "shell/shell_test_support.h"
 #include "shell/state.h"
+#include "shell/table_file.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -125,6 +128,46 @@ TEST_F(SpecificationFile, RefusedFileLeavesTheTable) {
         state.tableComputed = true;
         EXPECT_EQ(read(content), SpecReadResult::refused) << name;
         expectTableUnchanged();
+    }
+}
+
+TEST_F(SpecificationFile, TableFileReadsBackAsItsSpecification) {
+    // Two filters with targets of 15 significant digits, written by the table file.
+    state.table.count = 2;
+    tabelor::TableItem& first = state.table.item(1);
+    first.order = 7;
+    first.originZeros = 1;
+    first.infinityZeros = 3;
+    first.amax = 0.1234567891L;
+    first.amin = 62.5L;
+    first.xExtremumValue = {0, -0.987654321098765L, 1.5L, -1};
+    first.yExtremumValue = {0, 2.25L, -0.000123456789012345L};
+    tabelor::TableItem& second = state.table.item(2);
+    second.order = 2;
+    second.originZeros = 2;
+    second.infinityZeros = 0;
+    second.amax = 3;
+    second.amin = 20;
+    second.yExtremumValue = {0, -1};
+    state.tableComputed = false;
+    const auto written = state.table;
+    tabelor::writeTableFile(dir.file("table.tab"));
+    tabelor::createTable(state.table);
+    ASSERT_EQ(tabelor::readSpecificationFile(dir.file("table.tab")), SpecReadResult::ok);
+    ASSERT_EQ(state.table.count, 2);
+    for (int i = 1; i <= 2; ++i) {
+        const tabelor::TableItem& before = written.item(i);
+        const tabelor::TableItem& after = state.table.item(i);
+        EXPECT_EQ(after.order, before.order);
+        EXPECT_EQ(after.originZeros, before.originZeros);
+        EXPECT_EQ(after.infinityZeros, before.infinityZeros);
+        EXPECT_NEAR(after.amax, before.amax, 1e-10L);
+        EXPECT_NEAR(after.amin, before.amin, 1e-10L);
+        for (int k = 1; k <= 20; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            EXPECT_NEAR(after.xExtremumValue[at], before.xExtremumValue[at], 1e-14L * std::fabs(before.xExtremumValue[at]));
+            EXPECT_NEAR(after.yExtremumValue[at], before.yExtremumValue[at], 1e-14L * std::fabs(before.yExtremumValue[at]));
+        }
     }
 }
 
