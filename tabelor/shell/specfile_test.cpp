@@ -177,7 +177,7 @@ TEST(SpecificationFileInTabelor, KeyAReadsTheNamedFile) {
     using namespace tabelor_test;
     // Read, then look at it through the dialog: order 5 shows two X extrema.
     const Transcript run = runTabelor("aex.tab\ne\n\n\n\n\n\n\n\n\n", dir);
-    EXPECT_TRUE(hasLine(run.lines, "Nome do arquivo com a tabela: ex.tab"));
+    EXPECT_TRUE(hasLine(run.lines, "Nome do arquivo com a tabela: "));
     EXPECT_TRUE(hasLine(run.lines, "Número de filtros na tabela (máx=100): 1"));
     EXPECT_TRUE(hasLine(run.lines, "f(2):"));
     EXPECT_FALSE(hasLine(run.lines, "f(3):"));

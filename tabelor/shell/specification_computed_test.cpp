@@ -12,10 +12,8 @@ namespace {
 using namespace tabelor_test;
 using testing_support::ScratchDir;
 
-// Order 3, one zero on each side: one extremum per side. The X target is set
-// to 0.5 so that one can see whether the dialog kept it.
-const std::string computedTable =
-    "e1\n" + filterKeys("3", "40", "1", "1", "1") + "f1\n0.5\n\n\n\nc";
+// Order 3, one zero on each side: one extremum per side.
+const std::string computedTable = "e1\n" + filterKeys("3", "40", "1", "1", "1") + "\n\n\nc";
 
 /// The dialog again: the count and the five values, then both editors, then confirm.
 std::string dialogAgain(const std::string& values) { return "e\n" + values + "\n\n\n"; }
@@ -28,16 +26,15 @@ TEST(SpecificationOfComputedTable, ConfirmingUnchangedValuesKeepsItComputed) {
     EXPECT_EQ(lastMenu(run.lines).size(), 14u);
 }
 
-TEST(SpecificationOfComputedTable, ChangingOnlyAmaxKeepsTargetsButNotTheResults) {
+TEST(SpecificationOfComputedTable, ChangingOnlyAmaxMakesItNotComputed) {
     ScratchDir dir;
     const Transcript run = runTabelor(computedTable + dialogAgain("\n\n0.5\n\n\n") + "\n", dir);
     EXPECT_EQ(lastMenu(run.lines).size(), 10u);
-    EXPECT_EQ(countLines(run.lines, "f(1): " + formatFixed(0.5L, 26, 18)), 2);
 }
 
 TEST(SpecificationOfComputedTable, ChangingATargetMakesItNotComputed) {
     ScratchDir dir;
-    const Transcript run = runTabelor(computedTable + "e\n" + unchanged + "f1\n0.25\n\n\n\n\n", dir);
+    const Transcript run = runTabelor(computedTable + "e\n" + unchanged + "f1\n-0.9\n\n\n\n\n", dir);
     EXPECT_EQ(lastMenu(run.lines).size(), 10u);
 }
 

@@ -119,6 +119,35 @@ TEST(SpecificationDialog, StartingTargetsAlternateEndingInMinusOne) {
     EXPECT_TRUE(hasLine(run.lines, "f(1): " + one + "   Aten(1): "));  // Y: +1, −1
 }
 
+TEST(SpecificationDialog, ChangingOnlyAmaxKeepsTheTargets) {
+    ScratchDir dir;
+    // Order 3 with one zero on each side: one X target, set to 0.5.
+    const std::string first = "e1\n" + filterKeys("3", "40", "1", "1", "1") + "f1\n0.5\n\n\n\n";
+    const Transcript run = runTabelor(first + "e\n\n\n0.5\n\n\n\n\n\n", dir);
+    EXPECT_EQ(countLines(run.lines, "f(1): " + formatFixed(0.5L, 26, 18)), 2);
+}
+
+TEST(SpecificationDialog, ChangingTheOrderGivesFreshTargets) {
+    ScratchDir dir;
+    const std::string first = "e1\n" + filterKeys("3", "40", "1", "1", "1") + "f1\n0.5\n\n\n\n";
+    const Transcript run = runTabelor(first + "e\n5\n\n\n\n\n\n\n\n", dir);
+    EXPECT_EQ(countLines(run.lines, "f(1): " + formatFixed(0.5L, 26, 18)), 1);
+    EXPECT_EQ(countLines(run.lines, "f(1): " + formatFixed(1, 26, 18) + "   Aten(1): " +
+                                        formatFixed(1, 26, 18)), 1);  // order 5, X: +1, −1
+}
+
+TEST(SpecificationDialog, AfterModifyTheTargetsFitTheLastOrder) {
+    ScratchDir dir;
+    // Order 3 with a target of 0.5, then M: order 5, then M: order 3 again. The
+    // targets are those built for order 3 again, not order 5's left over.
+    const std::string first = "e1\n" + filterKeys("3", "40", "1", "1", "1") + "f1\n0.5\n\n\nm";
+    const std::string toFive = "5\n\n\n\n\n\n\nm";
+    const std::string backToThree = "3\n\n\n\n\n\n\n\n";
+    const Transcript run = runTabelor(first + toFive + backToThree, dir);
+    const std::string minusOneAtX = "f(1): " + formatFixed(-1, 26, 18) + "   Aten(1): " + formatFixed(1, 26, 18);
+    EXPECT_EQ(countLines(run.lines, minusOneAtX), 2);  // the first pass and the last
+}
+
 // ---------------------------------------------------------------------------
 // The target editor inside the dialog
 
