@@ -42,15 +42,37 @@ struct FormLayout {
 };
 
 const FormLayout& layoutOf(CharPlotForm form) {
-    static const FormLayout sym{plotBox(CharPlotForm::sym), true, false, false, true, true,
-                                {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
-                                 {72, "1 modificada"}, {80, "Cursor move"}, {88, "Esc retorna"},
-                                 {104, "Escala para -1<y<1: Linear"}, {112, "Escala para -1>y>1: Log(y)+1"}}};
-    static const FormLayout asym{plotBox(CharPlotForm::asym), true, false, false, true, false,
-                                 {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
-                                  {72, "Cursor move"}, {80, "Esc retorna"},
-                                  {96, "Escala para -1<y<1: Linear"}, {104, "Escala para -1>y>1: log(y)+1"}}};
-    static const FormLayout multiband{plotBox(CharPlotForm::multiband), false, true, true, false, false, {}};
+    static const FormLayout sym{
+        .box = plotBox(CharPlotForm::sym),
+        .framesUnitSquare = true,
+        .coloured = false,
+        .leavesOnEnter = false,
+        .redrawsOnEveryKey = true,
+        .togglesModification = true,
+        .help = {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
+                 {72, "1 modificada"}, {80, "Cursor move"}, {88, "Esc retorna"},
+                 {104, "Escala para -1<y<1: Linear"}, {112, "Escala para -1>y>1: Log(y)+1"}},
+    };
+    static const FormLayout asym{
+        .box = plotBox(CharPlotForm::asym),
+        .framesUnitSquare = true,
+        .coloured = false,
+        .leavesOnEnter = false,
+        .redrawsOnEveryKey = true,
+        .togglesModification = false,
+        .help = {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
+                 {72, "Cursor move"}, {80, "Esc retorna"},
+                 {96, "Escala para -1<y<1: Linear"}, {104, "Escala para -1>y>1: log(y)+1"}},
+    };
+    static const FormLayout multiband{
+        .box = plotBox(CharPlotForm::multiband),
+        .framesUnitSquare = false,
+        .coloured = true,
+        .leavesOnEnter = true,
+        .redrawsOnEveryKey = false,
+        .togglesModification = false,
+        .help = {},
+    };
     switch (form) {
     case CharPlotForm::sym: return sym;
     case CharPlotForm::asym: return asym;

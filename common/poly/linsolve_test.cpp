@@ -32,13 +32,14 @@ TEST_F(LinearSolverTest, SolvesSmallSystems) {
         std::vector<std::vector<Real>> rows;
         std::vector<Real> solution;
         Real tolerance;
+        Real firstPivot;  // column 1 keeps its entries: M[1][1] afterwards is the pivot chosen
     };
     const std::vector<Case> cases = {
-        {"one equation", {{4, 2}}, {0.5L}, 0},
-        {"first pivot 2, no exchange", {{2, 1, 3}, {1, 3, 5}}, {0.8L, 1.4L}, 1e-18L},
-        {"column (1, −3): rows exchanged", {{1, 2, 5}, {-3, 1, -1}}, {1, 2}, 1e-18L},
-        {"column (2, −2): equal magnitudes keep row 1", {{2, 1, 4}, {-2, 3, 4}}, {1, 2}, 1e-18L},
-        {"zero first pivot needs the exchange", {{0, 1, 1, 5}, {1, 0, 1, 4}, {1, 1, 0, 3}}, {1, 2, 3}, 1e-18L},
+        {"one equation", {{4, 2}}, {0.5L}, 0, 4},
+        {"first pivot 2, no exchange", {{2, 1, 3}, {1, 3, 5}}, {0.8L, 1.4L}, 1e-18L, 2},
+        {"column (1, −3): rows exchanged", {{1, 2, 5}, {-3, 1, -1}}, {1, 2}, 1e-18L, -3},
+        {"column (2, −2): equal magnitudes keep row 1", {{2, 1, 4}, {-2, 3, 4}}, {1, 2}, 1e-18L, 2},
+        {"zero first pivot needs the exchange", {{0, 1, 1, 5}, {1, 0, 1, 4}, {1, 1, 0, 3}}, {1, 2, 3}, 1e-18L, 1},
     };
     for (const auto& c : cases) {
         LinearSystem s = systemOf(c.rows);
@@ -47,6 +48,7 @@ TEST_F(LinearSolverTest, SolvesSmallSystems) {
         solveLinearSystem(s, k);
         EXPECT_FALSE(abortFlag) << c.name << ": the flag is cleared first";
         for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], c.solution[i - 1], c.tolerance) << c.name << " x" << i;
+        EXPECT_EQ(s.m[1][1], c.firstPivot) << c.name;
     }
 }
 
