@@ -87,18 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{6, 0, 0, 0.5L, 40, {}, {}},
                     Case{9, 1, 1, 0.2L, 70, {}, {}},
                     Case{5, 1, 1, 1, 40, {0.5L, -1}, {}},    // a passband that is not equiripple
-                    Case{5, 1, 3, 1, 40, {}, {0}}));         // a transmission zero at the mirror of the Y extremum
+                    Case{5, 1, 1, 1, 40, {}, {1, 0}}));      // a double zero of Y(w): a transmission zero
 
 TEST(AsymOptimization, TransmissionZeroFromAZeroTarget) {
     ScriptedConsole console("");
     AsymState state;
-    specify(state, Case{5, 1, 3, 1, 40, {}, {}});
+    specify(state, Case{5, 1, 1, 1, 40, {}, {}});
     ASSERT_TRUE(asym::initializeSide(state, Side::x));
     ASSERT_TRUE(asym::initializeSide(state, Side::y));
-    state.yExtremumValue[1] = 0;
+    state.yExtremumValue[2] = 0;
     asym::alternateHalfSteps(state, [] { return false; });
-    // Y(w₁) = 0, so Yr vanishes at 1/w₁: K(jw)/ε is infinite there.
-    const long double w1 = state.yExtremumFreq[1];
+    // Y(w₂) = 0, so Yr vanishes at 1/w₂: K(jw)/ε is infinite there.
+    const long double w1 = state.yExtremumFreq[2];
     ASSERT_GT(w1, 0);
     EXPECT_NEAR(valueAt(state.polyY, w1), 0, 1e-12L);
     EXPECT_NEAR(evaluate(regY, 1 / w1), 0, 1e-9L);

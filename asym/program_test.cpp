@@ -1,6 +1,6 @@
 // asym-approx driven as a user drives it: a script of keys in, the transcript out.
 
-#include "run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,9 @@ TEST(AsymProgram, SignTwiceRestoresTargetAndIndexIsChecked) {
 }
 
 TEST(AsymProgram, ZeroTargetOnTheYSideIsAnInfiniteAttenuation) {
-    // A 1000 dB attenuation sets the target to 0; 0 dB is refused and asked again.
-    const auto run = runProgram("asym-approx", optimizeWithDefaults("C", "A\r0\r1000\rC") + esc);
+    // n = 5: the Y extremum next to w = 1 gets 1000 dB, a target of 0 (a double
+    // zero of Y(w)); 0 dB is refused and asked again.
+    const auto run = runProgram("asym-approx", std::string("O5\r\r\r\r\rC") + "A2\r0\r1000\rC" + esc);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
     EXPECT_NE(out.find("Atenuaçäo nula"), std::string::npos);
