@@ -44,9 +44,9 @@ std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(cod
     fedisableexcept(FE_ALL_EXCEPT);
     feclearexcept(FE_ALL_EXCEPT);
     if (code != 0) {
+        // In a transcript nothing is cleared: the message starts on a line of its own.
+        if (!terminal::controlEnabled() && whereX() > 1) plainOut.endLine();
         textMode80();
-        // In a transcript nothing was cleared: start the message on a line of its own.
-        if (whereX() > 1) plainOut.endLine();
         if (!preface.empty()) {
             highlightOut << preface;
             plainOut.endLine();
