@@ -1,5 +1,6 @@
 // asym-approx driven as a user drives it: a script of keys in, the transcript out.
 
+#include "console/console.h"
 #include "testing/run_program.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ constexpr const char* esc = "\x1b";
 std::string optimizeWithDefaults(const std::string& xDialog = "C", const std::string& yDialog = "C") {
     return "O\r\r\r\r\r" + xDialog + yDialog;
 }
+
+/// A real as the program lists it (field 26, 18 decimals).
+std::string listed(long double value) { return formatFixed(value, 26, 18); }
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -41,8 +45,8 @@ TEST(AsymProgram, DefaultsConvergeWithAmaxAndAminListed) {
     // The X side's default target −1 lies at amax, the Y side's at amin.
     const std::string xList = between(out, "Extremos de αX(w)/Yr(w)", "Mudar");
     const std::string yList = between(out, "Extremos de αY(w)/Xr(w)", "Mudar");
-    EXPECT_NE(xList.find("Aten(1):     1.000000000000000000 dB"), std::string::npos) << xList;
-    EXPECT_NE(yList.find("Aten(1):    40.000000000000000000 dB"), std::string::npos) << yList;
+    EXPECT_NE(xList.find("f(1): " + listed(-1) + "   Aten(1): " + listed(1) + " dB"), std::string::npos) << xList;
+    EXPECT_NE(yList.find("f(1): " + listed(-1) + "   Aten(1): " + listed(40) + " dB"), std::string::npos) << yList;
     EXPECT_NE(out.find("* Otimizaçäo completa *"), std::string::npos);
 }
 
@@ -52,13 +56,12 @@ TEST(AsymProgram, SignTwiceRestoresTargetAndIndexIsChecked) {
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
     EXPECT_EQ(count(out, "Indice"), 4u);
-    const size_t first = out.find("f(1):");
-    const size_t second = out.find("f(1):", first + 1);
-    const size_t third = out.find("f(1):", second + 1);
-    ASSERT_NE(third, std::string::npos);
-    EXPECT_EQ(out.substr(first, 40).find("-1.0"), 6u + 22 - 3) << out.substr(first, 40);
-    EXPECT_NE(out.substr(second, 40).find(" 1.000"), std::string::npos);
-    EXPECT_EQ(out.substr(third, 40), out.substr(first, 40));
+    const size_t first = out.find("f(1): " + listed(-1));
+    const size_t second = out.find("f(1): " + listed(1), first);
+    const size_t third = out.find("f(1): " + listed(-1), second);
+    EXPECT_NE(first, std::string::npos) << out;
+    EXPECT_NE(second, std::string::npos) << out;
+    EXPECT_NE(third, std::string::npos) << out;
 }
 
 TEST(AsymProgram, ZeroTargetOnTheYSideIsAnInfiniteAttenuation) {
@@ -68,7 +71,7 @@ TEST(AsymProgram, ZeroTargetOnTheYSideIsAnInfiniteAttenuation) {
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
     EXPECT_NE(out.find("Atenuaçäo nula"), std::string::npos);
-    EXPECT_NE(out.find("Aten(1): 1000.000000000000000000 dB (inf)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Aten(2): " + listed(1000) + " dB (inf)"), std::string::npos) << out;
     EXPECT_NE(out.find("* Otimizaçäo completa *"), std::string::npos);
 }
 
@@ -100,7 +103,7 @@ TEST(AsymProgram, YRootsLeaveTheRegistersAsTheyWere) {
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(before, after);
     // Yr(w) of degree 3 with a transmission zero at infinity has two roots.
-    EXPECT_NE(between(out, "Raízes do polinômio Yr(w)", "#").find("x( 2)"), std::string::npos) << out;
+    EXPECT_NE(between(out, "Raízes do polinômio Yr(w)", "#").find("w( 2)"), std::string::npos) << out;
 }
 
 TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
