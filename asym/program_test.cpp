@@ -96,14 +96,14 @@ TEST(AsymProgram, YRootsLeaveTheRegistersAsTheyWere) {
     const auto run = runProgram("asym-approx", optimizeWithDefaults() + "L\r\rYL\r\r" + esc);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
-    const size_t rootsAt = out.find("Raízes do polinômio Yr(w)");
+    const size_t rootsAt = out.find("Yr(w), freqüências dos");
     ASSERT_NE(rootsAt, std::string::npos);
     const std::string before = between(out, "Numerador de", "#", 0);
     const std::string after = between(out, "Numerador de", "#", rootsAt);
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(before, after);
     // Yr(w) of degree 3 with a transmission zero at infinity has two roots.
-    EXPECT_NE(between(out, "Raízes do polinômio Yr(w)", "#").find("w( 2)"), std::string::npos) << out;
+    EXPECT_NE(between(out, "Yr(w), freqüências dos", "#").find("w( 2)"), std::string::npos) << out;
 }
 
 TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
