@@ -1,6 +1,224 @@
+// The response graph command: drawing, the zoom and scroll keys, the
+// parameters dialog and the curve file.
+
 #include "approx/response_graph.h"
 
-// Placeholder until the graphs land.
+#include "console/console.h"
+#include "console/textfile.h"
+#include "graphics/graphics.h"
+#include "shell/state.h"
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+#include <string>
+
 namespace tabelor {
-void responseGraph(int, Real&, Real&, Real&, Real&, bool&) {}
+
+namespace {
+
+constexpr int escKey = 27;
+
+/// What one graph call works on: the limits by reference and the curve file.
+struct GraphSession {
+    int kind;
+    Real& wMin;
+    Real& wMax;
+    Real& yMin;
+    Real& yMax;
+    bool& logScale;
+    std::unique_ptr<TextFileWriter> curveFile;  ///< set by the dialog: the next drawing is saved
+};
+
+const char* unitLabel(int kind) {
+    switch (kind) {
+        case 1: return "(*)";
+        case 2: return "dB";
+        default: return "seg";
+    }
+}
+
+void drawGrid(const GraphAxes& axes, const GraphSession& s) {
+    const GraphSettings& g = state.graph;
+    graphics::setLineStyle(graphics::LineStyle::dotted);
+    graphics::setColor(g.gridColor);
+    for (const GridLine& line : verticalGridLines(axes, s.wMin, s.wMax)) {
+        if (line.decade) graphics::setColor(g.markColor);
+        graphics::line(line.position, g.plotTop, line.position, g.plotBottom);
+        graphics::setColor(g.gridColor);
+    }
+    for (const GridLine& line : horizontalGridLines(axes, s.yMin, s.yMax))
+        graphics::line(g.plotLeft, line.position, g.plotRight, line.position);
+    graphics::setLineStyle(graphics::LineStyle::solid);
+}
+
+GraphAxes drawGraphFrame(const GraphSession& s) {
+    const GraphSettings& g = state.graph;
+    graphics::enterGraphicsMode();
+    const GraphAxes axes = graphAxes(g, s.wMin, s.wMax, s.yMin, s.yMax, s.logScale);
+    if (g.graphGrid) drawGrid(axes, s);
+    graphics::setColor(g.frameColor);
+    graphics::rectangle(g.plotLeft, g.plotTop, g.plotRight, g.plotBottom);
+    graphics::outTextXY(0, g.plotTop, formatFixed(s.yMax, 6, 2));
+    graphics::outTextXY(0, g.plotBottom - 8, formatFixed(s.yMin, 6, 2));
+    graphics::outTextXY(g.plotLeft + 1, g.plotBottom + 2, formatFixed(s.wMin, 8, 3));
+    graphics::outTextXY(g.plotRight - 64, g.plotBottom + 2, formatFixed(s.wMax, 8, 3));
+    graphics::outTextXY(0, (g.plotBottom + g.plotTop) / 2 - 2, unitLabel(s.kind));
+    graphics::outTextXY((g.plotRight + g.plotLeft) / 2 - 18, g.plotBottom + 2, "rad/s");
+    return axes;
+}
+
+/// Draws every item's curve (and saves it when asked); a waiting key stops it.
+void drawCurves(const GraphAxes& axes, GraphSession& s) {
+    const GraphSettings& g = state.graph;
+    FilterTable& t = state.table;
+    const int colors = graphics::maxColor();
+    bool stopped = false;
+    for (int i = 1; i <= t.count && !stopped; ++i) {
+        t.current = static_cast<std::int16_t>(i);
+        const TableItem& item = t.item(i);
+        graphics::setColor(colors - ((i - 1) % colors));
+        Polynomial derivative;
+        if (s.kind == 3) {
+            regX = item.polyE;
+            differentiateX();
+            derivative = regX;
+        }
+        const std::vector<CurvePoint> points = responseCurve(s.kind, item, derivative, axes, g);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (s.curveFile) {
+                *s.curveFile << formatScientific(points[k].w) << ' ' << formatScientific(points[k].y);
+                s.curveFile->endLine();
+            }
+            const int column = g.plotLeft + static_cast<int>(k);
+            if (k > 0) graphics::line(column - 1, points[k - 1].row, column, points[k].row);
+            if (keyPressed()) {
+                stopped = true;
+                break;
+            }
+            graphics::presentIfDue();
+        }
+        if (s.curveFile && !stopped) s.curveFile->endLine();
+    }
+    if (s.curveFile) {
+        s.curveFile->close();
+        s.curveFile.reset();
+    }
+}
+
+/// readReal on a pair of limits until they span a non-zero range.
+void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
+                   bool (*drawable)(Real, Real, const GraphSession&), const GraphSession& s) {
+    do {
+        plainOut << minPrompt;
+        readReal(low);
+        plainOut << maxPrompt;
+        readReal(high);
+    } while (!drawable(low, high, s));
+}
+
+void parametersDialog(GraphSession& s) {
+    textMode80();
+    highlightOut << "[Novos parâmetros]:";
+    highlightOut.endLine();
+    highlightOut.endLine();
+    plainOut << "Escala logarítmica";
+    askYesNo(s.logScale);
+    plainOut << "Traçar grade";
+    askYesNo(state.graph.graphGrid);
+    // Limits that would divide by zero are asked again; other odd ones only
+    // switch off the logarithmic scale or the grid when drawing.
+    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax,
+                  [](Real low, Real high, const GraphSession& g) {
+                      bool log = g.logScale && low > 0 && high > 0;
+                      return graphLimitsDrawable(low, high, 0, 1, log);
+                  },
+                  s);
+    readLimitPair("y mínimo", "y máximo", s.yMin, s.yMax,
+                  [](Real low, Real high, const GraphSession&) { return graphLimitsDrawable(0, 1, low, high, false); },
+                  s);
+    highlightOut << "Salvar curva? ([Cr] ou nome) [";
+    const std::string name = readLine();
+    highlightOut << "]";
+    if (!name.empty()) s.curveFile = std::make_unique<TextFileWriter>(name);
+}
+
+/// Whether a logarithmic w limit of ln value would still be a finite real.
+bool fitsRange(Real logValue) { return logValue < std::log(LDBL_MAX); }
+
+/// The zoom and scroll keys; false for a key that opens the dialog.
+bool applyKey(int key, GraphSession& s) {
+    Real& wMin = s.wMin;
+    Real& wMax = s.wMax;
+    Real& yMin = s.yMin;
+    Real& yMax = s.yMax;
+    const bool log = s.logScale;
+    switch (key) {
+        case '+': yMax = yMin + (yMax - yMin) / 2; break;
+        case '-': yMax = yMin + 2 * (yMax - yMin); break;
+        case 'R':
+            if (!log) wMax = wMin + 2 * (wMax - wMin);
+            else if (fitsRange(std::log(wMin) + 2 * std::log(wMax / wMin))) wMax = wMin * (wMax / wMin) * (wMax / wMin);
+            break;
+        case 'A':
+            if (log) wMax = wMin * std::sqrt(wMax / wMin);
+            else wMax = wMin + (wMax - wMin) / 2;
+            break;
+        case 'M':
+        case 'K': {
+            const int sign = key == 'M' ? 1 : -1;
+            if (log) {
+                const Real r = power(wMax / wMin, 0.25L);
+                if (sign > 0 && !fitsRange(std::log(wMax) + std::log(r))) break;
+                wMin = sign > 0 ? wMin * r : wMin / r;
+                wMax = sign > 0 ? wMax * r : wMax / r;
+            } else {
+                const Real d = (wMax - wMin) / 4;
+                wMin += sign * d;
+                wMax += sign * d;
+            }
+            break;
+        }
+        case 'H':
+        case 'P': {
+            const Real d = (yMax - yMin) / 4;
+            yMin += key == 'H' ? d : -d;
+            yMax += key == 'H' ? d : -d;
+            break;
+        }
+        case 'G': state.graph.graphGrid = !state.graph.graphGrid; break;
+        default: return false;
+    }
+    return true;
+}
+
+int readGraphKey() {
+    int key = readKeyUpper();
+    if (key == 0) key = readKeyUpper();  // an extended key counts as its scan code
+    return key;
+}
+
+}  // namespace
+
+void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale) {
+    GraphSession s{kind, wMin, wMax, yMin, yMax, logScale, nullptr};
+    for (;;) {
+        if (wMin <= 0 || wMax <= 0) logScale = false;
+        if (wMax <= wMin || yMax <= yMin) state.graph.graphGrid = false;
+        drawCurves(drawGraphFrame(s), s);
+        const int key = readGraphKey();
+        if (key == escKey) {
+            textMode80();
+            return;
+        }
+        const Real before[4] = {wMin, wMax, yMin, yMax};
+        if (!applyKey(key, s)) {
+            parametersDialog(s);
+        } else if (!graphLimitsDrawable(wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
+            // a zoom that would leave no span on an axis is not taken
+            wMin = before[0], wMax = before[1], yMin = before[2], yMax = before[3];
+        }
+    }
+}
+
 }  // namespace tabelor

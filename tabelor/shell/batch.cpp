@@ -1,6 +1,93 @@
 #include "shell/batch.h"
 
-// Placeholder until batch mode lands.
+#include "approx/compute_table.h"
+#include "console/console.h"
+#include "console/textfile.h"
+#include "shell/specfile.h"
+#include "shell/state.h"
+#include "shell/table_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tabelor {
-void runBatch(const std::vector<std::string>&) {}
+
+namespace {
+
+/// The file a rename must replace: the target of a symbolic link, so that the
+/// link itself stays.
+std::filesystem::path replacedFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path file(path);
+    if (std::filesystem::is_symlink(file, error)) {
+        std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+        if (!error) return target;
+    }
+    return file;
+}
+
+/// A new empty file beside target, with target's permissions; its name.
+std::string createTemporaryBeside(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) terminateProgram(errno);
+    struct stat info {};
+    mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+    if (fchmod(fd, mode) != 0 || ::close(fd) != 0) {
+        int error = errno;
+        ::unlink(pattern.c_str());
+        terminateProgram(error);
+    }
+    return pattern;
+}
+
+/// The rename is on disk only once the folder is: flush the folder too.
+void flushFolder(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;  // the data is safe; only the rename's durability is left to the system
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void replaceWithTableFile(const std::string& path) {
+    const std::filesystem::path target = replacedFile(path);
+    const std::string temporary = createTemporaryBeside(target);
+    {
+        TextFileWriter file(temporary);
+        writeTableContents(file);
+        file.flushToDisk();
+        file.close();
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        terminateProgram(error);
+    }
+    flushFolder(target);
+}
+
+void runBatch(const std::vector<std::string>& files) {
+    highlightOut.lineFeed();
+    highlightOut << "[Modo \"batch\"]";
+    highlightOut.lineFeed();
+    highlightOut.endLine();
+    for (const std::string& file : files) {
+        state.fileName = file;
+        // A missing file, or one the reader refuses, is never overwritten: batch
+        // mode ends there and the command loop takes over.
+        if (readSpecificationFile(file) != SpecReadResult::ok) return;
+        computeTable();
+        replaceWithTableFile(file);
+    }
+    terminateProgram(0);
+}
+
 }  // namespace tabelor

@@ -11,4 +11,9 @@ namespace tabelor {
 /// file is missing or refused, so that the caller enters the command loop.
 void runBatch(const std::vector<std::string>& files);
 
+/// Replaces the file by the table file of the present table without ever leaving
+/// it truncated: the table goes to a temporary file in the same folder, which is
+/// flushed to disk and then renamed over it (keeping its permissions).
+void replaceWithTableFile(const std::string& path);
+
 }  // namespace tabelor

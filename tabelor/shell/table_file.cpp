@@ -1,8 +1,64 @@
 #include "shell/table_file.h"
 
-// Placeholder until the listings land.
+#include "console/console.h"
+#include "console/textfile.h"
+#include "shell/state.h"
+#include "shell/table_file_frames.h"
+
 namespace tabelor {
-void listTable() {}
-void saveTable() {}
-void writeTableFile(const std::string&) {}
+
+namespace {
+
+/// The extremum targets of one side, each after a blank in at least 2 characters.
+std::string targetValues(const std::array<Real, 21>& values, int count) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) text += " " + alignRight(formatCompact(values[k]), 2);
+    return text;
+}
+
+std::string integerField(int value, int width) { return alignRight(std::to_string(value), width); }
+
+}  // namespace
+
+void writeSpecificationPart(TextFileWriter& file) {
+    const FilterTable& t = state.table;
+    file << std::to_string(t.count) << " filtros";
+    file.endLine();
+    file << " n " << alignRight("Amax/min", 15) << " px/y" << " fx/y";
+    file.endLine();
+    for (int i = 1; i <= t.count; ++i) {
+        const TableItem& item = t.item(i);
+        file << integerField(item.order, 2) << ' ' << formatFixed(item.amax, 15, 10)
+             << integerField(item.originZeros, 5)
+             << targetValues(item.xExtremumValue, (item.order - item.originZeros) / 2);
+        file.endLine();
+        file << "   " << formatFixed(item.amin, 15, 10) << integerField(item.infinityZeros, 5)
+             << targetValues(item.yExtremumValue, (item.order - item.infinityZeros) / 2);
+        file.endLine();
+    }
+}
+
+void writeTableContents(TextFileWriter& file) {
+    writeSpecificationPart(file);
+    if (!state.tableComputed) {
+        file << "Tabela näo calculada";
+        file.endLine();
+        return;
+    }
+    writeResultTables(file);
+}
+
+void writeTableFile(const std::string& path) {
+    TextFileWriter file(path);
+    writeTableContents(file);
+    file.close();
+}
+
+void saveTable() {
+    highlightOut << "Arquivo onde salvar a tabela: ";
+    editField(state.fileName, whereX(), whereY(), 1);
+    plainOut.endLine();
+    writeTableFile(state.fileName);
+}
+
 }  // namespace tabelor

@@ -3,11 +3,20 @@
 
 #include <string>
 
+class TextFileWriter;
+
 namespace tabelor {
 
 void listTable();
 void saveTable();
 /// The table file of the present table (specification part, then the results).
 void writeTableFile(const std::string& path);
+/// What writeTableFile writes, into a file already open.
+void writeTableContents(TextFileWriter& file);
+/// The specification part (count line, header line, two lines per filter), which
+/// the specification reader reads back.
+void writeSpecificationPart(TextFileWriter& file);
+/// The framed result tables of a computed table, in their order.
+void writeResultTables(TextFileWriter& file);
 
 }  // namespace tabelor

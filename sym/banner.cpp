@@ -1,0 +1,21 @@
+#include "banner.h"
+
+#include "console/console.h"
+#include "poly/polynomial.h"
+
+namespace sym {
+
+void writeBanner() {
+    highlightOut << "[Quelsan]";
+    highlightOut.endLine();
+    highlightOut << "[---------------------------------]";
+    highlightOut.endLine();
+    plainOut << "Aproximaçöes racionais simétricas - Versäo " << "2.1c de 30/07/93" << " - Precisäo "
+             << "extendida";
+    plainOut.endLine();
+    plainOut << "Polinômios de grau até " << maxPolynomialDegree;
+    plainOut.endLine();
+    plainOut.endLine();
+}
+
+}  // namespace sym

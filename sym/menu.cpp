@@ -1,0 +1,70 @@
+#include "menu.h"
+
+#include "console/console.h"
+#include "optimization_command.h"
+#include "parameters_command.h"
+#include "register_commands.h"
+
+namespace sym {
+
+namespace {
+
+constexpr int keyEnter = 13;
+constexpr int keyEsc = 27;
+
+constexpr const char* menuLines[] = {
+    "- [O]timizaçäo para α.Q(w)/Qr(w)",
+    "- Ler [P]olinômio α.Q(w) e gerar α.Q(w)/Qr(w)",
+    "- Listar/salvar α.[Q](w)",
+    "- Gerar [K](s)=F(s)/P(s)=εα.Q(s)/Qr(s)",
+    "- [L]istar/salvar α.Q(w)/Qr(w)",
+    "- [E]scalar α.Q(w)/Qr(w) para corte em 1 rad/s",
+    "- [G]ráfico de [K](jw)/ε",
+    "- [R]aízes de Q(w)",
+    "- Mudar [T]olerâncias e parâmetros do programa",
+    "- [D]iretório",
+    "- [Esc]: Fim",
+    "- [Cr]: Este menu",
+};
+
+void writePromptMark() {
+    if (whereX() > 1) highlightOut.endLine();
+    highlightOut << "[#]";
+    highlightOut.endLine();
+}
+
+}  // namespace
+
+void printMenu() {
+    for (const char* line : menuLines) {
+        highlightOut << line;
+        highlightOut.endLine();
+    }
+}
+
+void runCommand(int key, SymState& state) {
+    switch (key) {
+        case 'O': optimizationCommand(state); break;
+        case 'P': readPolynomialCommand(); break;
+        case 'Q': listNumeratorCommand(); break;
+        case 'K': generateKsCommand(state); break;
+        case 'L': listFunctionCommand(); break;
+        case 'E': scaleFrequencyCommand(); break;
+        case 'G': plotCommand(state); break;
+        case 'R': rootsCommand(); break;
+        case 'T': parametersCommand(state); break;
+        case 'D': listDirectory(); break;
+        case keyEsc: terminateProgram(0);
+        case keyEnter: printMenu(); break;
+        default: break;
+    }
+}
+
+void menuLoop(SymState& state) {
+    for (;;) {
+        writePromptMark();
+        runCommand(readKeyUpper(), state);
+    }
+}
+
+}  // namespace sym

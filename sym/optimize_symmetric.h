@@ -1,0 +1,45 @@
+#pragma once
+// optimizeSymmetric: the polynomial Q(w) of degree n with m zeros at the origin
+// for which α·Q(w)/Qr(w) takes prescribed values at its extrema in 0 ≤ w < 1 and
+// the value α at w = 1, by a fixed-point iteration on the extremum frequencies
+// with a continuation in α when the extrema stop being real.
+
+#include "console/real.h"
+
+#include <array>
+#include <functional>
+
+namespace sym {
+
+/// Extremum targets or frequencies, [1..20] (index 0 unused).
+using ExtremumArray = std::array<Real, 21>;
+
+enum class OptimizationEnd { invalidParameters, converged, interrupted, unsolvable };
+
+struct OptimizationResult {
+    OptimizationEnd end = OptimizationEnd::invalidParameters;
+    int extremumCount = 0;      ///< s; the extrema are 1 … s − 1
+    ExtremumArray extremumValue{};
+    ExtremumArray extremumFreq{};  ///< the frequencies of the last iteration
+    int iterations = 0;
+    int alphaRaises = 0;
+};
+
+/// The default target of extremum i of s − 1: −1 next to w = 1, alternating downwards.
+Real defaultExtremumTarget(int i, int s);
+
+/// The whole optimization of the O command: checks, initial approximation, the
+/// target prompts, the iteration (stopped by a waiting key) and the final step.
+/// Result in the registers: X = α₀·Q(w), Y = Qr(w) with cte 1.
+OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance);
+
+/// Returns true when the iteration is to stop between two iterations.
+using StopTest = std::function<bool()>;
+
+/// The iteration and the final step alone, from the polynomial in register X,
+/// with the targets given (for the O command after its prompts, and for
+/// benchmarks). n and m must satisfy the checks of optimizeSymmetric.
+OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                    const ExtremumArray& targets, const StopTest& stop);
+
+}  // namespace sym

@@ -1,0 +1,11 @@
+#pragma once
+// The T command: every program parameter edited in a fixed order, with its
+// current value as default; new values take effect at once.
+
+#include "sym_state.h"
+
+namespace sym {
+
+void parametersCommand(SymState& state);
+
+}  // namespace sym

@@ -1,0 +1,103 @@
+#include "register_commands.h"
+
+#include "console/console.h"
+#include "graphics/graphics.h"
+#include "poly/charplot.h"
+#include "poly/normalize.h"
+#include "poly/polyfile.h"
+#include "poly/polynomial.h"
+#include "poly/roots.h"
+
+namespace sym {
+
+namespace {
+
+void heading(const char* text) {
+    highlightOut << text;
+    highlightOut.endLine();
+}
+
+void refuse(const char* text) {
+    highlightOut << "[*] " << text << " [*]";
+    highlightOut.endLine();
+}
+
+}  // namespace
+
+void readPolynomialCommand() {
+    readPolynomial();
+    // The constant read stays in X and plays the role of α.
+    regY = regX;
+    reversePolynomial(regY);
+    trimPolynomial(regY);
+    regY.cte = 1;
+    plainOut << "α.Q(w)/Qr(w) gerado.";
+    plainOut.endLine();
+}
+
+void listNumeratorCommand() {
+    heading("[α.Q(w)]:");
+    listPolynomial(regX);
+}
+
+void listFunctionCommand() {
+    heading("[Numerador de α.Q(w)/Qr(w)]:");
+    listPolynomial(regX);
+    heading("[Denominador de α.Q(w)/Qr(w)]:");
+    listPolynomial(regY);
+}
+
+void generateKsCommand(const SymState& state) {
+    // P(s).cte = Y.cte / X.cte / ε: both must be non-zero.
+    if (state.epsilon == 0) {
+        refuse("ε ainda näo calculado: use antes a [O]timizaçäo");
+        return;
+    }
+    if (regX.cte == 0) {
+        refuse("Constante α nula");
+        return;
+    }
+    regZ = regX;
+    regT = regY;
+    substituteS(regX);
+    substituteS(regY);
+    makeMonic(regX);
+    makeMonic(regY);
+    regY.cte = regY.cte / regX.cte / state.epsilon;
+    regX.cte = 1;
+    highlightOut << "Polinômio [P(s)]:";
+    highlightOut.endLine();
+    listPolynomial(regY);
+    highlightOut << "Polinômio [F(s)]:";
+    highlightOut.endLine();
+    listPolynomial(regX);
+    regX = regZ;
+    regY = regT;
+}
+
+void scaleFrequencyCommand() { normalizeFrequency(); }
+
+void plotCommand(SymState& state) {
+    if (!graphics::graphicsAvailable()) {
+        refuse("Modo gráfico indisponível");
+        return;
+    }
+    PlotView view{0, state.plotLimitX, -state.plotLimitY, state.plotLimitY};
+    CharPlotInput input;
+    input.form = CharPlotForm::sym;
+    input.x = &regX;
+    input.y = &regY;
+    input.alpha = state.alpha;
+    input.alphaUnmodified = state.alphaUnmodified;
+    input.modifiedApproximation = &state.modifiedApproximation;
+    input.view = &view;
+    characteristicPlot(input);
+}
+
+void rootsCommand() {
+    heading("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
+    findRootsBairstow();
+    listRootList();
+}
+
+}  // namespace sym

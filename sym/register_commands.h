@@ -1,0 +1,17 @@
+#pragma once
+// The commands of sym-approx that read, list, transform or plot the registers
+// X = α·Q(w) and Y = Qr(w).
+
+#include "sym_state.h"
+
+namespace sym {
+
+void readPolynomialCommand();               ///< P: X from a file or the keyboard, Y = Qr
+void listNumeratorCommand();                ///< Q: list/save X
+void listFunctionCommand();                 ///< L: list/save X and Y
+void generateKsCommand(const SymState& state);  ///< K: F(s) and P(s), X and Y kept
+void scaleFrequencyCommand();               ///< E: passband edge moved to 1 rad/s
+void plotCommand(SymState& state);          ///< G: the interactive plot of K(jw)/ε
+void rootsCommand();                        ///< R: roots of Q(w)
+
+}  // namespace sym

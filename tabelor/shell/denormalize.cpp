@@ -1,0 +1,102 @@
+#include "shell/denormalize.h"
+
+#include "console/console.h"
+#include "console/textfile.h"
+#include "poly/polyfile.h"
+#include "poly/toolbox.h"
+#include "shell/denormalize_netlist.h"
+#include "shell/state.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numbers>
+
+namespace tabelor {
+
+DenormalizationSettings denormalization;
+
+Real frequencyScale(const DenormalizationSettings& settings) {
+    if (!settings.denormalize) return 1;
+    if (settings.denormalizeInHertz) return settings.frequencyFactor * 2 * std::numbers::pi_v<Real>;
+    return settings.frequencyFactor;
+}
+
+std::vector<LadderElement> scaledLadder(const TableItem& item, Real impedanceFactor, Real frequencyScale) {
+    std::vector<LadderElement> ladder;
+    ladder.push_back({'R', 0, false, item.rg * impedanceFactor});
+    ladder.push_back({'R', 0, true, item.rl * impedanceFactor});
+    for (int i = 1; i <= item.order; ++i) {
+        if (item.ladderC[i] != 0) ladder.push_back({'C', i, false, item.ladderC[i] / impedanceFactor / frequencyScale});
+        if (item.ladderL[i] != 0) ladder.push_back({'L', i, false, item.ladderL[i] * impedanceFactor / frequencyScale});
+    }
+    return ladder;
+}
+
+namespace {
+
+/// Rg, Rl, C1, L2 ... as listed; upper-case terminations (RG, RL) in the file.
+std::string elementName(const LadderElement& e, bool upperCase) {
+    if (e.kind == 'R') return upperCase ? (e.load ? "RL" : "RG") : (e.load ? "Rl" : "Rg");
+    return std::string(1, e.kind) + std::to_string(e.section);
+}
+
+/// readReal until the factor is not 0: every scaled capacitance is divided by it.
+void readNonZeroFactor(const char* prompt, Real& factor) {
+    do {
+        plainOut << prompt;
+        readReal(factor);
+    } while (factor == 0);
+}
+
+void askFactors(DenormalizationSettings& s) {
+    plainOut << "Desnormalizar";
+    askYesNo(s.denormalize);
+    if (s.denormalize) {
+        plainOut << "Desnormalizar para freqüências em Hz";
+        askYesNo(s.denormalizeInHertz);
+        readNonZeroFactor("Fator de desnormalizaçäo em impedância", s.impedanceFactor);
+        readNonZeroFactor("Fator de desnormalizaçäo em freqüência", s.frequencyFactor);
+    } else {
+        s.impedanceFactor = 1;  // also the default of the next dialog; the frequency factor stays
+    }
+}
+
+}  // namespace
+
+void denormalizeLadder(const TableItem& item) {
+    if (!state.params.realizeLadder) return;
+    DenormalizationSettings& s = denormalization;
+    askFactors(s);
+    const Real scale = frequencyScale(s);
+    const std::vector<LadderElement> ladder = scaledLadder(item, s.impedanceFactor, scale);
+    for (const LadderElement& e : ladder) {
+        highlightOut << "[" << elementName(e, false) << "]: "
+                     << formatFixed(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+        highlightOut.endLine();
+    }
+    std::optional<std::string> name = offerSave();
+    if (!name) return;
+    if (isNetlistName(*name)) writeSpiceNetlist(*name, ladder, item.order, scale);
+    else writeElementFile(*name, ladder);
+}
+
+void writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder) {
+    TextFileWriter file(path);
+    for (const LadderElement& e : ladder) {
+        file << elementName(e, true) << ' ';
+        file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+        file.endLine();
+    }
+    file.close();
+}
+
+bool isNetlistName(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto endsWith = [&](std::string_view suffix) {
+        return lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    return endsWith(".cir") || endsWith(".sp");
+}
+
+}  // namespace tabelor

@@ -1,0 +1,49 @@
+#pragma once
+// Denormalization of the ladder: the listing of one item scales it to an
+// impedance level and a frequency, lists the element values and may save them
+// (a SPICE netlist when the name ends in .cir or .sp).
+
+#include "console/real.h"
+#include "shell/table.h"
+
+#include <string>
+#include <vector>
+
+namespace tabelor {
+
+/// The dialog's answers; they keep their values for the whole run.
+struct DenormalizationSettings {
+    bool denormalize = false;
+    bool denormalizeInHertz = false;
+    Real impedanceFactor = 1;
+    Real frequencyFactor = 1;
+};
+
+extern DenormalizationSettings denormalization;
+
+/// frequencyFactor·2·π in Hz, frequencyFactor otherwise, 1 without denormalization.
+Real frequencyScale(const DenormalizationSettings& settings);
+
+/// One element of a ladder: a termination (position 0) or a section's C or L.
+struct LadderElement {
+    char kind = 'R';   ///< 'R', 'C' or 'L'
+    int section = 0;   ///< 1..order from the generator; 0 for the terminations
+    bool load = false; ///< for R: the load (Rl) instead of the generator (Rg)
+    Real value = 0;
+};
+
+/// Rg, Rl, then for each section its C and its L where they are not 0, scaled:
+/// R·z, C/z/f, L·z/f.
+std::vector<LadderElement> scaledLadder(const TableItem& item, Real impedanceFactor, Real frequencyScale);
+
+/// The dialog, the listing and the save offer of one computed item (nothing
+/// when realizeLadder is off).
+void denormalizeLadder(const TableItem& item);
+
+/// The element file: "RG ", "RL ", then "C1 ", "L2 "... and the values.
+void writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder);
+
+/// Whether a file name asks for a SPICE netlist (ends in .cir or .sp, any case).
+bool isNetlistName(const std::string& path);
+
+}  // namespace tabelor

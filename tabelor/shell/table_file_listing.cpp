@@ -1,0 +1,66 @@
+// Key L: every item of the table on the console, its specification and, once
+// the table is computed, its polynomials, poles, zeros and realizations.
+
+#include "shell/table_file.h"
+
+#include "console/console.h"
+#include "poly/polyfile.h"
+#include "shell/denormalize.h"
+#include "shell/state.h"
+#include "synthesis/lattice_listing.h"
+
+namespace tabelor {
+
+namespace {
+
+void line(std::string_view text) {
+    highlightOut << text;
+    highlightOut.endLine();
+}
+
+void listSpecification(const TableItem& item, int i) {
+    highlightOut.lineFeed();
+    highlightOut << "[Filtro no. " << i << "]";
+    highlightOut.endLine();
+    highlightOut << "Ordem: [" << static_cast<int>(item.order) << "]; Amin: [" << formatCompact(item.amin)
+                 << "]; Amax: [" << formatCompact(item.amax) << "]";
+    highlightOut.endLine();
+    highlightOut << "px: [" << static_cast<int>(item.originZeros) << "]; py: [" << static_cast<int>(item.infinityZeros)
+                 << "]";
+    highlightOut.endLine();
+}
+
+void listResults(TableItem& item) {
+    line("Polinômio [X(w)]:");
+    listPolynomial(item.polyX);
+    line("Polinômio [Y(w)]:");
+    listPolynomial(item.polyY);
+    line("Polinomio [F(s)]:");
+    listPolynomial(item.polyF);
+    line("Polinômio [E(s)]:");
+    listPolynomial(item.polyE);
+    line("Polinômio [P(s)]:");
+    listPolynomial(item.polyP);
+    line("[Pólos], raízes de E(s):");
+    listRoots(item.polyE.degree, item.polyE.cte, item.poleRe, item.poleIm);
+    line("[Zeros], raízes de P(s):");
+    listRoots(item.polyP.degree, item.polyP.cte, item.zeroRe, item.zeroIm);
+    line("Rede [ladder LC d. t.]");
+    denormalizeLadder(item);
+    listRealizations(item);
+}
+
+}  // namespace
+
+void listTable() {
+    FilterTable& t = state.table;
+    for (int i = 1; i <= t.count; ++i) {
+        t.current = static_cast<std::int16_t>(i);
+        TableItem& item = t.item(i);
+        listSpecification(item, i);
+        if (state.tableComputed) listResults(item);
+        else line("[*] Tabela näo calculada");
+    }
+}
+
+}  // namespace tabelor
