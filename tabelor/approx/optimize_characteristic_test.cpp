@@ -4,6 +4,8 @@
 #include "shell/state.h"
 #include "testing/item_checks.h"
 
+#include "console/scripted_console.h"
+
 #include <gtest/gtest.h>
 
 namespace tabelor {
@@ -15,6 +17,8 @@ using testing::specifiedItem;
 
 class OptimizeCharacteristic : public ::testing::Test {
 protected:
+    // Quiet output, and an unexpected question ends the test instead of the process.
+    ScriptedConsole console{""};
     void SetUp() override {
         setDefaultToolboxSettings();
         state.params = Parameters{};

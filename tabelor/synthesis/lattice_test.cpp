@@ -4,6 +4,8 @@
 #include "shell/state.h"
 #include "testing/item_checks.h"
 
+#include "console/scripted_console.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,6 +47,8 @@ void expectArm(const LatticeRealization& arm, const std::vector<Expected>& expec
 
 class Lattice : public ::testing::Test {
 protected:
+    // Quiet output, and an unexpected question ends the test instead of the process.
+    ScriptedConsole console{""};
     void SetUp() override {
         setDefaultToolboxSettings();
         state.params = Parameters{};
@@ -97,18 +101,18 @@ TEST_F(Lattice, FirstOrderLeavesArmTwoEmpty) {
 TEST_F(Lattice, RefusedOrders) {
     TableItem equalDegrees = butterworthItem(3);
     equalDegrees.polyP.degree = 3;
-    ::testing::internal::CaptureStdout();
+    console.clearOutput();
     synthesizeLattice(equalDegrees);
-    std::string output = ::testing::internal::GetCapturedStdout();
+    std::string output = console.output();
     EXPECT_TRUE(abortFlag);
     EXPECT_NE(output.find("Realizaçäo duplamente terminada impossível: Näo há zero no infinito"), std::string::npos);
 
     // 2n elements of the unbalanced forms do not fit in 61 above order 30.
     abortFlag = false;
     TableItem high = butterworthItem(31);
-    ::testing::internal::CaptureStdout();
+    console.clearOutput();
     synthesizeLattice(high);
-    output = ::testing::internal::GetCapturedStdout();
+    output = console.output();
     EXPECT_TRUE(abortFlag);
     EXPECT_NE(output.find("* Realizaçäo em lattice impossível: Ordem acima de 30"), std::string::npos) << output;
 
@@ -129,9 +133,9 @@ TEST_F(Lattice, ExpansionEndsWhenAPassExtractsNothing) {
     b.c[0] = 1;
     LatticeRealization dest;
     dest.count = 3;
-    ::testing::internal::CaptureStdout();
+    console.clearOutput();
     expandImmittance(a, b, dest);
-    const std::string output = ::testing::internal::GetCapturedStdout();
+    const std::string output = console.output();
     EXPECT_EQ(dest.count, 0);
     EXPECT_NE(output.find("Nada a extrair"), std::string::npos);
 }

@@ -4,6 +4,8 @@
 #include "shell/state.h"
 #include "synthesis/lattice_element.h"
 
+#include "console/scripted_console.h"
+
 #include <gtest/gtest.h>
 
 namespace tabelor {
@@ -28,6 +30,8 @@ void expectElements(const LatticeRealization& r, std::initializer_list<LatticeEl
 
 class UnbalancedLattice : public ::testing::Test {
 protected:
+    // Quiet output, and an unexpected question ends the test instead of the process.
+    ScriptedConsole console{""};
     void SetUp() override {
         state.params = Parameters{};
         abortFlag = false;
@@ -76,9 +80,9 @@ TEST_F(UnbalancedLattice, UncoupledRolesOfTheArms) {
 TEST_F(UnbalancedLattice, DifferentKindsAtOnePositionFail) {
     const LatticeRealization b = arm({{"C1", 1, 0}, {"G1", 1, 0}});
     LatticeRealization dest;
-    ::testing::internal::CaptureStdout();
+    console.clearOutput();
     buildUnbalancedLattice(UnbalancedKind::withCouplings, a3, b, dest);
-    const std::string output = ::testing::internal::GetCapturedStdout();
+    const std::string output = console.output();
     EXPECT_TRUE(abortFlag);
     EXPECT_EQ(dest.count, 0);
     EXPECT_NE(output.find("As duas imitâncias näo säo da mesma forma (?!)"), std::string::npos) << output;
