@@ -8,13 +8,16 @@
 // within the cap, or an arithmetic fault that the traps of the program would
 // turn into its end), and the time of one complete item.
 //
-// The console output of the computation goes to /dev/null; the figures go to
-// standard error. Standard input is a stream of "S" answers, so that a root
-// finder that asks whether to give up is answered yes (counted as not converged).
+// The computation runs on the console kit's in-memory console with no keys: a
+// root finder that stops to ask the user for help ends the item there, and the
+// item is counted as not converging without help (G: the extremum-frequency
+// finder of the optimization, P: the pole finder, Z: the zero finder). The
+// figures go to standard error.
 
 #include "approx/compute_table.h"
 #include "approx/optimize_characteristic.h"
 #include "console/console.h"
+#include "console/scripted_console.h"
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "shell/table.h"
@@ -25,10 +28,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace tabelor;
@@ -61,35 +63,67 @@ TableItem cauerItem(int n, Real amax, Real amin) {
 
 constexpr int arithmeticFaults = FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO;
 
-// Runs the driver's optimization loop with a cap. Returns the number of pairs,
-// or a negative code: −1 given up / singular, −2 no settling, −3 arithmetic fault.
-int pairsToConverge(TableItem item) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    abortFlag = false;
-    workingRootTolerance = toolboxSettings.rootTolerance;
-    for (int pair = 1; pair <= pairCap; ++pair) {
-        converged = true;
-        optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                               item.order, item.originZeros, item.alpha);
-        if (!abortFlag)
-            optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
-                                   item.order, item.infinityZeros, item.alpha);
-        if (std::fetestexcept(arithmeticFaults)) return -3;
-        if (abortFlag) return -1;
-        if (converged) return pair;
-    }
-    return -2;
+// The in-memory console of the whole run (no keys: a question ends the item).
+std::unique_ptr<ScriptedConsole> console;
+
+// What stopped an item: "" when it completed.
+std::string failureOf(const std::string& output) {
+    if (output.find("cálculo das freqüências dos extremos") != std::string::npos) return "G";
+    if (output.find("Problemas de convergência em cálculo de raízes") != std::string::npos)
+        return output.find("Calculando zeros") != std::string::npos ? "Z" : "P";
+    return "?";
 }
 
-// Microseconds of one computeItem (mean over a few runs), or −3 on an arithmetic fault.
+// Runs the driver's optimization loop with a cap. Returns the number of pairs, or
+// 0 with the reason: "G"/"S" (given up, singular), "N" (no settling), "F" (arithmetic fault).
+int pairsToConverge(TableItem item, std::string& failure) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    console->clearOutput();
+    abortFlag = false;
+    workingRootTolerance = toolboxSettings.rootTolerance;
+    try {
+        for (int pair = 1; pair <= pairCap; ++pair) {
+            converged = true;
+            optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
+                                   item.order, item.originZeros, item.alpha);
+            if (!abortFlag)
+                optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
+                                       item.order, item.infinityZeros, item.alpha);
+            if (std::fetestexcept(arithmeticFaults)) { failure = "F"; return 0; }
+            if (abortFlag) { failure = "S"; return 0; }
+            if (converged) return pair;
+        }
+    } catch (const ConsoleTerminated&) {
+        failure = failureOf(console->output());
+        return 0;
+    }
+    failure = "N";
+    return 0;
+}
+
+// One complete computeItem; "" when it completed without help and without a fault.
+std::string computeOnce(const TableItem& specified) {
+    TableItem item = specified;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    console->clearOutput();
+    try {
+        computeItem(item);
+    } catch (const ConsoleTerminated&) {
+        return failureOf(console->output());
+    }
+    if (abortFlag) return "S";
+    if (std::fetestexcept(arithmeticFaults)) return "F";
+    return "";
+}
+
+// Microseconds of one computeItem (mean over a few runs).
 double microsecondsPerItem(const TableItem& specified) {
     constexpr int runs = 5;
     const auto start = std::chrono::steady_clock::now();
     for (int r = 0; r < runs; ++r) {
         TableItem item = specified;
-        std::feclearexcept(FE_ALL_EXCEPT);
+        console->clearOutput();
         computeItem(item);
-        if (std::fetestexcept(arithmeticFaults)) return -3;
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
@@ -98,37 +132,46 @@ double microsecondsPerItem(const TableItem& specified) {
 void printReach() {
     const Real amaxes[] = {0.1L, 0.5L, 1, 3};
     const Real amins[] = {20, 40, 60, 80, 100};
-    std::fprintf(stderr, "Cauer reach: pairs to converge (G given up, N no settling in %d pairs, F arithmetic fault)"
-                         " / microseconds per item\n", pairCap);
+    std::fprintf(stderr,
+                 "Cauer reach: X/Y pairs to converge / microseconds per item; or what stopped it (G extremum finder"
+                 " asks for help, S singular system, N no settling in %d pairs, F arithmetic fault, P pole finder"
+                 " asks for help, Z zero finder asks for help)\n", pairCap);
+    int total = 0, complete = 0;
     for (int n = 3; n <= 20; ++n) {
         for (const Real amax : amaxes) {
             std::fprintf(stderr, "n %2d amax %3.1f:", n, static_cast<double>(amax));
             for (const Real amin : amins) {
                 const TableItem item = cauerItem(n, amax, amin);
-                const int pairs = pairsToConverge(item);
                 std::string cell;
-                if (pairs == -1) cell = "G";
-                else if (pairs == -2) cell = "N";
-                else if (pairs == -3) cell = "F";
-                else {
-                    const double us = microsecondsPerItem(item);
-                    cell = std::to_string(pairs) + "/" + (us < 0 ? std::string("F") : std::to_string(static_cast<int>(us)));
+                const int pairs = pairsToConverge(item, cell);
+                if (pairs > 0) {
+                    cell = computeOnce(item);
+                    if (cell.empty()) {
+                        ++complete;
+                        cell = std::to_string(pairs) + "/" + std::to_string(static_cast<int>(microsecondsPerItem(item)));
+                    } else {
+                        cell = std::to_string(pairs) + "/" + cell;
+                    }
                 }
-                std::fprintf(stderr, "  amin %3d: %-10s", static_cast<int>(amin), cell.c_str());
+                ++total;
+                std::fprintf(stderr, " %3d:%-9s", static_cast<int>(amin), cell.c_str());
             }
             std::fprintf(stderr, "\n");
         }
     }
+    std::fprintf(stderr, "%d of %d specifications complete without help\n\n", complete, total);
 }
 
 void BM_CauerItem(benchmark::State& st) {
-    const TableItem specified = cauerItem(static_cast<int>(st.range(0)), 0.5L, 60);
-    if (pairsToConverge(specified) < 0) {
-        st.SkipWithError("does not converge");
+    const TableItem specified = cauerItem(static_cast<int>(st.range(0)), 0.1L, 100);
+    std::string failure;
+    if (pairsToConverge(specified, failure) == 0 || !computeOnce(specified).empty()) {
+        st.SkipWithError("does not complete without help");
         return;
     }
     for (auto _ : st) {
         TableItem item = specified;
+        console->clearOutput();
         computeItem(item);
         benchmark::DoNotOptimize(item.polyE.a[0]);
     }
@@ -136,42 +179,46 @@ void BM_CauerItem(benchmark::State& st) {
 BENCHMARK(BM_CauerItem)->DenseRange(3, 20)->Unit(benchmark::kMicrosecond);
 
 // 100 mixed filters: Cauer, Chebyshev, Butterworth, inverse-Chebyshev-like and
-// intermediate zero counts, orders 3 to 12, every realization on.
+// intermediate zero counts, orders 3 to 12, every realization on. Candidates that
+// do not complete without help are reported and replaced by the next ones (the
+// driver would otherwise wait for the user).
 std::vector<TableItem> mixedTable() {
     std::vector<TableItem> items;
     const Real amaxes[] = {0.1L, 0.5L, 1, 2};
     const Real amins[] = {30, 45, 60, 75};
+    const char* kinds[] = {"Cauer", "Chebyshev", "Butterworth", "inverse Chebyshev", "py 3/4"};
     for (int i = 0; items.size() < 100; ++i) {
         const int n = 3 + i % 10;
         const Real amax = amaxes[i % 4];
         const Real amin = amins[(i / 4) % 4];
         const int kind = (i / 10) % 5;
         const bool odd = n % 2 != 0;
+        TableItem item;
         switch (kind) {
-            case 0: items.push_back(cauerItem(n, amax, amin)); break;
-            case 1: items.push_back(specifiedItem(n, odd ? 1 : 0, n, amax, amin)); break;   // Chebyshev
-            case 2: items.push_back(specifiedItem(n, n, n, amax, amin)); break;             // Butterworth
-            case 3: items.push_back(specifiedItem(n, n, odd ? 1 : 2, amax, amin)); break;   // inverse Chebyshev
-            default: items.push_back(specifiedItem(n, odd ? 1 : 0, odd ? 3 : 4, amax, amin)); break;
+            case 0: item = cauerItem(n, amax, amin); break;
+            case 1: item = specifiedItem(n, odd ? 1 : 0, n, amax, amin); break;
+            case 2: item = specifiedItem(n, n, n, amax, amin); break;
+            case 3: item = specifiedItem(n, n, odd ? 1 : 2, amax, amin); break;
+            default: item = specifiedItem(n, odd ? 1 : 0, odd ? 3 : 4, amax, amin); break;
         }
+        std::string failure;
+        if (pairsToConverge(item, failure) == 0 || !(failure = computeOnce(item)).empty()) {
+            std::fprintf(stderr, "table candidate left out (%s): %s n %d amax %.1f amin %.0f\n", failure.c_str(),
+                         kinds[kind], n, static_cast<double>(amax), static_cast<double>(amin));
+            continue;
+        }
+        items.push_back(item);
     }
     return items;
 }
 
 void BM_MixedTable100(benchmark::State& st) {
-    const std::vector<TableItem> items = mixedTable();
-    // The driver loops until the frequencies settle: a table item that never
-    // settles would hang the timing.
-    for (const TableItem& item : items) {
-        if (pairsToConverge(item) < 0) {
-            st.SkipWithError("an item of the table does not converge");
-            return;
-        }
-    }
     state.params.realizeLattice = state.params.realizeCoupledLattice = state.params.realizeUncoupledLattice = true;
+    static const std::vector<TableItem> items = mixedTable();
     state.table.capacity = 100;
     state.table.items.assign(101, TableItem{});
     for (auto _ : st) {
+        console->clearOutput();
         state.table.count = 100;
         for (int i = 1; i <= 100; ++i) state.table.item(i) = items[static_cast<std::size_t>(i - 1)];
         state.tableComputed = false;
@@ -185,28 +232,13 @@ void BM_MixedTable100(benchmark::State& st) {
 }
 BENCHMARK(BM_MixedTable100)->Unit(benchmark::kMillisecond);
 
-// Standard input: a file of "S" answers; standard output: /dev/null.
-void redirectStandardStreams() {
-    char path[] = "/tmp/tabelor_bench_keysXXXXXX";
-    const int keys = mkstemp(path);
-    const std::string answers(1 << 16, 'S');
-    if (write(keys, answers.data(), answers.size()) < 0) std::perror("keys");
-    lseek(keys, 0, SEEK_SET);
-    dup2(keys, 0);
-    close(keys);
-    unlink(path);
-    const int sink = open("/dev/null", O_WRONLY);
-    dup2(sink, 1);
-    close(sink);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    redirectStandardStreams();
     consoleInit(ProgramKind::tabelor);
     // The program's traps would end it at the first fault; here faults are counted instead.
     fedisableexcept(FE_ALL_EXCEPT);
+    console = std::make_unique<ScriptedConsole>("");
     setDefaultToolboxSettings();
     createTable(state.table);
     printReach();
@@ -216,5 +248,6 @@ int main(int argc, char** argv) {
     reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    console.reset();
     return 0;
 }
