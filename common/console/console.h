@@ -7,6 +7,7 @@
 
 #include "real.h"
 
+#include <cfenv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,24 @@ ProgramKind currentProgram();
 /// code leaves graphics mode, writes the Portuguese message of the code table
 /// and two line ends, restores the terminal and exits with the code as status.
 [[noreturn]] void terminateProgram(int code);
+
+/// A failed file creation, write or close: "Erro no. " and the system's error
+/// number, even when that number is one of the table's own codes (such as 1).
+[[noreturn]] void terminateWithFileError(int errorNumber);
+
+/// Suspends the floating-point traps while it lives and drops the flags raised
+/// meanwhile: for third-party code (image scaling) and for computations that
+/// may overflow by design and test the result themselves.
+class FloatingPointTrapsSuspended {
+public:
+    FloatingPointTrapsSuspended() { feholdexcept(&saved_); }
+    ~FloatingPointTrapsSuspended() { fesetenv(&saved_); }
+    FloatingPointTrapsSuspended(const FloatingPointTrapsSuspended&) = delete;
+    FloatingPointTrapsSuspended& operator=(const FloatingPointTrapsSuspended&) = delete;
+
+private:
+    fenv_t saved_;
+};
 
 /// A bound the toolbox guards was breached: writes "[*] Erro interno: " and the
 /// message, then ends the program with code 201 (range check).
@@ -126,8 +145,11 @@ bool parseInt(std::string_view text, std::int16_t& value, int& errorPos);
 
 /// Whether standard output is a terminal (escape sequences are written only then).
 bool outputIsTerminal();
-/// Writes bytes to the terminal as they are (no colour handling, cursor column untouched).
+/// Writes bytes to the terminal as they are (no colour handling, cursor column
+/// untouched), after the text written so far; nothing when output is not a terminal.
 void terminalWriteRaw(std::string_view bytes);
+/// Enters or leaves the alternate screen; every way out of the program leaves it.
+void terminalAlternateScreen(bool on);
 /// The terminal's size in characters (80×25 when it cannot be asked).
 int terminalColumns();
 int terminalRows();

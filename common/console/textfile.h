@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 /// Reads a text file token by token, line ends LF or CR LF.
 class TextFileReader {
@@ -28,9 +30,12 @@ public:
     ~TextFileReader();
 
 private:
-    explicit TextFileReader(std::FILE* file) : file_(file) {}
+    // The files are small: read whole at open, then scanned in memory.
+    explicit TextFileReader(std::string content) : content_(std::move(content)) {}
     std::string token();
-    std::FILE* file_ = nullptr;
+    void skipBlanks();
+    std::string content_;
+    size_t position_ = 0;
 };
 
 /// Creates or overwrites a text file; every write failure ends the program
@@ -39,6 +44,8 @@ class TextFileWriter {
 public:
     explicit TextFileWriter(const std::string& path);
     ~TextFileWriter();  ///< closes (a failed close also ends the program)
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     TextFileWriter& operator<<(std::string_view text);
     TextFileWriter& operator<<(const char* text) { return *this << std::string_view(text); }

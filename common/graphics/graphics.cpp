@@ -1,23 +1,180 @@
 #include "graphics/graphics.h"
 
-// Placeholder until the framebuffer lands: nothing can show a graph yet.
+#include "console/console.h"
+#include "graphics/framebuffer.h"
+#include "graphics/modes.h"
+#include "graphics/output_choice.h"
+#include "graphics/png_file.h"
+#include "graphics/terminal_picture.h"
+#include "graphics/text.h"
+
+#include <chrono>
+#include <cstdlib>
+
 namespace graphics {
-void detectGraph(int& driver, int& mode) { driver = vga; mode = vgaMode640x480; }
-void initGraph(int, int, std::string_view) {}
-bool graphicsAvailable() { return false; }
-void enterGraphicsMode() {}
-void leaveGraphicsMode() {}
-bool inGraphicsMode() { return false; }
-int maxX() { return 639; }
-int maxY() { return 479; }
-int maxColor() { return 15; }
-void setColor(int) {}
-int currentColor() { return 15; }
-void setLineStyle(LineStyle) {}
-void line(int, int, int, int) {}
-void rectangle(int, int, int, int) {}
-void setTextJustify(HorizontalJustify, VerticalJustify) {}
-void outTextXY(int, int, std::string_view) {}
-void present() {}
-void presentIfDue() {}
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A slow drawing is shown again at most this often.
+constexpr auto progressInterval = std::chrono::milliseconds(100);
+
+std::string_view environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The one graphics system of the program.
+struct Layer {
+    bool opened = false;  // initGraph found the driver and mode
+    ModeInfo mode;
+    std::string driverPath;
+    OutputChoice output;
+
+    bool graphicsMode = false;
+    Framebuffer picture;
+    int color = 0;
+    std::uint16_t pattern = solidPattern;
+    HorizontalJustify horizontal = HorizontalJustify::left;
+    VerticalJustify vertical = VerticalJustify::top;
+
+    // What has not been shown yet, and when the terminal was last drawn.
+    bool terminalStale = false;
+    bool pngStale = false;
+    Clock::time_point lastShown;
+    TerminalGeometry shownGeometry;
+    int pngCount = 0;
+    std::unique_ptr<TerminalPresenter> presenter;
+
+    void changed() { terminalStale = pngStale = true; }
+
+    void resetDrawingState() {
+        color = mode.maxColor();
+        pattern = solidPattern;
+        horizontal = HorizontalJustify::left;
+        vertical = VerticalJustify::top;
+    }
+
+    void showOnTerminal() {
+        if (output.terminal == TerminalPicture::none) return;
+        if (!presenter) presenter = std::make_unique<TerminalPresenter>();
+        shownGeometry = queryTerminalGeometry();
+        terminalWriteRaw(presenter->render(picture, mode.palette, output.terminal, shownGeometry));
+        terminalStale = false;
+        lastShown = Clock::now();
+    }
+
+    void saveAsPng() {
+        pngStale = false;
+        if (!output.writePng) return;
+        // A picture that cannot be saved is a failed file write: the program ends
+        // with the system's error number, like every other failed write.
+        if (const int error = writePng(numberedPngPath(output.pngFolder, ++pngCount), picture, mode.palette))
+            terminateProgram(error);
+    }
+};
+
+Layer& layer() {
+    static Layer instance;
+    return instance;
+}
+
+bool sameSize(const TerminalGeometry& a, const TerminalGeometry& b) {
+    return a.columns == b.columns && a.rows == b.rows && a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight;
+}
+
+}  // namespace
+
+void detectGraph(int& driver, int& mode) { detectDriver(environmentValue("FILTER_DRIVER"), driver, mode); }
+
+void initGraph(int driver, int mode, std::string_view driverPath) {
+    Layer& l = layer();
+    if (l.graphicsMode) leaveGraphicsMode();
+    const std::optional<ModeInfo> found = findMode(driver, mode);
+    l.opened = found.has_value();
+    l.mode = found.value_or(ModeInfo{});
+    l.driverPath = driverPath;
+    l.picture = Framebuffer(l.mode.width, l.mode.height);
+    l.resetDrawingState();
+    const bool terminal = outputIsTerminal();
+    l.output = chooseOutput(environmentValue("FILTER_GRAPHICS"), std::getenv("FILTER_PNG_DIR"), terminal,
+                            terminal ? detectTerminalPicture() : TerminalPicture::none);
+    l.pngCount = 0;
+}
+
+bool graphicsAvailable() { return layer().opened && layer().output.available(); }
+
+void enterGraphicsMode() {
+    Layer& l = layer();
+    if (!graphicsAvailable()) terminateProgram(1);
+    if (!l.graphicsMode && l.output.terminal != TerminalPicture::none) terminalWriteRaw(enterPictureScreen());
+    if (!l.graphicsMode) l.lastShown = Clock::now();
+    l.graphicsMode = true;
+    l.picture.clear();
+    l.resetDrawingState();
+    l.changed();
+}
+
+void leaveGraphicsMode() {
+    Layer& l = layer();
+    if (!l.graphicsMode) return;
+    l.graphicsMode = false;
+    if (l.output.terminal != TerminalPicture::none) terminalWriteRaw(leavePictureScreen());
+}
+
+bool inGraphicsMode() { return layer().graphicsMode; }
+
+int maxX() { return layer().mode.width - 1; }
+int maxY() { return layer().mode.height - 1; }
+int maxColor() { return layer().mode.maxColor(); }
+
+void setColor(int color) { layer().color = wrapColor(color, maxColor()); }
+int currentColor() { return layer().color; }
+
+void setLineStyle(LineStyle style) {
+    layer().pattern = style == LineStyle::dotted ? dottedPattern : solidPattern;
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    Layer& l = layer();
+    l.picture.line(x1, y1, x2, y2, l.color, l.pattern);
+    l.changed();
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+    Layer& l = layer();
+    l.picture.rectangle(left, top, right, bottom, l.color, l.pattern);
+    l.changed();
+}
+
+void setTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+    layer().horizontal = horizontal;
+    layer().vertical = vertical;
+}
+
+void outTextXY(int x, int y, std::string_view text) {
+    Layer& l = layer();
+    drawText(l.picture, x, y, text, l.horizontal, l.vertical, l.color);
+    l.changed();
+}
+
+int getPixel(int x, int y) { return layer().picture.pixel(x, y); }
+
+const Framebuffer& currentPicture() { return layer().picture; }
+
+void present() {
+    Layer& l = layer();
+    if (!l.graphicsMode) return;
+    if (l.pngStale) l.saveAsPng();
+    if (l.output.terminal == TerminalPicture::none) return;
+    // A picture already shown is drawn again only if the terminal changed size.
+    if (l.terminalStale || !sameSize(queryTerminalGeometry(), l.shownGeometry)) l.showOnTerminal();
+}
+
+void presentIfDue() {
+    Layer& l = layer();
+    if (!l.graphicsMode || !l.terminalStale || l.output.terminal == TerminalPicture::none) return;
+    if (Clock::now() - l.lastShown >= progressInterval) l.showOnTerminal();
+}
+
 }  // namespace graphics

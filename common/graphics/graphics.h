@@ -12,6 +12,8 @@
 
 namespace graphics {
 
+class Framebuffer;
+
 /// Driver numbers as the programs name them.
 enum Driver : int { detect = 0, cga = 1, vga = 9 };
 
@@ -54,9 +56,17 @@ void setTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
 /// Text in the 8×8 font at a pixel position (by default its top left corner).
 void outTextXY(int x, int y, std::string_view text);
 
+/// The colour of a pixel of the picture (0 outside it).
+int getPixel(int x, int y);
+/// The picture itself, for tests and tools that look at what was drawn.
+const Framebuffer& currentPicture();
+
 /// Shows the picture now (terminal and/or PNG). Called by the keyboard layer
 /// whenever a key is awaited in graphics mode; during a long drawing call
 /// presentIfDue(), which presents at most every 100 ms.
+/// A picture is shown (and saved) once: present() after no new drawing does nothing.
+/// presentIfDue() refreshes only the terminal; the PNG files hold the pictures
+/// shown while a key was awaited, so their number does not depend on timing.
 void present();
 void presentIfDue();
 

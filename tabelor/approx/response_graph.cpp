@@ -38,73 +38,70 @@ const char* unitLabel(int kind) {
     }
 }
 
-void drawGrid(const GraphAxes& axes, const GraphSession& s) {
+void drawGrid(const GraphAxes& axes, const GraphLimits& limits) {
     const GraphSettings& g = state.graph;
     graphics::setLineStyle(graphics::LineStyle::dotted);
     graphics::setColor(g.gridColor);
-    for (const GridLine& line : verticalGridLines(axes, s.wMin, s.wMax)) {
+    for (const GridLine& line : verticalGridLines(axes, limits.wMin, limits.wMax)) {
         if (line.decade) graphics::setColor(g.markColor);
         graphics::line(line.position, g.plotTop, line.position, g.plotBottom);
         graphics::setColor(g.gridColor);
     }
-    for (const GridLine& line : horizontalGridLines(axes, s.yMin, s.yMax))
+    for (const GridLine& line : horizontalGridLines(axes, limits.yMin, limits.yMax))
         graphics::line(g.plotLeft, line.position, g.plotRight, line.position);
     graphics::setLineStyle(graphics::LineStyle::solid);
 }
 
-GraphAxes drawGraphFrame(const GraphSession& s) {
+GraphAxes drawGraphFrame(int kind, const GraphLimits& limits) {
     const GraphSettings& g = state.graph;
     graphics::enterGraphicsMode();
-    const GraphAxes axes = graphAxes(g, s.wMin, s.wMax, s.yMin, s.yMax, s.logScale);
-    if (g.graphGrid) drawGrid(axes, s);
+    const GraphAxes axes = graphAxes(g, limits.wMin, limits.wMax, limits.yMin, limits.yMax, limits.logScale);
+    if (g.graphGrid) drawGrid(axes, limits);
     graphics::setColor(g.frameColor);
     graphics::rectangle(g.plotLeft, g.plotTop, g.plotRight, g.plotBottom);
-    graphics::outTextXY(0, g.plotTop, formatFixed(s.yMax, 6, 2));
-    graphics::outTextXY(0, g.plotBottom - 8, formatFixed(s.yMin, 6, 2));
-    graphics::outTextXY(g.plotLeft + 1, g.plotBottom + 2, formatFixed(s.wMin, 8, 3));
-    graphics::outTextXY(g.plotRight - 64, g.plotBottom + 2, formatFixed(s.wMax, 8, 3));
-    graphics::outTextXY(0, (g.plotBottom + g.plotTop) / 2 - 2, unitLabel(s.kind));
+    graphics::outTextXY(0, g.plotTop, formatFixed(limits.yMax, 6, 2));
+    graphics::outTextXY(0, g.plotBottom - 8, formatFixed(limits.yMin, 6, 2));
+    graphics::outTextXY(g.plotLeft + 1, g.plotBottom + 2, formatFixed(limits.wMin, 8, 3));
+    graphics::outTextXY(g.plotRight - 64, g.plotBottom + 2, formatFixed(limits.wMax, 8, 3));
+    graphics::outTextXY(0, (g.plotBottom + g.plotTop) / 2 - 2, unitLabel(kind));
     graphics::outTextXY((g.plotRight + g.plotLeft) / 2 - 18, g.plotBottom + 2, "rad/s");
     return axes;
 }
 
-/// Draws every item's curve (and saves it when asked); a waiting key stops it.
-void drawCurves(const GraphAxes& axes, GraphSession& s) {
+}  // namespace
+
+bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curveFile) {
     const GraphSettings& g = state.graph;
+    const GraphAxes axes = drawGraphFrame(kind, limits);
     FilterTable& t = state.table;
     const int colors = graphics::maxColor();
-    bool stopped = false;
-    for (int i = 1; i <= t.count && !stopped; ++i) {
+    for (int i = 1; i <= t.count; ++i) {
         t.current = static_cast<std::int16_t>(i);
         const TableItem& item = t.item(i);
         graphics::setColor(colors - ((i - 1) % colors));
         Polynomial derivative;
-        if (s.kind == 3) {
+        if (kind == 3) {
             regX = item.polyE;
             differentiateX();
             derivative = regX;
         }
-        const std::vector<CurvePoint> points = responseCurve(s.kind, item, derivative, axes, g);
+        const std::vector<CurvePoint> points = responseCurve(kind, item, derivative, axes, g);
         for (std::size_t k = 0; k < points.size(); ++k) {
-            if (s.curveFile) {
-                *s.curveFile << formatScientific(points[k].w) << ' ' << formatScientific(points[k].y);
-                s.curveFile->endLine();
+            if (curveFile) {
+                *curveFile << curveFileLine(points[k]);
+                curveFile->endLine();
             }
             const int column = g.plotLeft + static_cast<int>(k);
             if (k > 0) graphics::line(column - 1, points[k - 1].row, column, points[k].row);
-            if (keyPressed()) {
-                stopped = true;
-                break;
-            }
-            graphics::presentIfDue();
+            if (keyPressed()) return false;  // the key is the next command
         }
-        if (s.curveFile && !stopped) s.curveFile->endLine();
+        if (curveFile) curveFile->endLine();
+        graphics::presentIfDue();
     }
-    if (s.curveFile) {
-        s.curveFile->close();
-        s.curveFile.reset();
-    }
+    return true;
 }
+
+namespace {
 
 /// readReal on a pair of limits until they span a non-zero range.
 void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
@@ -203,9 +200,12 @@ int readGraphKey() {
 void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale) {
     GraphSession s{kind, wMin, wMax, yMin, yMax, logScale, nullptr};
     for (;;) {
-        if (wMin <= 0 || wMax <= 0) logScale = false;
-        if (wMax <= wMin || yMax <= yMin) state.graph.graphGrid = false;
-        drawCurves(drawGraphFrame(s), s);
+        adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, state.graph.graphGrid);
+        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, s.curveFile.get());
+        if (s.curveFile) {  // saved once: the dialog asks again for the next file
+            s.curveFile->close();
+            s.curveFile.reset();
+        }
         const int key = readGraphKey();
         if (key == escKey) {
             textMode80();

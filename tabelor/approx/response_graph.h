@@ -4,7 +4,10 @@
 #include "console/real.h"
 #include "poly/polynomial.h"
 
+#include <string>
 #include <vector>
+
+class TextFileWriter;
 
 namespace tabelor {
 
@@ -13,6 +16,17 @@ struct TableItem;
 
 /// kind 1: characteristic function, 2: gain in dB, 3: group delay.
 void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale);
+
+/// The limits of one drawing.
+struct GraphLimits {
+    Real wMin = 0, wMax = 0, yMin = 0, yMax = 0;
+    bool logScale = false;
+};
+
+/// One drawing on the graphics layer: frame, grid, labels and every item's
+/// curve, each curve also written to curveFile when given. Stops at once when a
+/// key is waiting (false), leaving the key for the caller.
+bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curveFile);
 
 // ---------------------------------------------------------------------------
 // The pieces of a drawing, without the graphics layer
@@ -26,6 +40,9 @@ struct GraphAxes {
     bool logScale = false;
 };
 
+/// Before every drawing: a limit at or below 0 switches the logarithmic scale
+/// off; limits in the wrong order (or equal) switch the grid off.
+void adjustGraphLimits(Real wMin, Real wMax, Real yMin, Real yMax, bool& logScale, bool& grid);
 /// Whether the limits give a finite mapping (no zero span on either axis).
 bool graphLimitsDrawable(Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
 GraphAxes graphAxes(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
@@ -54,6 +71,8 @@ struct CurvePoint {
     Real w = 0, y = 0;
     int row = 0;
 };
+/// One line of the curve file: w and y in the 23-character scientific form.
+std::string curveFileLine(const CurvePoint& point);
 /// The points of one item for the columns plotLeft..plotRight (derivative: E′ for kind 3).
 std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Polynomial& derivative,
                                       const GraphAxes& axes, const GraphSettings& graph);

@@ -10,6 +10,11 @@ namespace tabelor {
 
 Real nearest(Real x) { return std::round(x); }
 
+void adjustGraphLimits(Real wMin, Real wMax, Real yMin, Real yMax, bool& logScale, bool& grid) {
+    if (wMin <= 0 || wMax <= 0) logScale = false;
+    if (wMax <= wMin || yMax <= yMin) grid = false;
+}
+
 bool graphLimitsDrawable(Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {
     if (yMax - yMin == 0) return false;
     if (logScale && wMin > 0 && wMax > 0) return std::log(wMax) - std::log(wMin) != 0;

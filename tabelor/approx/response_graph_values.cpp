@@ -3,6 +3,7 @@
 
 #include "approx/response_graph.h"
 
+#include "console/console.h"
 #include "shell/state.h"
 #include "shell/table.h"
 
@@ -65,6 +66,10 @@ Real groupDelayValue(const Polynomial& e, const Polynomial& derivative, Real w) 
     const Real e2 = v.re * v.re + v.im * v.im;
     if (e2 == 0) return offScale;  // a pole on the jw axis
     return (d.re * v.re + d.im * v.im) / e2;
+}
+
+std::string curveFileLine(const CurvePoint& point) {
+    return formatScientific(point.w) + " " + formatScientific(point.y);
 }
 
 std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Polynomial& derivative,

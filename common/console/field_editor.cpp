@@ -1,0 +1,138 @@
+// The one-line field editor: an editable default, overwrite mode by default,
+// the first printable key replacing the whole default.
+//
+// On a terminal (keys and screen) the field is redrawn after every key in a
+// window that scrolls with the cursor. Otherwise (a script of keys, or output
+// to a transcript) the keys are applied without cursor movement, and the field
+// shows its default and, when the keys changed it, the final text once.
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/terminal.h"
+#include "console/utf8.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int layoutColumns = 80;
+constexpr size_t maximumLength = 255;
+constexpr int lastCursorStep = 255;  // the cursor advances while below this
+
+struct EditorState {
+    std::u32string text;
+    int cursor = 1;       // c, 1-based
+    int firstVisible = 1; // f
+    bool insertMode = false;
+    bool firstKey = true;
+};
+
+// The field's start column on the real screen and the window width: the layout
+// assumes 80 columns, a narrower terminal clips the window to its own width.
+struct FieldWindow {
+    int column;
+    int width;
+};
+
+FieldWindow windowAt(int x) {
+    const int columns = std::min(terminalColumns(), layoutColumns);
+    if (columns >= layoutColumns) return {x, std::max(layoutColumns - x, 1)};
+    const int column = (x - 1) % columns + 1;  // where a wrapped prompt left the cursor
+    return {column, std::max(columns - column, 1)};
+}
+
+void show(const EditorState& state, const FieldWindow& window, int y) {
+    gotoXY(window.column, y);
+    const size_t from = static_cast<size_t>(state.firstVisible - 1);
+    std::u32string visible = from < state.text.size() ? state.text.substr(from, static_cast<size_t>(window.width)) : U"";
+    highlightOut << "[" + utf8::encode(visible) + "]";
+    clearToEndOfLine();
+    gotoXY(window.column + state.cursor - state.firstVisible, y);
+}
+
+void actOnExtended(EditorState& state, int scanCode) {
+    const int length = static_cast<int>(state.text.size());
+    switch (scanCode) {
+    case keys::scanHome: state.cursor = 1; break;
+    case keys::scanLeft:
+        if (state.cursor > 1) --state.cursor;
+        break;
+    case keys::scanRight:
+        if (state.cursor <= length && state.cursor < lastCursorStep) ++state.cursor;
+        break;
+    case keys::scanEnd: state.cursor = length + 1; break;
+    case keys::scanInsert: state.insertMode = !state.insertMode; break;
+    case keys::scanDelete:
+        if (state.cursor <= length) state.text.erase(static_cast<size_t>(state.cursor - 1), 1);
+        break;
+    default: break;
+    }
+}
+
+void typeCharacter(EditorState& state, char32_t key) {
+    const size_t at = static_cast<size_t>(state.cursor - 1);
+    if (state.firstKey) {
+        state.text.assign(1, key);
+        state.cursor = 1;
+    } else if (state.insertMode) {
+        state.text.insert(std::min(at, state.text.size()), 1, key);
+    } else if (at < state.text.size()) {
+        state.text[at] = key;
+    } else {
+        state.text.push_back(key);
+    }
+    if (state.text.size() > maximumLength) state.text.resize(maximumLength);
+    if (state.cursor < lastCursorStep) ++state.cursor;
+}
+
+// Control codes other than the editor's own keys would garble the field; they are ignored.
+bool isTypable(int key) { return key >= 0x20 && key != 0x7F; }
+
+// Applies one key; false when it was Enter.
+bool actOn(EditorState& state, int key) {
+    if (key == 0) {
+        actOnExtended(state, readKey());
+    } else if (key == keys::backspace) {
+        if (state.cursor >= 2) {
+            state.text.erase(static_cast<size_t>(state.cursor - 2), 1);
+            --state.cursor;
+        }
+    } else if (key == keys::enter) {
+        return false;
+    } else if (isTypable(key)) {
+        typeCharacter(state, static_cast<char32_t>(key));
+    }
+    return true;
+}
+
+void scroll(EditorState& state, int width) {
+    if (state.cursor < state.firstVisible)
+        state.firstVisible = state.cursor;
+    else if (state.cursor >= state.firstVisible + width)
+        state.firstVisible = state.cursor - width + 1;
+}
+
+bool interactive() { return terminal::device().inputIsTerminal() && terminal::device().outputIsTerminal(); }
+
+}  // namespace
+
+void editField(std::string& text, int x, int y, int c) {
+    EditorState state;
+    state.text = utf8::decode(text);
+    state.cursor = std::clamp(c, 1, static_cast<int>(maximumLength) + 1);
+    const std::u32string original = state.text;
+    const bool redraw = interactive();
+    const FieldWindow window = windowAt(x);
+    if (!redraw) highlightOut << "[" + text + "]";
+    for (;;) {
+        scroll(state, window.width);
+        if (redraw) show(state, window, y);
+        const int key = readKey();
+        const bool more = actOn(state, key);
+        if (!more) break;
+        scroll(state, window.width);
+        state.firstKey = false;
+    }
+    text = utf8::encode(state.text);
+    if (!redraw && state.text != original) highlightOut << " → [" + text + "]";
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Internal to the kit: the key decoder's state.
+
+namespace keys {
+
+/// Drops decoded keys and bytes read ahead (a test installed a fresh device).
+void reset();
+
+/// Scan codes of the extended keys (sent as 0 followed by the code).
+inline constexpr int scanUp = 72;
+inline constexpr int scanDown = 80;
+inline constexpr int scanLeft = 75;
+inline constexpr int scanRight = 77;
+inline constexpr int scanHome = 71;
+inline constexpr int scanEnd = 79;
+inline constexpr int scanPageUp = 73;
+inline constexpr int scanPageDown = 81;
+inline constexpr int scanInsert = 82;
+inline constexpr int scanDelete = 83;
+inline constexpr int scanF1 = 59;  ///< F1..F10 are 59..68
+inline constexpr int scanF11 = 133;
+inline constexpr int scanF12 = 134;
+
+inline constexpr int enter = 13;
+inline constexpr int backspace = 8;
+inline constexpr int escape = 27;
+inline constexpr int ctrlEnter = 10;
+inline constexpr int ctrlC = 3;
+inline constexpr int interruptCode = 255;
+
+}  // namespace keys

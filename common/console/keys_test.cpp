@@ -1,0 +1,164 @@
+#include "console/console.h"
+#include "console/scripted_console.h"
+#include "testing/pty_harness.h"
+#include "testing/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+testing_support::PtyOptions probe(const std::string& command) {
+    testing_support::PtyOptions options;
+    options.args = {command};
+    options.typeAfter = "ready";
+    return options;
+}
+
+// Every key code the bytes give, until they run out.
+std::vector<int> codesOf(const std::string& bytes, bool terminalInput) {
+    ScriptedConsole console(bytes, {.terminalInput = terminalInput});
+    std::vector<int> codes;
+    try {
+        for (;;) codes.push_back(readKey());
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 255);
+    }
+    return codes;
+}
+
+struct KeyCase {
+    const char* sent;
+    std::vector<int> codes;
+    const char* terminal;
+};
+
+const KeyCase terminalKeys[] = {
+    {"\x1b[A", {0, 72}, "xterm, tmux, screen"},
+    {"\x1b[B", {0, 80}, "xterm"},
+    {"\x1b[C", {0, 77}, "xterm"},
+    {"\x1b[D", {0, 75}, "xterm"},
+    {"\x1bOA", {0, 72}, "application cursor mode"},
+    {"\x1bOD", {0, 75}, "application cursor mode"},
+    {"\x1b[H", {0, 71}, "xterm Home"},
+    {"\x1b[F", {0, 79}, "xterm End"},
+    {"\x1bOH", {0, 71}, "xterm Home, application mode"},
+    {"\x1bOF", {0, 79}, "xterm End, application mode"},
+    {"\x1b[1~", {0, 71}, "VT220, Linux, tmux, screen Home"},
+    {"\x1b[4~", {0, 79}, "VT220, Linux, tmux, screen End"},
+    {"\x1b[7~", {0, 71}, "rxvt Home"},
+    {"\x1b[8~", {0, 79}, "rxvt End"},
+    {"\x1b[2~", {0, 82}, "Ins"},
+    {"\x1b[3~", {0, 83}, "Del"},
+    {"\x1b[3;5~", {0, 83}, "Ctrl-Del, xterm"},
+    {"\x1b[3^", {0, 83}, "Ctrl-Del, rxvt"},
+    {"\x1b[1;5C", {0, 77}, "Ctrl-Right, xterm"},
+    {"\x1b[5~\x1b[6~", {0, 73, 0, 81}, "PgUp, PgDn"},
+    {"\x1b[[A", {0, 59}, "Linux console F1"},
+    {"\x1bOP", {0, 59}, "xterm F1"},
+    {"\x1b[24~", {0, 134}, "F12"},
+    {"\x1bOM", {13}, "keypad Enter, application mode"},
+    {"\x1bOq", {'1'}, "keypad 1, application mode"},
+    {"\r", {13}, "Enter"},
+    {"\n", {10}, "Ctrl-Enter"},
+    {"\x7f", {8}, "Backspace sending DEL"},
+    {"\b", {8}, "Backspace sending BS"},
+    {"\x11", {17}, "Ctrl-Q"},
+    {"\x1b", {27}, "a lone Esc (nothing follows within the timeout)"},
+    {"\x1bx", {27, 'x'}, "Esc, then a key"},
+    {"\x1b\x1b[A", {27, 0, 72}, "Esc, then Up"},
+    {"\x1b[99~z", {'z'}, "an unknown sequence is dropped"},
+    {"ç", {0xE7}, "a two-byte character"},
+    {"€", {0x20AC}, "a three-byte character"},
+    {"\xe7z", {0xE7, 'z'}, "a stray byte stands for itself"},
+    {"aZ", {'a', 'Z'}, "printable characters as themselves"},
+};
+
+TEST(ReadKey, TerminalSequences) {
+    for (const auto& c : terminalKeys) EXPECT_EQ(codesOf(c.sent, true), c.codes) << c.terminal;
+}
+
+TEST(ReadKey, ScriptInput) {
+    const KeyCase cases[] = {
+        {"a\nb", {'a', 13, 'b'}, "LF is one Enter"},
+        {"a\rb", {'a', 13, 'b'}, "CR is one Enter"},
+        {"a\r\nb", {'a', 13, 'b'}, "CR LF together is one Enter"},
+        {"\r\n\r\n", {13, 13}, "two line ends"},
+        {"\x1bq", {27, 'q'}, "Esc not followed by [ or O is a lone Esc"},
+        {"\x1b[A", {0, 72}, "a sequence in a script"},
+        {"\x1b", {27}, "Esc at the end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codesOf(c.sent, false), c.codes) << c.terminal;
+}
+
+TEST(ReadKey, CtrlCInAScriptInterrupts) {
+    EXPECT_EQ(codesOf("ab\x03zz", false), (std::vector<int>{'a', 'b'}));
+}
+
+TEST(ReadKeyUpper, OnlyLettersChange) {
+    ScriptedConsole console("aZ1ç\x1b[A");
+    EXPECT_EQ(readKeyUpper(), 'A');
+    EXPECT_EQ(readKeyUpper(), 'Z');
+    EXPECT_EQ(readKeyUpper(), '1');
+    EXPECT_EQ(readKeyUpper(), 0xE7);
+    EXPECT_EQ(readKeyUpper(), 0);
+    EXPECT_EQ(readKeyUpper(), 72);
+}
+
+TEST(KeyPressed, NeverTakesTheKeyOut) {
+    ScriptedConsole console("x", {.terminalInput = true});
+    EXPECT_TRUE(keyPressed());
+    EXPECT_TRUE(keyPressed());
+    EXPECT_EQ(readKey(), 'x');
+    EXPECT_FALSE(keyPressed());
+}
+
+TEST(KeyPressed, ScriptInputIsNeverAKeyPress) {
+    ScriptedConsole console("x");
+    EXPECT_FALSE(keyPressed());
+    EXPECT_EQ(readKey(), 'x');
+}
+
+// The same decoding on a real pseudo-terminal: raw mode, no echo, and the
+// terminal's modes back as they were once the program has ended.
+TEST(KeysOnPseudoTerminal, DecodedWithoutEcho) {
+    const auto run = testing_support::runInPty("console_probe", "\x1b[A\x1bOB\x1b[3~\x7f\x11é\x1b[1~\rq",
+                                               probe("keys"));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.screen.find("0 72 0 80 0 83 8 17 233 0 71 13 q\r\n"), std::string::npos) << run.screen;
+    EXPECT_EQ(run.screen.find("\x1b[A"), std::string::npos) << "keys were echoed";
+    EXPECT_TRUE(run.modesRestored);
+}
+
+TEST(KeysOnPseudoTerminal, KeyWaitingStaysWaiting) {
+    const auto run = testing_support::runInPty("console_probe", "x", probe("pressed"));
+    // The probe may look before the key arrives: then both answers are "näo"; never "sim" then "näo".
+    EXPECT_EQ(run.screen.find("sim näo"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find(" 120\r\n"), std::string::npos) << run.screen;
+}
+
+TEST(KeysFromPipe, KeyWaitingAnswersNo) {
+    const auto run = testing_support::runProgram("console_probe", "x", [] {
+        testing_support::RunOptions options;
+        options.args = {"pressed"};
+        return options;
+    }());
+    EXPECT_NE(run.output.find("näo näo 120\n"), std::string::npos) << run.output;
+}
+
+TEST(FieldOnPseudoTerminal, EndBackspaceBackspaceFive) {
+    const auto run =
+        testing_support::runInPty("console_probe", "\x1b[F\x7f\x7f\x7f\x7f\x7f\x7f" "5\r", probe("real"));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.screen.find("=5\r\n"), std::string::npos) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+}
+
+TEST(LineOnPseudoTerminal, EchoedAndEdited) {
+    const auto run = testing_support::runInPty("console_probe", "arquivo.txX\x7ft\r", probe("line"));
+    EXPECT_NE(run.screen.find("Nome: arquivo.txX\b \bt\r\n<arquivo.txt>"), std::string::npos) << run.screen;
+}
+
+}  // namespace

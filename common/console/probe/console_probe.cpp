@@ -1,0 +1,101 @@
+// A small program for the console kit's tests: each command exercises one way
+// of reading keys or of ending the program, as a real program would.
+//   console_probe [--program=sym] COMMAND [ARG]
+
+#include "console/console.h"
+#include "console/textfile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+volatile Real zero = 0;
+volatile Real largest = std::numeric_limits<Real>::max();
+volatile Real minusOne = -1;
+
+void showKeys() {
+    // Key codes until 'q', one line.
+    for (int key = readKey(); key != 'q'; key = readKey()) plainOut << key << ' ';
+    plainOut << "q";
+    plainOut.endLine();
+}
+
+void busyLoop() {
+    plainOut << "busy";
+    plainOut.endLine();
+    volatile long spins = 0;
+    for (;;) spins = spins + 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    ProgramKind program = ProgramKind::tabelor;
+    if (argc > 1 && std::strcmp(argv[1], "--program=sym") == 0) {
+        program = ProgramKind::sym;
+        first = 2;
+    }
+    consoleInit(program);
+    const std::string command = argc > first ? argv[first] : "";
+    const std::string argument = argc > first + 1 ? argv[first + 1] : "";
+    highlightOut << "[ready]";
+    plainOut.endLine();
+    if (command == "divide") {
+        Real x = 1 / zero;
+        plainOut << formatCompact(x);
+    } else if (command == "overflow") {
+        Real x = largest * largest;
+        plainOut << formatCompact(x);
+    } else if (command == "invalid") {
+        Real x = std::sqrt(minusOne);
+        plainOut << formatCompact(x);
+    } else if (command == "exit") {
+        terminateProgram(std::atoi(argument.c_str()));
+    } else if (command == "internal") {
+        internalError("índice fora dos limites");
+    } else if (command == "write") {
+        TextFileWriter file(argument);
+        file << "linha";
+        file.endLine();
+        file.close();
+        plainOut << "escrito";
+        plainOut.endLine();
+    } else if (command == "memory") {
+        std::size_t huge = std::numeric_limits<std::size_t>::max() / 4;
+        char* block = new char[huge];
+        block[0] = 1;
+        plainOut << block[0];
+    } else if (command == "keys") {
+        showKeys();
+    } else if (command == "real") {
+        Real value = 26;
+        plainOut << "Valor";
+        readReal(value);
+        plainOut << "=" << formatCompact(value);
+        plainOut.endLine();
+    } else if (command == "line") {
+        plainOut << "Nome: ";
+        std::string line = readLine();
+        plainOut << "<" << line << ">";
+        plainOut.endLine();
+    } else if (command == "pressed") {
+        // Whether a key is waiting, twice (it must stay waiting), then the key itself.
+        for (int i = 0; i < 2; ++i) plainOut << (keyPressed() ? "sim " : "näo ");
+        plainOut << readKey();
+        plainOut.endLine();
+    } else if (command == "busy") {
+        busyLoop();
+    } else if (command == "wait") {
+        plainOut << "esperando";
+        plainOut.endLine();
+        readKey();
+    } else if (command == "list") {
+        listDirectory();
+    }
+    return 0;
+}

@@ -1,0 +1,193 @@
+// The screen layer: cursor tracking, colours and the two output channels.
+
+#include "console/console.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+#include "graphics/graphics.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int layoutColumns = 80;
+constexpr int defaultColour = 7;
+constexpr int highlightColour = 14;
+constexpr int brightBit = 8;
+
+int cursorColumn = 1;
+int cursorRow = 1;
+int currentColour = defaultColour;
+
+int screenRows() { return terminal::controlEnabled() ? terminal::device().rows() : 25; }
+
+void moveDown() { cursorRow = std::min(cursorRow + 1, screenRows()); }
+
+// The 16-colour palette numbers of the text console in ANSI order.
+constexpr int ansiOfPalette[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void sendColour(int colour) {
+    if (!terminal::coloursEnabled()) return;
+    const int base = (colour & brightBit) != 0 ? 90 : 30;
+    terminal::send("\x1b[" + std::to_string(base + ansiOfPalette[colour & 7]) + "m");
+}
+
+}  // namespace
+
+namespace screen {
+
+void writeText(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() + 8);
+    const bool terminalOutput = terminal::controlEnabled();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            bytes += terminalOutput ? "\r\n" : "\n";
+            ++i;
+            cursorColumn = 1;
+            moveDown();
+        } else if (byte == '\n') {
+            // A lone line feed follows a line end in every text of the system; writing it
+            // as a full line end also keeps a stray one from leaving a staircase.
+            bytes += terminalOutput ? "\r\n" : "\n";
+            cursorColumn = 1;
+            moveDown();
+        } else if (byte == '\r') {
+            bytes += '\r';
+            cursorColumn = 1;
+        } else if (byte == '\b') {
+            bytes += '\b';
+            if (cursorColumn > 1) --cursorColumn;
+        } else {
+            bytes += static_cast<char>(byte);
+            // Columns count characters: continuation bytes and control codes take none.
+            if ((byte & 0xC0) != 0x80 && byte >= 0x20 && byte != 0x7F) {
+                if (++cursorColumn > layoutColumns) {
+                    cursorColumn = 1;
+                    moveDown();
+                }
+            }
+        }
+    }
+    terminal::send(bytes);
+}
+
+void statementDone() {
+    if (terminal::device().outputIsTerminal()) terminal::flush();
+}
+
+void lineEnd() { writeText("\r\n"); }
+
+void reset() {
+    cursorColumn = 1;
+    cursorRow = 1;
+    currentColour = defaultColour;
+}
+
+}  // namespace screen
+
+OutputChannel plainOut(false);
+OutputChannel highlightOut(true);
+
+OutputChannel& OutputChannel::operator<<(std::string_view text) {
+    if (!highlight_) {
+        screen::writeText(text);
+    } else {
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '[' && text[i] != ']') continue;
+            screen::writeText(text.substr(start, i - start));
+            setTextColor(text[i] == '[' ? highlightColour : defaultColour);
+            start = i + 1;
+        }
+        screen::writeText(text.substr(start));
+    }
+    screen::statementDone();
+    return *this;
+}
+
+OutputChannel& OutputChannel::operator<<(int value) { return *this << std::to_string(value); }
+OutputChannel& OutputChannel::operator<<(long value) { return *this << std::to_string(value); }
+
+void OutputChannel::writeInt(long value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+    *this << digits;
+}
+
+void OutputChannel::writeReal(Real value, int width, int decimals) { *this << formatFixed(value, width, decimals); }
+void OutputChannel::writeScientific(Real value) { *this << formatScientific(value); }
+
+void OutputChannel::endLine() {
+    screen::lineEnd();
+    screen::statementDone();
+}
+
+void OutputChannel::lineFeed() {
+    screen::writeText("\n");
+    screen::statementDone();
+}
+
+void gotoXY(int x, int y) {
+    x = std::max(x, 1);
+    y = std::max(y, 1);
+    if (terminal::controlEnabled()) {
+        // On the current row only the column is set, so a prompt that the real
+        // terminal wrapped or scrolled still gets its field on the cursor's row.
+        if (y == cursorRow)
+            terminal::send("\x1b[" + std::to_string(x) + "G");
+        else
+            terminal::send("\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H");
+    }
+    cursorColumn = x;
+    cursorRow = y;
+}
+
+int whereX() { return cursorColumn; }
+int whereY() { return cursorRow; }
+
+void clearScreen() {
+    if (terminal::controlEnabled()) terminal::send("\x1b[2J\x1b[H");
+    cursorColumn = 1;
+    cursorRow = 1;
+    screen::statementDone();
+}
+
+void clearToEndOfLine() {
+    if (terminal::controlEnabled()) terminal::send("\x1b[K");
+}
+
+void setTextColor(int color) {
+    currentColour = color & 15;
+    sendColour(currentColour);
+}
+
+int textColor() { return currentColour; }
+void highVideo() { setTextColor(currentColour | brightBit); }
+void lowVideo() { setTextColor(currentColour & ~brightBit); }
+
+void textMode80() {
+    if (graphics::inGraphicsMode()) graphics::leaveGraphicsMode();
+    if (terminal::alternateScreenActive()) terminalAlternateScreen(false);
+    clearScreen();
+}
+
+bool outputIsTerminal() { return terminal::device().outputIsTerminal(); }
+
+void terminalWriteRaw(std::string_view bytes) {
+    terminal::flush();
+    if (terminal::device().outputIsTerminal()) terminal::device().write(bytes);
+}
+
+void terminalAlternateScreen(bool on) {
+    if (on == terminal::alternateScreenActive()) return;
+    if (terminal::controlEnabled()) {
+        terminal::flush();
+        terminal::device().write(on ? "\x1b[?1049h" : "\x1b[?1049l");
+    }
+    terminal::noteAlternateScreen(on);
+}
+
+int terminalColumns() { return terminal::device().outputIsTerminal() ? terminal::device().columns() : layoutColumns; }
+int terminalRows() { return terminal::device().outputIsTerminal() ? terminal::device().rows() : 25; }

@@ -1,0 +1,75 @@
+#include "console/console.h"
+#include "console/scripted_console.h"
+#include "testing/pty_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* yellow = "\x1b[93m";
+constexpr const char* grey = "\x1b[37m";
+
+TEST(HighlightOut, BracketsSwitchColoursOnATerminal) {
+    ScriptedConsole console("", {.terminalOutput = true});
+    highlightOut << "a[b]c";
+    EXPECT_EQ(console.output(), std::string("a") + yellow + "b" + grey + "c");
+    console.clearOutput();
+    highlightOut << "[x[y]z";  // no nesting: ']' always returns to grey
+    EXPECT_EQ(console.output(), std::string(yellow) + "x" + yellow + "y" + grey + "z");
+    EXPECT_EQ(textColor(), 7);
+}
+
+TEST(HighlightOut, TranscriptsAreCleanText) {
+    ScriptedConsole console("");
+    highlightOut << "[-] Pólos calculados";
+    plainOut.endLine();
+    plainOut << "[x]";
+    EXPECT_EQ(console.output(), "- Pólos calculados\n[x]");
+}
+
+TEST(HighlightOut, ColourStaysInForceForPlainOut) {
+    ScriptedConsole console("");
+    highlightOut << "? [";
+    EXPECT_EQ(textColor(), 14);
+    plainOut << "S";
+    EXPECT_EQ(textColor(), 14);
+}
+
+TEST(Screen, CursorColumnCountsCharacters) {
+    ScriptedConsole console("");
+    plainOut << "Máscara: ";
+    EXPECT_EQ(whereX(), 10);
+    highlightOut << "[εα±≤│]";
+    EXPECT_EQ(whereX(), 15);
+    plainOut.endLine();
+    EXPECT_EQ(whereX(), 1);
+    EXPECT_EQ(whereY(), 2);
+    plainOut.writeInt(42, 5);
+    EXPECT_EQ(whereX(), 6);
+}
+
+TEST(Screen, LineEndsAndIntensity) {
+    ScriptedConsole console("", {.terminalOutput = true});
+    plainOut << "a";
+    plainOut.endLine();
+    plainOut.lineFeed();
+    highVideo();
+    EXPECT_EQ(textColor(), 15);
+    lowVideo();
+    EXPECT_EQ(textColor(), 7);
+    EXPECT_EQ(console.output(), "a\r\n\r\n\x1b[97m\x1b[37m");
+}
+
+TEST(Screen, NoColorDropsOnlyTheColours) {
+    testing_support::PtyOptions options;
+    options.args = {"exit", "0"};
+    options.env = {{"NO_COLOR", "1"}};
+    const auto plain = testing_support::runInPty("console_probe", "", options);
+    EXPECT_NE(plain.screen.find("ready"), std::string::npos);
+    EXPECT_EQ(plain.screen.find(yellow), std::string::npos) << plain.screen;
+    options.env.clear();
+    const auto coloured = testing_support::runInPty("console_probe", "", options);
+    EXPECT_NE(coloured.screen.find(std::string(yellow) + "ready" + grey), std::string::npos) << coloured.screen;
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// Start-up of the kit and every way the program ends: the termination codes
+// and their Portuguese messages, arithmetic failures through floating-point
+// traps, exhausted memory, the interrupt key.
+
+#include "console/console.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+#include "console/termination.h"
+
+#include <cfenv>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+constexpr int codeDriverNotFound = 1;
+constexpr int codeDivisionByZero = 200;
+constexpr int codeInternalError = 201;
+constexpr int codeHeapOverflow = 203;
+constexpr int codeOverflow = 205;
+constexpr int codeInvalidOperation = 207;
+constexpr int codeInterrupted = 255;
+
+constexpr int trappedExceptions = FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO;
+
+ProgramKind runningProgram = ProgramKind::tabelor;
+termination::Hook hook = nullptr;
+bool terminating = false;
+
+std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(code); }
+
+// The common end: text mode, the message in high intensity, two line ends, exit.
+[[noreturn]] void endProgram(int code, const std::string& message, const std::string& preface) {
+    if (terminating && hook == nullptr) {
+        // A failure while ending (the graphics layer, a write): end at once.
+        terminal::restore();
+        _exit(code & 0xFF);
+    }
+    terminating = true;
+    // Nothing in the message path may trap again.
+    fedisableexcept(FE_ALL_EXCEPT);
+    feclearexcept(FE_ALL_EXCEPT);
+    if (code != 0) {
+        // In a transcript nothing is cleared: the message starts on a line of its own.
+        if (!terminal::controlEnabled() && whereX() > 1) plainOut.endLine();
+        textMode80();
+        if (!preface.empty()) {
+            highlightOut << preface;
+            plainOut.endLine();
+        }
+        highVideo();
+        plainOut << message;
+        plainOut.endLine();
+        plainOut.endLine();
+    }
+    terminal::flush();
+    if (hook != nullptr) {
+        terminating = false;
+        hook(code);
+    }
+    terminal::restore();
+    std::exit(code & 0xFF);
+}
+
+// Synchronous: the faulting instruction is in the program's own arithmetic,
+// so the ordinary end (text mode, message) is safe to run from here.
+void onArithmeticFault(int, siginfo_t* info, void*) {
+#if defined(__x86_64__) || defined(__i386__)
+    // Pending x87 exceptions would trap again at the next FPU instruction.
+    asm volatile("fnclex");
+#endif
+    fedisableexcept(FE_ALL_EXCEPT);
+    feclearexcept(FE_ALL_EXCEPT);
+    int code = codeInvalidOperation;
+    switch (info->si_code) {
+    case FPE_INTDIV:
+    case FPE_FLTDIV: code = codeDivisionByZero; break;
+    case FPE_INTOVF:
+    case FPE_FLTOVF: code = codeOverflow; break;
+    default: code = codeInvalidOperation; break;
+    }
+    terminateProgram(code);
+}
+
+void writeFromSignal(const char* bytes, size_t size) {
+    [[maybe_unused]] const ssize_t written = ::write(1, bytes, size);
+}
+
+// Asynchronous: when the program waits for a key the reader ends it (the full
+// end, graphics included); otherwise it ends here with async-signal-safe calls.
+void onInterrupt(int) {
+    terminal::requestInterrupt();
+    if (terminal::waitingForInput()) return;
+    if (terminal::controlEnabled()) {
+        // Close any image string the graphics layer was sending, leave the alternate
+        // screen, clear, high intensity, the message.
+        static constexpr char message[] = "\x1b\\\x1b[?1049l\x1b[2J\x1b[H\x1b[97mInterrompido\r\n\r\n";
+        writeFromSignal(message, sizeof message - 1);
+    } else {
+        if (!terminal::sendBusy()) {
+            const std::string_view pending = terminal::pendingOutput();
+            writeFromSignal(pending.data(), pending.size());
+        }
+        static constexpr char message[] = "\nInterrompido\n\n";
+        if (whereX() > 1)
+            writeFromSignal(message, sizeof message - 1);
+        else
+            writeFromSignal(message + 1, sizeof message - 2);
+    }
+    terminal::restoreForSignal();
+    _exit(codeInterrupted);
+}
+
+void onMemoryExhausted() { terminateProgram(codeHeapOverflow); }
+
+void installSignal(int signal, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction action {};
+    action.sa_sigaction = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+namespace termination {
+
+std::string messageFor(int code, ProgramKind program) {
+    switch (code) {
+    case codeDriverNotFound:
+        if (program == ProgramKind::tabelor) return "\"Driver\" gráfico näo encontrado";
+        break;
+    case 106: return "Formato numérico impróprio";
+    case codeDivisionByZero: return "Divisäo por zero";
+    case 202: return "\"Stack overflow\"";
+    case codeHeapOverflow: return "\"Heap overflow\"";
+    case codeOverflow: return "\"Overflow\"";
+    case codeInvalidOperation: return "Operaçäo numérica inválida";
+    case codeInterrupted: return "Interrompido";
+    default: break;
+    }
+    return fileErrorMessage(code);
+}
+
+Hook setHook(Hook replacement) {
+    Hook previous = hook;
+    hook = replacement;
+    return previous;
+}
+
+}  // namespace termination
+
+void consoleInit(ProgramKind program) {
+    runningProgram = program;
+    terminal::enterRawMode();
+    std::set_new_handler(onMemoryExhausted);
+    installSignal(SIGFPE, onArithmeticFault);
+    struct sigaction interrupt {};
+    interrupt.sa_handler = onInterrupt;
+    sigemptyset(&interrupt.sa_mask);
+    sigaction(SIGINT, &interrupt, nullptr);
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(trappedExceptions);
+}
+
+ProgramKind currentProgram() { return runningProgram; }
+
+void terminateProgram(int code) { endProgram(code, termination::messageFor(code, runningProgram), ""); }
+
+void terminateWithFileError(int errorNumber) { endProgram(errorNumber, fileErrorMessage(errorNumber), ""); }
+
+void internalError(std::string_view message) {
+    endProgram(codeInternalError, termination::messageFor(codeInternalError, runningProgram),
+               "[*] Erro interno: " + std::string(message));
+}

@@ -1,0 +1,137 @@
+#include "console/console.h"
+#include "console/scripted_console.h"
+#include "console/termination.h"
+#include "testing/pty_harness.h"
+#include "testing/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+testing_support::RunOptions probeArgs(std::vector<std::string> args) {
+    testing_support::RunOptions options;
+    options.args = std::move(args);
+    return options;
+}
+
+testing_support::PtyOptions probeOnTerminal(std::vector<std::string> args) {
+    testing_support::PtyOptions options;
+    options.args = std::move(args);
+    options.typeAfter = "ready";
+    return options;
+}
+
+struct EndCase {
+    std::vector<std::string> args;
+    int status;
+    const char* message;  // the text after the probe's "ready" line
+};
+
+TEST(Termination, CodesMessagesAndExitStatus) {
+    const EndCase cases[] = {
+        {{"divide"}, 200, "Divisäo por zero\n\n"},
+        {{"overflow"}, 205, "\"Overflow\"\n\n"},
+        {{"invalid"}, 207, "Operaçäo numérica inválida\n\n"},
+        {{"exit", "0"}, 0, ""},
+        {{"exit", "1"}, 1, "\"Driver\" gráfico näo encontrado\n\n"},
+        {{"--program=sym", "exit", "1"}, 1, "Erro no. 1\n\n"},  // code 1 is tabelor's own
+        {{"exit", "2"}, 2, "Erro no. 2\n\n"},
+        {{"exit", "106"}, 106, "Formato numérico impróprio\n\n"},
+        {{"exit", "202"}, 202, "\"Stack overflow\"\n\n"},
+        {{"internal"}, 201, "* Erro interno: índice fora dos limites\nErro no. 201\n\n"},
+        {{"write", "/dev/full"}, 28, "Erro no. 28\n\n"},               // ENOSPC at the write
+        {{"write", "/nonexistent/folder/f.txt"}, 2, "Erro no. 2\n\n"},  // ENOENT at the creation
+        {{"real"}, 255, "Valor: 2.6E+1\nInterrompido\n\n"},             // the keys ran out
+    };
+    for (const auto& c : cases) {
+        const auto run = testing_support::runProgram("console_probe", "", probeArgs(c.args));
+        EXPECT_EQ(run.exitStatus, c.status) << c.args[0];
+        EXPECT_EQ(run.output, std::string("ready\n") + c.message) << c.args[0];
+    }
+}
+
+TEST(Termination, FileErrorNumberOneIsNotTheDriverMessage) {
+    ScriptedConsole console("");
+    EXPECT_THROW(terminateWithFileError(1), ConsoleTerminated);
+    EXPECT_EQ(console.output(), "Erro no. 1\n\n");
+}
+
+TEST(Termination, MessageStartsOnALineOfItsOwn) {
+    ScriptedConsole console("");
+    plainOut << "Valor: 12";
+    EXPECT_THROW(terminateProgram(200), ConsoleTerminated);
+    EXPECT_EQ(console.output(), "Valor: 12\nDivisäo por zero\n\n");
+}
+
+TEST(Termination, OnATerminalTextModeThenHighIntensity) {
+    ScriptedConsole console("", {.terminalOutput = true});
+    EXPECT_THROW(terminateProgram(205), ConsoleTerminated);
+    EXPECT_EQ(console.output(), "\x1b[2J\x1b[H\x1b[97m\"Overflow\"\r\n\r\n");
+}
+
+TEST(Termination, MemoryExhausted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reports a failed allocation itself";
+#endif
+    const auto run = testing_support::runProgram("console_probe", "", probeArgs({"memory"}));
+    EXPECT_EQ(run.exitStatus, 203);
+    EXPECT_EQ(run.output, "ready\n\"Heap overflow\"\n\n");
+}
+
+// On a terminal: the message, and the terminal given back as it was.
+TEST(TerminationOnPseudoTerminal, DivisionByZeroRestoresTheTerminal) {
+    const auto run = testing_support::runInPty("console_probe", "", probeOnTerminal({"divide"}));
+    EXPECT_EQ(run.exitStatus, 200);
+    const size_t message = run.screen.find("\x1b[2J\x1b[H\x1b[97mDivisäo por zero\r\n\r\n");
+    ASSERT_NE(message, std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("\x1b[0m\x1b[?25h", message), std::string::npos) << "colours not reset";
+    EXPECT_TRUE(run.modesRestored);
+}
+
+TEST(TerminationOnPseudoTerminal, InterruptKeyWhileWaitingForAKey) {
+    const auto run = testing_support::runInPty("console_probe", "\x03", probeOnTerminal({"wait"}));
+    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+}
+
+TEST(TerminationOnPseudoTerminal, InterruptKeyDuringAComputation) {
+    auto options = probeOnTerminal({"busy"});
+    options.typeAfter = "busy";
+    const auto run = testing_support::runInPty("console_probe", "\x03", options);
+    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+}
+
+TEST(TerminationOnPseudoTerminal, TermAndHangupRestoreTheTerminal) {
+    for (int signal : {SIGTERM, SIGHUP}) {
+        auto options = probeOnTerminal({"busy"});
+        options.signal = signal;
+        options.signalAfter = "busy";
+        const auto run = testing_support::runInPty("console_probe", "", options);
+        EXPECT_EQ(run.exitStatus, 128 + signal);
+        EXPECT_NE(run.screen.find("\x1b[0m\x1b[?25h"), std::string::npos) << signal;
+        EXPECT_TRUE(run.modesRestored) << signal;
+    }
+}
+
+TEST(TerminationOnPseudoTerminal, NormalEndRestoresWithoutMessage) {
+    const auto run = testing_support::runInPty("console_probe", "", probeOnTerminal({"exit", "0"}));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.screen.find("\x1b[2J"), std::string::npos) << "the screen was cleared";
+    EXPECT_TRUE(run.modesRestored);
+}
+
+TEST(TerminationTable, EveryProgramButTabelorLacksCodeOne) {
+    for (ProgramKind program : {ProgramKind::multiband, ProgramKind::asym, ProgramKind::sym})
+        EXPECT_EQ(termination::messageFor(1, program), "Erro no. 1");
+    EXPECT_EQ(termination::messageFor(1, ProgramKind::tabelor), "\"Driver\" gráfico näo encontrado");
+    EXPECT_EQ(termination::messageFor(255, ProgramKind::sym), "Interrompido");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Readers of reals, integers, yes/no answers and plain lines, built on the
+// key reader and the field editor.
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/terminal.h"
+#include "console/utf8.h"
+
+#include <string>
+
+namespace {
+
+constexpr size_t lineLimit = 255;
+
+// Edits the default until parse accepts it; an invalid text reopens the field
+// at the offending character.
+template <typename Value, typename Parse>
+void readValue(Value& value, std::string text, Parse parse) {
+    plainOut << ": ";
+    const int x = whereX();
+    const int y = whereY();
+    int cursor = 1;
+    for (;;) {
+        editField(text, x, y, cursor);
+        Value parsed{};
+        int errorPos = 0;
+        if (parse(text, parsed, errorPos)) {
+            value = parsed;
+            break;
+        }
+        // The parser counts bytes; the editor counts characters.
+        cursor = utf8::length(std::string_view(text).substr(0, static_cast<size_t>(errorPos - 1))) + 1;
+        // A transcript shows each attempt on a line of its own.
+        if (!terminal::device().outputIsTerminal()) plainOut.endLine();
+    }
+    plainOut.endLine();
+}
+
+}  // namespace
+
+void readReal(Real& value) {
+    readValue(value, formatCompact(value),
+              [](std::string_view text, Real& parsed, int& errorPos) { return parseReal(text, parsed, errorPos); });
+}
+
+void readInt(std::int16_t& value) {
+    readValue(value, std::to_string(value), [](std::string_view text, std::int16_t& parsed, int& errorPos) {
+        return parseInt(text, parsed, errorPos);
+    });
+}
+
+void askYesNo(bool& answer) {
+    highlightOut << std::string("? ([") + (answer ? 'S' : 'N') + "]) [";
+    for (;;) {
+        const int key = readKeyUpper();
+        if (key == 0) {
+            // An extended key: its scan code (83 for Del is 'S') is not an answer.
+            readKey();
+            continue;
+        }
+        if (key == keys::enter) break;
+        if (key == 'S' || key == 'N') {
+            answer = key == 'S';
+            break;
+        }
+    }
+    plainOut << (answer ? 'S' : 'N');
+    plainOut.endLine();
+    highlightOut << "]";
+}
+
+std::string readLine() {
+    std::u32string line;
+    const bool echo = terminal::device().inputIsTerminal();
+    for (;;) {
+        const int key = readKey();
+        if (key == 0) {
+            readKey();  // extended keys do not edit a plain line
+        } else if (key == keys::enter) {
+            break;
+        } else if (key == keys::backspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                if (echo) plainOut << "\b \b";
+            }
+        } else if (key >= 0x20 && key != 0x7F && line.size() < lineLimit) {
+            line.push_back(static_cast<char32_t>(key));
+            if (echo) plainOut << utf8::encode(static_cast<char32_t>(key));
+        }
+    }
+    std::string text = utf8::encode(line);
+    // Script input is not echoed by anyone: the transcript shows the answer once.
+    if (!echo) plainOut << text;
+    plainOut.endLine();
+    return text;
+}

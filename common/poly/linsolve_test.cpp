@@ -1,0 +1,98 @@
+#include "poly/linsolve.h"
+
+#include "poly/toolbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+/// The augmented system [A | b] in rows 1..k, columns 1..k+1.
+LinearSystem systemOf(const std::vector<std::vector<Real>>& rows) {
+    LinearSystem s;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j) s.m[i + 1][j + 1] = rows[i][j];
+    }
+    return s;
+}
+
+class LinearSolverTest : public ::testing::Test {
+protected:
+    void SetUp() override { toolboxSettings = ToolboxSettings{}; }
+};
+
+TEST_F(LinearSolverTest, SolvesSmallSystems) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Real>> rows;
+        std::vector<Real> solution;
+        Real tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"one equation", {{4, 2}}, {0.5L}, 0},
+        {"first pivot 2, no exchange", {{2, 1, 3}, {1, 3, 5}}, {0.8L, 1.4L}, 1e-18L},
+        {"column (1, −3): rows exchanged", {{1, 2, 5}, {-3, 1, -1}}, {1, 2}, 1e-18L},
+        {"column (2, −2): equal magnitudes keep row 1", {{2, 1, 4}, {-2, 3, 4}}, {1, 2}, 1e-18L},
+        {"zero first pivot needs the exchange", {{0, 1, 1, 5}, {1, 0, 1, 4}, {1, 1, 0, 3}}, {1, 2, 3}, 1e-18L},
+    };
+    for (const auto& c : cases) {
+        LinearSystem s = systemOf(c.rows);
+        abortFlag = true;
+        const int k = static_cast<int>(c.rows.size());
+        solveLinearSystem(s, k);
+        EXPECT_FALSE(abortFlag) << c.name << ": the flag is cleared first";
+        for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], c.solution[i - 1], c.tolerance) << c.name << " x" << i;
+    }
+}
+
+TEST_F(LinearSolverTest, TwentyEquationsOfAHilbertLikeSystem) {
+    // A[i][j] = 1/(i + j − 1) + (i = j): diagonally weighted so that it is well
+    // conditioned; the right-hand side is A·x for x_j = j, so the answer is exact.
+    constexpr int k = 20;
+    LinearSystem s;
+    for (int i = 1; i <= k; ++i) {
+        Real rhs = 0;
+        for (int j = 1; j <= k; ++j) {
+            s.m[i][j] = 1.0L / (i + j - 1) + (i == j ? 1 : 0);
+            rhs += s.m[i][j] * j;
+        }
+        s.m[i][k + 1] = rhs;
+    }
+    solveLinearSystem(s, k);
+    ASSERT_FALSE(abortFlag);
+    for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], i, 1e-16L) << "x" << i;
+}
+
+TEST_F(LinearSolverTest, SingularSystemsSetTheFlag) {
+    LinearSystem proportional = systemOf({{1, 2, 3}, {2, 4, 6}});
+    solveLinearSystem(proportional, 2);
+    EXPECT_TRUE(abortFlag) << "second pivot below 1E-10";
+
+    LinearSystem zeroColumn = systemOf({{0, 1, 1}, {0, 2, 1}});
+    solveLinearSystem(zeroColumn, 2);
+    EXPECT_TRUE(abortFlag);
+
+    // The pivot threshold is not strict: a pivot equal to it is accepted.
+    toolboxSettings.pivotTolerance = 0.5L;
+    LinearSystem atThreshold = systemOf({{0.5L, 1}});
+    solveLinearSystem(atThreshold, 1);
+    EXPECT_FALSE(abortFlag);
+    EXPECT_EQ(atThreshold.m[1][2], 2);
+    LinearSystem belowThreshold = systemOf({{-0.25L, 1}});
+    solveLinearSystem(belowThreshold, 1);
+    EXPECT_TRUE(abortFlag);
+
+    abortFlag = true;
+    LinearSystem empty;
+    solveLinearSystem(empty, 0);
+    EXPECT_FALSE(abortFlag) << "k = 0 only clears the flag";
+}
+
+TEST(LinearSolverBoundsDeathTest, MoreThanTwentyEquationsIsFatal) {
+    LinearSystem s;
+    EXPECT_EXIT(solveLinearSystem(s, 21), ::testing::ExitedWithCode(201), "");
+}
+
+}  // namespace

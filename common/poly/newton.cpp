@@ -1,0 +1,228 @@
+// findRootsNewton: Newton's method in complex arithmetic on register X, with
+// detection of multiple roots and deflation by each root found.
+
+#include "console/console.h"
+#include "poly/polynomial.h"
+#include "poly/roots.h"
+#include "poly/toolbox.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Iterations on one root before the convergence dialog opens.
+constexpr int newtonIterationLimit = 50;
+// A converged root with |im| at or below this is taken as real: the next start
+// is pushed off the axis instead of to the conjugate.
+constexpr Real realRootImaginary = 0.01L;
+constexpr Real offAxisStart = 0.1L;
+// After a multiple root the next start moves left, away from the root just removed.
+constexpr Real multipleRootShift = 0.01L;
+
+struct Complex {
+    Real re = 0;
+    Real im = 0;
+};
+
+using Coefficients = std::array<Complex, maxPolynomialDegree + 1>;
+
+/// The working state of one call: thresholds and start (the dialog edits these
+/// copies only), the polynomial still to be solved and the multiplicity reached.
+struct NewtonWork {
+    Real tolR = 0, tolM = 0, tolD = 0;
+    Complex z;
+    Coefficients a{};
+    Coefficients saved{};
+    int n = 0;
+    int m = 0;
+    Real err = 0, pmag = 0, dmag = 0;
+};
+
+// p(z) and p′(z) by Horner's rule.
+void horner(const NewtonWork& w, Complex& p, Complex& d) {
+    p = w.a[w.n];
+    d = w.a[w.n];
+    for (int j = w.n - 1; j >= 0; --j) {
+        const Complex q = p;
+        p.re = q.re * w.z.re - q.im * w.z.im + w.a[j].re;
+        p.im = q.re * w.z.im + q.im * w.z.re + w.a[j].im;
+        if (j >= 1) {
+            const Complex e = d;
+            d.re = e.re * w.z.re - e.im * w.z.im + p.re;
+            d.im = e.re * w.z.im + e.im * w.z.re + p.im;
+        }
+    }
+}
+
+// P/D; with both parts of D non-zero the quotients are formed without squaring D.
+Complex newtonStep(const Complex& p, const Complex& d) {
+    Complex step;
+    if (d.re != 0 && d.im != 0) {
+        const Real s = d.re / d.im + d.im / d.re;
+        step.re = (p.re / d.im + p.im / d.re) / s;
+        step.im = (p.im / d.im - p.re / d.re) / s;
+    } else {
+        const Real q = d.re * d.re + d.im * d.im;
+        step.re = (p.re * d.re + p.im * d.im) / q;
+        step.im = (p.im * d.re - p.re * d.im) / q;
+    }
+    return step;
+}
+
+void shiftDown(NewtonWork& w) {
+    for (int i = 0; i <= w.n; ++i) w.a[i] = w.a[i + 1];
+}
+
+// Stores z at indices n + m down to n, writing each index.
+void storeRoot(const NewtonWork& w) {
+    for (int i = w.n + w.m; i >= w.n; --i) {
+        plainOut << i << ' ';
+        rootList.re[i] = w.z.re;
+        rootList.im[i] = w.z.im;
+    }
+}
+
+// A root of multiplicity m + 1 shows as p and p′ both vanishing: go on with the
+// derivative (divided by n to keep its scale), whose root there is simple.
+void reduceToDerivative(NewtonWork& w) {
+    if (w.m == 0) w.saved = w.a;
+    for (int j = 1; j <= w.n; ++j) {
+        w.a[j - 1].re = j * w.a[j].re / w.n;
+        w.a[j - 1].im = j * w.a[j].im / w.n;
+    }
+    --w.n;
+    ++w.m;
+    plainOut << "+";
+}
+
+// Divides the polynomial by (x − z) m + 1 times, back on the saved polynomial
+// when a multiple root was found on a derivative.
+void deflate(NewtonWork& w) {
+    if (w.m > 0) {
+        w.a = w.saved;
+        w.n += w.m;
+    }
+    for (int times = 0; times <= w.m; ++times) {
+        for (int j = w.n - 1; j >= 1; --j) {
+            const Complex next = w.a[j + 1];
+            w.a[j].re = w.a[j].re + (w.z.re * next.re - w.z.im * next.im);
+            w.a[j].im = w.a[j].im + (w.z.re * next.im + w.z.im * next.re);
+        }
+        --w.n;
+        shiftDown(w);
+    }
+}
+
+void nextStart(NewtonWork& w) {
+    if (std::fabs(w.z.im) > realRootImaginary) {
+        w.z.im = -w.z.im;
+    } else {
+        w.z.im = offAxisStart;
+    }
+    if (w.m > 0) w.z.re = w.z.re - multipleRootShift;
+}
+
+void convergenceDialog(NewtonWork& w) {
+    highlightOut.lineFeed();
+    highlightOut << "\r";
+    highlightOut << "[*] Problemas de convergência em cálculo de raízes";
+    highlightOut.endLine();
+    if (w.m > 0) {
+        highlightOut << "[*] Raíz de multiplicidade " << (w.m + 1);
+        highlightOut.endLine();
+    }
+    plainOut << "  Erro atual: ";
+    plainOut.writeScientific(w.err);
+    plainOut.endLine();
+    plainOut << "  Magnitude:  ";
+    plainOut.writeScientific(w.pmag);
+    plainOut.endLine();
+    plainOut << "  Derivada:   ";
+    plainOut.writeScientific(w.dmag);
+    plainOut.endLine();
+    plainOut << "  Tolerância p/raízes";
+    readReal(w.tolR);
+    plainOut << "  Tolerância p/magnitudes";
+    readReal(w.tolM);
+    plainOut << "  Tolerância p/derivadas";
+    readReal(w.tolD);
+    plainOut << "  Aproximaçäo real";
+    readReal(w.z.re);
+    plainOut << "  Aproximaçäo imag";
+    readReal(w.z.im);
+    highlightOut << "[";
+}
+
+// -a0/a1, the root of the last linear factor.
+void solveLinear(NewtonWork& w) {
+    const Complex a0 = w.a[0], a1 = w.a[1];
+    const Real q = -(a1.re * a1.re + a1.im * a1.im);
+    w.z.re = (a0.re * a1.re + a0.im * a1.im) / q;
+    w.z.im = (a0.im * a1.re - a0.re * a1.im) / q;
+    storeRoot(w);
+}
+
+void iterate(NewtonWork& w) {
+    int k = 0;
+    while (w.n > 1) {
+        Complex p, d;
+        horner(w, p, d);
+        w.dmag = std::fabs(d.re) + std::fabs(d.im);
+        w.pmag = std::fabs(p.re) + std::fabs(p.im);
+        if (w.dmag < w.tolD && w.pmag < w.tolM) {
+            reduceToDerivative(w);
+            continue;
+        }
+        // The step only after the multiple-root test: at a multiple root p′ may be exactly zero.
+        const Complex step = newtonStep(p, d);
+        w.z.re = w.z.re - step.re;
+        w.z.im = w.z.im - step.im;
+        w.err = std::fabs(step.re) + std::fabs(step.im);
+        if (w.err < w.tolR) {
+            storeRoot(w);
+            deflate(w);
+            nextStart(w);
+            w.m = 0;
+            k = 0;
+        } else {
+            ++k;
+            if (k > newtonIterationLimit || keyPressed()) {
+                convergenceDialog(w);
+                k = 0;
+            }
+        }
+    }
+    solveLinear(w);
+}
+
+}  // namespace
+
+void findRootsNewton(bool useDerivativeTolerance) {
+    checkDegree(regX.degree, "findRootsNewton");
+    NewtonWork w;
+    w.tolR = toolboxSettings.rootTolerance;
+    w.tolM = toolboxSettings.magnitudeTolerance;
+    w.tolD = useDerivativeTolerance ? toolboxSettings.derivativeTolerance : toolboxSettings.magnitudeTolerance;
+    w.z = {toolboxSettings.initialApproxRe, toolboxSettings.initialApproxIm};
+    for (int i = 0; i <= maxPolynomialDegree; ++i) w.a[i].re = regX.a[i];
+    w.n = regX.degree;
+
+    if (w.n < 1) {
+        highlightOut << "[*] Näo há raizes a calcular";
+        highlightOut.endLine();
+        return;
+    }
+    highlightOut << "  [";
+    // Roots at the origin first.
+    while (w.n > 1 && w.a[0].re == 0) {
+        rootList.re[w.n] = 0;
+        rootList.im[w.n] = 0;
+        plainOut << w.n << ' ';
+        --w.n;
+        shiftDown(w);
+    }
+    iterate(w);
+    highlightOut << "]";
+    highlightOut.endLine();
+}

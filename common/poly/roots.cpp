@@ -1,0 +1,218 @@
+#include "poly/roots.h"
+
+#include "console/console.h"
+#include "poly/polynomial.h"
+#include "poly/pseudorandom.h"
+#include "poly/toolbox.h"
+
+#include <cmath>
+#include <utility>
+
+RootList rootList;
+
+namespace {
+
+// Iterations on one quadratic factor before the program's failure reaction runs.
+constexpr int bairstowIterationLimit = 150;
+
+/// Working storage of one Bairstow run: a[0..n] is the polynomial still to be
+/// factored, x² + u·x + v the current factor, b and c the two synthetic divisions.
+struct BairstowWork {
+    std::array<Real, maxPolynomialDegree + 1> a{};
+    std::array<Real, maxPolynomialDegree + 1> b{};
+    std::array<Real, maxPolynomialDegree + 1> c{};
+    int n = 0;
+    Real u = 0;
+    Real v = 0;
+};
+
+// Roots of x² + u·x + v at indices n and n − 1 (the larger real part, or the
+// positive imaginary part, at n); n drops by two.
+void solveQuadraticFactor(BairstowWork& w) {
+    const Real d = w.u * w.u - 4 * w.v;
+    if (d >= 0) {
+        rootList.re[w.n] = (-w.u + std::sqrt(d)) / 2;
+        rootList.re[w.n - 1] = (-w.u - std::sqrt(d)) / 2;
+        rootList.im[w.n] = 0;
+        rootList.im[w.n - 1] = 0;
+    } else {
+        rootList.re[w.n] = -w.u / 2;
+        rootList.re[w.n - 1] = -w.u / 2;
+        rootList.im[w.n] = std::sqrt(-d) / 2;
+        rootList.im[w.n - 1] = -rootList.im[w.n];
+    }
+    w.n -= 2;
+}
+
+// Divides a by x² + u·x + v twice: b holds quotient and remainder (b[0], b[1]),
+// c[1..3] the partial derivatives of the remainder with respect to u and v.
+void divideTwice(BairstowWork& w) {
+    const int n = w.n;
+    w.b[n] = w.a[n];
+    w.b[n - 1] = w.a[n - 1] - w.u * w.b[n];
+    for (int i = n - 2; i >= 0; --i) w.b[i] = w.a[i] - w.u * w.b[i + 1] - w.v * w.b[i + 2];
+    w.c[n] = w.b[n];
+    w.c[n - 1] = w.b[n - 1] - w.u * w.c[n];
+    for (int i = n - 2; i >= 1; --i) w.c[i] = w.b[i] - w.u * w.c[i + 1] - w.v * w.c[i + 2];
+}
+
+// The Newton corrections of u and v. The scaled form keeps the quotients in
+// range when the c's are large; the determinant form covers a zero c.
+std::pair<Real, Real> corrections(const BairstowWork& w) {
+    const Real b0 = w.b[0], b1 = w.b[1];
+    const Real c1 = w.c[1], c2 = w.c[2], c3 = w.c[3];
+    if (c1 != 0 && c2 != 0 && c3 != 0) {
+        const Real du = (b0 / c2 - b1 / c3) / (c2 / c3 - c1 / c2);
+        const Real dv = (b1 / c2 - b0 / c1) / (c2 / c1 - c3 / c2);
+        return {du, dv};
+    }
+    const Real det = c2 * c2 - c1 * c3;
+    return {(b0 * c3 - b1 * c2) / det, (b1 * c1 - b0 * c2) / det};
+}
+
+// tabelor: the user may give up (abortFlag), or edit the working tolerance and u, v.
+bool tabelorBairstowReaction(BairstowWork& w, Real err) {
+    highlightOut << "[*] Problemas de convergência no cálculo das freqüências dos extremos";
+    highlightOut.endLine();
+    plainOut << "Desistir";
+    askYesNo(abortFlag);
+    if (abortFlag) return false;
+    plainOut << "  Erro atual: ";
+    plainOut.writeScientific(err);
+    plainOut.endLine();
+    plainOut << "  Tolerância p/raízes";
+    readReal(workingRootTolerance);
+    plainOut << "  Nova aproximaçäo para u";
+    readReal(w.u);
+    plainOut << "  Nova aproximaçäo para v";
+    readReal(w.v);
+    return true;
+}
+
+// multiband-approx: no question; a coarser tolerance and a random new factor.
+void multibandBairstowReaction(BairstowWork& w, Real& tolerance) {
+    plainOut << "Problemas de convergência.";
+    plainOut.endLine();
+    tolerance = tolerance * 10;
+    w.u = uniformRandom();
+    w.v = uniformRandom();
+    plainOut << "Tolerancia reduzida para ";
+    plainOut.writeScientific(tolerance);
+    plainOut.endLine();
+}
+
+// asym-approx and sym-approx: a new tolerance (offered as the current error,
+// kept 1 % above what is typed so that the error just reached passes) and u, v.
+void approxBairstowReaction(BairstowWork& w, Real err) {
+    plainOut << "Problemas de convergência.";
+    plainOut.endLine();
+    plainOut << "Nova tolerância";
+    Real entered = err;
+    readReal(entered);
+    toolboxSettings.rootTolerance = 1.01L * entered;
+    plainOut << "Nova aprox. para u";
+    readReal(w.u);
+    plainOut << "Nova aprox. para v";
+    readReal(w.v);
+}
+
+/// The tolerance the running program's Bairstow iteration compares against.
+Real& bairstowTolerance(Real& multibandWorkingTolerance) {
+    switch (currentProgram()) {
+        case ProgramKind::tabelor: return workingRootTolerance;
+        case ProgramKind::multiband: return multibandWorkingTolerance;
+        case ProgramKind::asym:
+        case ProgramKind::sym: break;
+    }
+    return toolboxSettings.rootTolerance;
+}
+
+/// Iterates u, v until the step is below the tolerance; false when the user gave up.
+bool convergeFactor(BairstowWork& w, Real& tolerance) {
+    int k = 0;
+    Real err = 0;
+    do {
+        if (k == bairstowIterationLimit) {
+            switch (currentProgram()) {
+                case ProgramKind::tabelor:
+                    if (!tabelorBairstowReaction(w, err)) return false;
+                    break;
+                case ProgramKind::multiband: multibandBairstowReaction(w, tolerance); break;
+                case ProgramKind::asym:
+                case ProgramKind::sym: approxBairstowReaction(w, err); break;
+            }
+            k = 0;
+        }
+        ++k;
+        divideTwice(w);
+        const auto [du, dv] = corrections(w);
+        w.u = w.u - du;
+        w.v = w.v - dv;
+        err = std::fabs(du) + std::fabs(dv);
+    } while (!(err < tolerance));
+    return true;
+}
+
+}  // namespace
+
+void findRootsBairstow() {
+    checkDegree(regX.degree, "findRootsBairstow");
+    rootsFound = false;
+    if (regX.degree <= 0) return;
+
+    Real multibandWorkingTolerance = toolboxSettings.rootTolerance;
+    Real& tolerance = bairstowTolerance(multibandWorkingTolerance);
+
+    BairstowWork w;
+    w.a = regX.a;
+    w.n = regX.degree;
+    const Real r0 = toolboxSettings.initialApproxRe;
+    const Real i0 = toolboxSettings.initialApproxIm;
+    w.v = r0 * r0 + i0 * i0;
+    w.u = -r0 - i0;
+
+    // Roots at the origin, once, before the first factor.
+    while (w.a[0] == 0 && w.n > 1) {
+        rootList.re[w.n] = 0;
+        rootList.im[w.n] = 0;
+        --w.n;
+        for (int i = 0; i <= w.n; ++i) w.a[i] = w.a[i + 1];
+    }
+
+    while (true) {
+        if (w.n == 1) {
+            rootList.re[1] = -w.a[0] / w.a[1];
+            rootList.im[1] = 0;
+            break;
+        }
+        if (w.n == 2) {
+            w.u = w.a[1] / w.a[2];
+            w.v = w.a[0] / w.a[2];
+            solveQuadraticFactor(w);
+            break;
+        }
+        if (!convergeFactor(w, tolerance)) return;
+        solveQuadraticFactor(w);
+        // Deflation: the quotient of the last division; u, v start the next factor.
+        for (int i = 0; i <= w.n; ++i) w.a[i] = w.b[i + 2];
+    }
+    rootsFound = true;
+}
+
+void sortRoots(bool byRealPart) {
+    const int count = regX.degree;
+    checkDegree(count, "sortRoots");
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int i = 1; i <= count - 1; ++i) {
+            const bool outOfOrder = byRealPart ? rootList.re[i] > rootList.re[i + 1]
+                                               : rootList.im[i] < rootList.im[i + 1];
+            if (outOfOrder) {
+                std::swap(rootList.re[i], rootList.re[i + 1]);
+                std::swap(rootList.im[i], rootList.im[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
