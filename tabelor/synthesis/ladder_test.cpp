@@ -65,10 +65,11 @@ TEST_F(Ladder, DetailsListZ22AndEachSection) {
     state.params.listLadderDetails = true;
     TableItem item = butterworthItem(3);
     console.clearOutput();
+    console.addKeys("\r\r");  // no saving of the two listed polynomials
     synthesizeLadder(item);
     const std::string output = console.output();
     std::size_t at = 0;
-    for (const char* text : {"rg= ", "rl= ", "Numerador da impedância Z22 (Ee+Fe):", "Cte:",
+    for (const char* text : {"rg= ", "rl= ", "Numerador da impedância Z22 (Ee+Fe):", "Cte:", "Salvar? (Cr ou nome) ",
                              "Denominador da impedância Z22 (Eo+Fo):", "Seçäo no. 3: Tanque série em //:",
                              "C=", "Seçäo no. 2: Tanque // em série:", "L=", "Seçäo no. 1: ", "C=", "- Rede ladder LC d. t. calculada"}) {
         const auto found = output.find(text, at);
