@@ -205,29 +205,60 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
     }
 }
 
-// A step that gives up during C: the item gets fresh starting polynomials, the
-// following items are skipped and the table is not marked computed.
+// A step that gives up during C (the extremum root finder answered "Desistir", or
+// a singular system): the item gets fresh starting polynomials, the following
+// items are skipped and the table is not marked computed.
 TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
-    state.table.count = 2;
+    struct Case { const char* what; Real rootTolerance, pivotTolerance; const char* keys; const char* message; };
+    const Case cases[] = {
+        // A zero step tolerance never converges: after 150 iterations the finder asks, S gives up.
+        {"root finder given up", 0, 1e-10L, "S", "Problemas de convergência no cálculo das freqüências dos extremos"},
+        {"singular system", 1e-13L, 1e30L, "", "Sistema de equaçöes singular"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setDefaultToolboxSettings();
+        state.tableComputed = false;
+        state.table.count = 2;
+        state.table.item(1) = specifiedItem(5, 1, 1, 1, 40);
+        state.table.item(2) = specifiedItem(3, 1, 1, 1, 40);
+        computeTable();
+        ASSERT_TRUE(state.tableComputed);
+        ASSERT_NE(state.table.item(1).polyX.a[3], initialPolynomial(5, 1).a[3]);
+
+        state.table.item(2).rg = -7;  // marks "not computed again"
+        toolboxSettings.rootTolerance = c.rootTolerance;
+        toolboxSettings.pivotTolerance = c.pivotTolerance;
+        console.clearOutput();
+        console.addKeys(c.keys);
+        computeTable();
+        const std::string output = console.output();
+        EXPECT_EQ(console.keysLeft(), 0u);
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        EXPECT_FALSE(state.tableComputed);
+        const Polynomial fresh = initialPolynomial(5, 1);
+        const Polynomial& x = state.table.item(1).polyX;
+        ASSERT_EQ(x.degree, fresh.degree);
+        for (int i = 0; i <= 5; ++i) EXPECT_EQ(x.a[i], fresh.a[i]) << i;
+        EXPECT_EQ(state.table.item(2).rg, -7);
+        EXPECT_EQ(output.find("Filtro no. 2"), std::string::npos) << output;
+    }
+}
+
+// The same during U: the item stays as the optimization left it and the table stays computed.
+TEST_F(ComputeTable, GivenUpRecomputationKeepsTheItem) {
+    state.table.count = 1;
     state.table.item(1) = specifiedItem(5, 1, 1, 1, 40);
-    state.table.item(2) = specifiedItem(3, 1, 1, 1, 40);
     computeTable();
     ASSERT_TRUE(state.tableComputed);
-    ASSERT_NE(state.table.item(1).polyX.a[3], initialPolynomial(5, 1).a[3]);
-
-    state.table.item(2).rg = -7;                   // marks "not computed again"
-    toolboxSettings.pivotTolerance = 1e30L;        // every system is now singular
-    console.clearOutput();
-    computeTable();
-    const std::string output = console.output();
-    EXPECT_NE(output.find("Sistema de equaçöes singular"), std::string::npos) << output;
-    EXPECT_FALSE(state.tableComputed);
-    const Polynomial fresh = initialPolynomial(5, 1);
-    const Polynomial& x = state.table.item(1).polyX;
-    ASSERT_EQ(x.degree, fresh.degree);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(x.a[i], fresh.a[i]) << i;
-    EXPECT_EQ(state.table.item(2).rg, -7);
-    EXPECT_EQ(output.find("Filtro no. 2"), std::string::npos) << output;
+    const Polynomial before = state.table.item(1).polyX;
+    toolboxSettings.rootTolerance = 0;
+    console.addKeys("1\rS");
+    recomputeItem();
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_TRUE(state.tableComputed);
+    EXPECT_FALSE(recalculating);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(state.table.item(1).polyX.a[i], before.a[i]) << i;
 }
 
 // E.degree = P.degree (no zero at infinity): both realizations are impossible and
