@@ -163,9 +163,22 @@ int decodeScriptLineEnd(int byte) {
     return keys::enter;
 }
 
+// The graphics layer shows its picture whenever a key is awaited in graphics
+// mode. Its image conversion is third-party arithmetic: no traps there.
+void presentPicture() {
+    if (!graphics::inGraphicsMode()) return;
+    FloatingPointTrapsSuspended quiet;
+    graphics::present();
+}
+
 int decodeOneKey() {
     for (;;) {
         const int byte = nextByte(-1);
+        if (byte == terminal::noByteYet) {
+            // Resumed after Ctrl-Z: the terminal lost the picture.
+            if (terminal::takeResumed()) presentPicture();
+            continue;
+        }
         if (byte < 0) terminateProgram(keys::interruptCode);  // input ended (or Ctrl-C at the prompt)
         if (byte == keys::ctrlC) terminateProgram(keys::interruptCode);
         int key = -1;
@@ -202,7 +215,7 @@ int readKey() {
         return key;
     }
     terminal::flush();
-    if (graphics::inGraphicsMode()) graphics::present();
+    presentPicture();
     return decodeOneKey();
 }
 

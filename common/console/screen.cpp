@@ -177,7 +177,13 @@ bool outputIsTerminal() { return terminal::device().outputIsTerminal(); }
 
 void terminalWriteRaw(std::string_view bytes) {
     terminal::flush();
-    if (terminal::device().outputIsTerminal()) terminal::device().write(bytes);
+    if (!terminal::device().outputIsTerminal()) return;
+    // The alternate screen may be switched through here too: every way out must know.
+    const size_t on = bytes.rfind("\x1b[?1049h");
+    const size_t off = bytes.rfind("\x1b[?1049l");
+    if (on != std::string_view::npos && (off == std::string_view::npos || on > off)) terminal::noteAlternateScreen(true);
+    if (off != std::string_view::npos && (on == std::string_view::npos || off > on)) terminal::noteAlternateScreen(false);
+    terminal::device().write(bytes);
 }
 
 void terminalAlternateScreen(bool on) {

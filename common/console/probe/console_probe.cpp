@@ -24,6 +24,16 @@ void showKeys() {
     plainOut.endLine();
 }
 
+// Deep enough to exhaust any stack; the array keeps the frames from being merged.
+volatile bool keepRecursing = true;
+
+int recurse(int depth) {
+    if (!keepRecursing) return 0;
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    return recurse(depth + 1) + frame[0];
+}
+
 void busyLoop() {
     plainOut << "busy";
     plainOut.endLine();
@@ -88,6 +98,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 2; ++i) plainOut << (keyPressed() ? "sim " : "näo ");
         plainOut << readKey();
         plainOut.endLine();
+    } else if (command == "recurse") {
+        plainOut << recurse(0);
     } else if (command == "busy") {
         busyLoop();
     } else if (command == "wait") {

@@ -1,0 +1,35 @@
+#pragma once
+// Example multiband specifications (for tests and benchmarks), set up in
+// memory as the O dialog would leave them.
+
+#include "multiband_state.h"
+
+#include <vector>
+
+namespace multiband::examples {
+
+struct BandSpec {
+    bool passBand;
+    int zeros;
+    Real upperEdge;                  ///< ignored for the last band (4 × the previous edge)
+    std::vector<Real> values;        ///< extremumValue[k0..m+1]: without the tied first value of a later band
+};
+
+struct MultibandSpec {
+    Real amin = 40, amax = 1;
+    int originZeros = 0, originTransmissionZeros = 1;
+    std::vector<BandSpec> bands;
+};
+
+/// The start values with the default answers: stopband to 0.2, passband to 1
+/// with 3 zeros, stopband above with 2 zeros, one transmission zero at the origin.
+MultibandSpec defaultBandpass();
+/// Two passbands between three stopbands.
+MultibandSpec dualPassband();
+/// A stopband between two passbands, the last one reaching infinity.
+MultibandSpec bandStop();
+
+/// ε, α, the bands with their tied values, and the first approximation.
+void applySpec(MultibandState& state, const MultibandSpec& spec);
+
+}  // namespace multiband::examples
