@@ -201,6 +201,8 @@ TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {
     EXPECT_EQ(count(out.substr(0, band3), "Banda 2: Extremos (1 lado) de polinômio de grau 10"), 3);
     EXPECT_EQ(count(out, "Banda 3: Extremos"), 1);
     EXPECT_NE(out.find("Extremos encontrados na banda 2:"), std::string::npos);
+    // The reduced extremum polynomial of the first step has a negative root w².
+    EXPECT_NE(out.find("Extremo 1 imaginario (ignorado)"), std::string::npos);
     EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
 }
 
