@@ -321,3 +321,22 @@ TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCom
 }
 
 }  // namespace
+
+namespace {
+
+// The step display at a terminal: the first band step waits for a key, shows
+// the plot (left with Enter), and Esc at the next step's key turns it off; the
+// Ctrl-Q typed ahead then stops the passes and ends the program from the menu.
+TEST(MultibandProgramAtATerminal, StepDisplayWithThePlot) {
+    std::string keys = "O";
+    for (int i = 0; i < promptCount; ++i) keys += "\r";
+    keys += " \r\x1b";
+    keys += "\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    EXPECT_EQ(count(run.screen, "Toque uma tecla para prosseguir, ou ESC para completar"), 2);
+    EXPECT_NE(run.screen.find("Interrompido"), std::string::npos);
+}
+
+}  // namespace
