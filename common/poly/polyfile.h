@@ -15,7 +15,8 @@ std::optional<std::string> offerSave();
 /// Writes the polynomial file (degree, coefficients, cte) with realWidth:realDecimals.
 void writePolynomialFile(const std::string& path, const Polynomial& p);
 /// asym and sym: regX := a polynomial from a file or typed at the keyboard.
-void readPolynomial();
+/// False, with regX unchanged, when nothing was read (a missing file, a refused degree).
+bool readPolynomial();
 /// tabelor: roots with natural frequencies and Q, then offerSave and the root file.
 void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<Real, 41>& im);
 /// asym and sym: the root list for regX.degree roots, or "[*] Näo há raízes [*]".
