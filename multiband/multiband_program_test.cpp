@@ -173,6 +173,19 @@ TEST(MultibandProgram, EscAtTheStepKeyTurnsTheStepDisplayOff) {
     EXPECT_NE(run.output.find("Ver passos da otimizaçäo (esc interrompe)? (N) N"), std::string::npos);
 }
 
+// The plot limits are asked as a group; a view with an empty range is refused
+// and the four limits are asked again.
+TEST(MultibandProgram, ParametersDialogRefusesAnEmptyPlotRange) {
+    std::string keys = "T";
+    for (int i = 0; i < 9; ++i) keys += enter;
+    keys += "1E-2\n" + enter + enter;  // w max = w min
+    keys += enter + "4\n" + enter + enter + enter + enter;
+    const auto run = runProgram("multiband-approx", keys + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(count(run.output, "* Limites do gráfico inutilizáveis"), 1);
+    EXPECT_NE(run.output.find("Limite final   x no gráfico: 1E-2 → 4"), std::string::npos) << run.output;
+}
+
 // With 3 iterations a band, band 2 is stepped three times before band 3 (the
 // first pass cannot settle); then the plot, left with Enter, and Esc at band 3.
 TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {

@@ -5,6 +5,7 @@
 #include "multiband_dialog.h"
 #include "multiband_plot.h"
 #include "multiband_results.h"
+#include "poly/charplot.h"
 #include "poly/toolbox.h"
 
 #include <cstdlib>
@@ -39,6 +40,19 @@ void askInt(const char* text, std::int16_t& value) {
 void writeMenuPrompt() {
     if (whereX() != 1) plainOut.endLine();
     highlightLine("[#]");
+}
+
+/// The four limits as a group (a new range may pass through an empty one while
+/// its limits are typed one by one); a view the plot cannot map is refused.
+void askPlotLimits(PlotView& view) {
+    for (;;) {
+        askReal("Limite inicial x no gráfico", view.wMin);
+        askReal("Limite final   x no gráfico", view.wMax);
+        askReal("Limite inicial y no gráfico", view.yMin);
+        askReal("Limite final   y no gráfico", view.yMax);
+        if (usableView(view)) return;
+        highlightLine("[*] Limites do gráfico inutilizáveis: um intervalo é nulo ou grande demais");
+    }
 }
 
 void plotCommand(MultibandState& state) {
@@ -86,10 +100,7 @@ void parametersDialog(MultibandState& state) {
     askReal("Tol. p/otimizaçäo", p.optimizationTolerance);
     askReal("Tol. p/pivot", toolboxSettings.pivotTolerance);
     askInt("Número de iteraçöes antes da mudanca de banda", p.iterationsPerBand);
-    askReal("Limite inicial x no gráfico", p.plotView.wMin);
-    askReal("Limite final   x no gráfico", p.plotView.wMax);
-    askReal("Limite inicial y no gráfico", p.plotView.yMin);
-    askReal("Limite final   y no gráfico", p.plotView.yMax);
+    askPlotLimits(p.plotView);
     askInt("Campo para reais", toolboxSettings.realWidth);
     askInt("Decimais para reais", toolboxSettings.realDecimals);
 }
