@@ -5,6 +5,7 @@
 #include "multiband_dialog.h"
 #include "multiband_plot.h"
 #include "multiband_results.h"
+#include "poly/charplot.h"
 #include "poly/toolbox.h"
 
 #include <cstdlib>
@@ -41,6 +42,19 @@ void writeMenuPrompt() {
     highlightLine("[#]");
 }
 
+/// The four limits as a group (a new range may pass through an empty one while
+/// its limits are typed one by one); a view the plot cannot map is refused.
+void askPlotLimits(PlotView& view) {
+    for (;;) {
+        askReal("Limite inicial x no gráfico", view.wMin);
+        askReal("Limite final   x no gráfico", view.wMax);
+        askReal("Limite inicial y no gráfico", view.yMin);
+        askReal("Limite final   y no gráfico", view.yMax);
+        if (usableView(view)) return;
+        highlightLine("[*] Limites do gráfico inutilizáveis: um intervalo é nulo ou grande demais");
+    }
+}
+
 void plotCommand(MultibandState& state) {
     if (!state.kComputed) {
         plainLine("Näo há nada a plotar");
@@ -55,7 +69,7 @@ void writeBanner() {
     highlightLine("[Velmora]");
     highlightLine("[---------------------------------]");
     plainLine("Aproximaçöes racionais para filtros multibanda");
-    plainLine("Laboratório de filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
+    plainLine("Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
     plainLine("Este programa calcula funçΣes características para filtros");
     plainLine("normalizados multibanda que tenham ao menos um zero de");
     plainLine("transmissäo ou de atenuaç╞o no infinito.");
@@ -86,10 +100,7 @@ void parametersDialog(MultibandState& state) {
     askReal("Tol. p/otimizaçäo", p.optimizationTolerance);
     askReal("Tol. p/pivot", toolboxSettings.pivotTolerance);
     askInt("Número de iteraçöes antes da mudanca de banda", p.iterationsPerBand);
-    askReal("Limite inicial x no gráfico", p.plotView.wMin);
-    askReal("Limite final   x no gráfico", p.plotView.wMax);
-    askReal("Limite inicial y no gráfico", p.plotView.yMin);
-    askReal("Limite final   y no gráfico", p.plotView.yMax);
+    askPlotLimits(p.plotView);
     askInt("Campo para reais", toolboxSettings.realWidth);
     askInt("Decimais para reais", toolboxSettings.realDecimals);
 }
