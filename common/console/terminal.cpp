@@ -179,7 +179,7 @@ void onContinue(int) {
     errno = savedErrno;
 }
 
-// SIGTERM, SIGHUP, SIGQUIT: restore, then die of the signal as usual.
+// SIGTERM, SIGHUP, SIGQUIT, SIGPIPE (the reader of a transcript went away): restore, then die of the signal as usual.
 void onFatalSignal(int signal) {
     restoreFromSignal();
     std::signal(signal, SIG_DFL);
@@ -234,6 +234,7 @@ void enterRawMode() {
     installHandler(SIGTERM, onFatalSignal);
     installHandler(SIGHUP, onFatalSignal);
     installHandler(SIGQUIT, onFatalSignal);
+    installHandler(SIGPIPE, onFatalSignal);
     std::atexit(restoreAtExit);
 }
 

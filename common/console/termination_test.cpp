@@ -109,7 +109,9 @@ TEST(TerminationOnPseudoTerminal, DivisionByZeroRestoresTheTerminal) {
 }
 
 TEST(TerminationOnPseudoTerminal, InterruptKeyWhileWaitingForAKey) {
-    const auto run = testing_support::runInPty("console_probe", "\x03", probeOnTerminal({"wait"}));
+    auto options = probeOnTerminal({"wait"});
+    options.typeAfter = "esperando";
+    const auto run = testing_support::runInPty("console_probe", "\x03", options);
     EXPECT_EQ(run.exitStatus, 255);
     EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << run.screen;
     EXPECT_TRUE(run.modesRestored);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
         plainOut.endLine();
     } else if (command == "pressed") {
         // Whether a key is waiting, twice (it must stay waiting), then the key itself.
+        // On a terminal the probe first waits for the key to arrive.
+        if (isatty(0) == 1)
+            while (!keyPressed()) usleep(1000);
         for (int i = 0; i < 2; ++i) plainOut << (keyPressed() ? "sim " : "näo ");
         plainOut << readKey();
         plainOut.endLine();
