@@ -35,6 +35,12 @@ MultibandSpec bandStop() {
     return s;
 }
 
+MultibandSpec bandStopWithOriginZero() {
+    MultibandSpec s = bandStop();
+    s.originZeros = 1;
+    return s;
+}
+
 void applySpec(MultibandState& state, const MultibandSpec& spec) {
     setStartValues(state);
     state.amin = spec.amin;

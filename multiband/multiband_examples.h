@@ -28,6 +28,9 @@ MultibandSpec defaultBandpass();
 MultibandSpec dualPassband();
 /// A stopband between two passbands, the last one reaching infinity.
 MultibandSpec bandStop();
+/// The band-stop with an attenuation zero at the origin: band 1's extrema then
+/// start inside the band instead of at w = 0.
+MultibandSpec bandStopWithOriginZero();
 
 /// ε, α, the bands with their tied values, and the first approximation.
 void applySpec(MultibandState& state, const MultibandSpec& spec);

@@ -53,7 +53,7 @@ Real bandFunction(const MultibandState& s, const Band& b, Real w) {
 // extremum frequencies it found, and those lie in the band in increasing order.
 TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
     const examples::MultibandSpec specs[] = {examples::defaultBandpass(), examples::dualPassband(),
-                                             examples::bandStop()};
+                                             examples::bandStop(), examples::bandStopWithOriginZero()};
     for (const auto& spec : specs) {
         examples::applySpec(state, spec);
         state.kComputed = false;
@@ -67,6 +67,14 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
                 continue;
             }
             const Real lo = lowerEdge(state, i);
+            // Band 1 starts at w = 0 unless a zero at the origin makes it an end of X/Y.
+            if (i == 1 && state.originZeros == 0 && state.originTransmissionZeros == 0) {
+                EXPECT_EQ(b.extremumFreq[1], 0);
+            } else if (i == 1) {
+                EXPECT_GT(b.extremumFreq[1], 0);
+            } else {
+                EXPECT_EQ(b.extremumFreq[1], lo) << "band " << i << " starts at its lower edge";
+            }
             for (int k = 1; k <= m + 1; ++k) {
                 const Real w = b.extremumFreq[k];
                 EXPECT_GE(w, lo) << "band " << i << " extremum " << k;
