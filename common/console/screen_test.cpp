@@ -48,6 +48,19 @@ TEST(Screen, CursorColumnCountsCharacters) {
     EXPECT_EQ(whereX(), 6);
 }
 
+TEST(Screen, CursorWrapsAtTheTerminalsWidth) {
+    ScriptedConsole console("", {.terminalOutput = true, .columns = 60});
+    plainOut << std::string(65, 'x');
+    EXPECT_EQ(whereX(), 6);
+    EXPECT_EQ(whereY(), 2);
+    plainOut.endLine();
+    // A line that fills the width exactly: the line end after it adds one line, not two.
+    plainOut << std::string(60, 'y');
+    plainOut.endLine();
+    EXPECT_EQ(whereX(), 1);
+    EXPECT_EQ(whereY(), 4);
+}
+
 TEST(Screen, LineEndsAndIntensity) {
     ScriptedConsole console("", {.terminalOutput = true});
     plainOut << "a";
