@@ -40,7 +40,7 @@ TEST(GenerateK, FOverPIsEpsilonTimesXOverYOnTheImaginaryAxis) {
     setToolboxDefaults();
     ScriptedConsole console("\n\n");  // Enter at both offers to save
     MultibandState state;
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     state.parameters.showSteps = false;
     ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     console.clearOutput();

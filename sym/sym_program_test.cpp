@@ -143,12 +143,13 @@ TEST_F(SymProgram, KBeforeTheFirstOptimizationIsRefused) {
 }
 
 // P: the constant read is α; Y is the trimmed reversal with cte 1, of lower
-// degree when a[0] = 0. A saved file reads back to the same registers.
+// degree when a[0] = 0. A saved file reads back to the same registers; a
+// missing file changes nothing (not even the Y.cte that E left).
 TEST_F(SymProgram, ReadsAPolynomialAndItsReversal) {
     testing_support::writeFile(dir.file("q"), "3\n0\n2\n0\n1\n5\n");
-    const auto r = run("Pq\n" "Lx\ny\n" "Px\n" "Lx2\ny2\n" "Pmissing\n" + esc);
+    const auto r = run("Pq\n" "Lx\ny\n" "Px\n" "Lx2\ny2\n" "E" "Lx3\ny3\n" "Pmissing\n" "Lx4\ny4\n" + esc);
     ASSERT_EQ(r.exitStatus, 0) << r.output;
-    EXPECT_EQ(symtest::count(r.output, "α.Q(w)/Qr(w) gerado."), 3);
+    EXPECT_EQ(symtest::count(r.output, "α.Q(w)/Qr(w) gerado."), 2);
     EXPECT_NE(r.output.find("* Arquivo inexistente *"), std::string::npos);
     const PolyFile x = file("x"), y = file("y");
     EXPECT_EQ(x.degree, 3);
@@ -158,6 +159,9 @@ TEST_F(SymProgram, ReadsAPolynomialAndItsReversal) {
     EXPECT_EQ(y.cte, 1);
     EXPECT_EQ(readFile(dir.file("x")), readFile(dir.file("x2")));
     EXPECT_EQ(readFile(dir.file("y")), readFile(dir.file("y2")));
+    EXPECT_NE(file("y3").cte, 1);
+    EXPECT_EQ(readFile(dir.file("x3")), readFile(dir.file("x4")));
+    EXPECT_EQ(readFile(dir.file("y3")), readFile(dir.file("y4")));
 }
 
 // Q(w) = c₁w + c₂w³ after the start values: roots 0 and ±√(−c₁/c₂).
@@ -276,6 +280,21 @@ TEST_F(SymProgram, ParametersShowTheirDefaultsAndTakeEffectAtOnce) {
     }
     EXPECT_EQ(readFile(dir.file("x")), "0\n      1.000000000000000000\n      1.000000000000000000\n");
     EXPECT_EQ(readFile(dir.file("x2")), "0\n                   1.00000\n                   1.00000\n");
+}
+
+// The plot draws into PNG files when no terminal shows it; every key but Esc
+// redraws. Without any display the command is refused and the run goes on.
+TEST_F(SymProgram, PlotsOrRefusesWithoutADisplay) {
+    ScratchDir pictures;
+    const auto shown = runProgram("sym-approx", optimizeDefaults + "g1" + esc + esc,
+                                  {{}, {{"FILTER_PNG_DIR", pictures.path()}}, dir.path(), 60});
+    EXPECT_EQ(shown.exitStatus, 0);
+    EXPECT_FALSE(readFile(pictures.file("0002.png")).empty());
+    EXPECT_TRUE(readFile(pictures.file("0003.png")).empty());
+
+    const auto refused = run("g" + esc);
+    EXPECT_EQ(refused.exitStatus, 0);
+    EXPECT_NE(refused.output.find("* Modo gráfico indisponível *"), std::string::npos);
 }
 
 TEST_F(SymProgram, ListsTheDirectory) {

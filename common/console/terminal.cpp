@@ -198,7 +198,9 @@ void restoreAtExit() {
 
 // Text written by code that never started the kit (a test of a listing) still
 // reaches the output when the process ends.
+// The standard device is made first, so that it is destroyed after this flush.
 struct FlushAtExit {
+    FlushAtExit() { standardDevice(); }
     ~FlushAtExit() { flush(); }
 } flushAtExit;
 

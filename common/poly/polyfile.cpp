@@ -161,19 +161,21 @@ void listPolynomial(const Polynomial& p) {
     if (const auto name = offerSave()) writePolynomialFile(*name, p);
 }
 
-void readPolynomial() {
+bool readPolynomial() {
     const auto name = askFileName("Nome do arquivo ou [Cr]: [");
     if (!name) {
         regX = typedPolynomial();
-        return;
+        return true;
     }
     auto file = TextFileReader::open(*name);
     if (!file) {
         highlightOut << "[*] Arquivo inexistente [*]";
         highlightOut.endLine();
-        return;
+        return false;
     }
-    if (const auto p = polynomialFromFile(*file)) regX = *p;
+    const auto p = polynomialFromFile(*file);
+    if (p) regX = *p;
+    return p.has_value();
 }
 
 void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<Real, 41>& im) {
