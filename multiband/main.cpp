@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "multiband_shell.h"
+
+int main() { multiband::runProgram(); }

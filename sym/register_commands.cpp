@@ -25,7 +25,8 @@ void refuse(const char* text) {
 }  // namespace
 
 void readPolynomialCommand() {
-    readPolynomial();
+    // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
+    if (!readPolynomial()) return;
     // The constant read stays in X and plays the role of α.
     regY = regX;
     reversePolynomial(regY);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int layoutColumns = 80;
+constexpr int highlightColour = 14;
+constexpr int defaultColour = 7;
 constexpr size_t maximumLength = 255;
 constexpr int lastCursorStep = 255;  // the cursor advances while below this
 
@@ -27,27 +29,30 @@ struct EditorState {
     bool firstKey = true;
 };
 
-// The field's start column on the real screen and the window width: the layout
-// assumes 80 columns, a narrower terminal clips the window to its own width.
-struct FieldWindow {
-    int column;
-    int width;
-};
-
-FieldWindow windowAt(int x) {
-    const int columns = std::min(terminalColumns(), layoutColumns);
-    if (columns >= layoutColumns) return {x, std::max(layoutColumns - x, 1)};
-    const int column = (x - 1) % columns + 1;  // where a wrapped prompt left the cursor
-    return {column, std::max(columns - column, 1)};
+// The window width: the layout assumes 80 columns (nothing reaches column 80);
+// a narrower terminal clips the window to its own width. The screen layer
+// wraps the cursor at the terminal's width, so x is where the field really starts.
+int windowWidth(int x) {
+    const int columns = terminalColumns();
+    const int layoutEnd = std::min(columns, layoutColumns);
+    return x < layoutEnd ? layoutEnd - x : std::max(columns - x, 1);
 }
 
-void show(const EditorState& state, const FieldWindow& window, int y) {
-    gotoXY(window.column, y);
+// The field's text in yellow, then back to light grey, as highlightOut shows
+// "[text]"; but a bracket typed in the text is shown, not taken as a switch.
+void showHighlighted(const std::string& text) {
+    setTextColor(highlightColour);
+    plainOut << text;
+    setTextColor(defaultColour);
+}
+
+void show(const EditorState& state, int x, int width, int y) {
+    gotoXY(x, y);
     const size_t from = static_cast<size_t>(state.firstVisible - 1);
-    std::u32string visible = from < state.text.size() ? state.text.substr(from, static_cast<size_t>(window.width)) : U"";
-    highlightOut << "[" + utf8::encode(visible) + "]";
+    std::u32string visible = from < state.text.size() ? state.text.substr(from, static_cast<size_t>(width)) : U"";
+    showHighlighted(utf8::encode(visible));
     clearToEndOfLine();
-    gotoXY(window.column + state.cursor - state.firstVisible, y);
+    gotoXY(x + state.cursor - state.firstVisible, y);
 }
 
 void actOnExtended(EditorState& state, int scanCode) {
@@ -122,17 +127,21 @@ void editField(std::string& text, int x, int y, int c) {
     state.cursor = std::clamp(c, 1, static_cast<int>(maximumLength) + 1);
     const std::u32string original = state.text;
     const bool redraw = interactive();
-    const FieldWindow window = windowAt(x);
-    if (!redraw) highlightOut << "[" + text + "]";
+    const int width = windowWidth(x);
+    if (!redraw) showHighlighted(text);
     for (;;) {
-        scroll(state, window.width);
-        if (redraw) show(state, window, y);
+        // Also before the first drawing: a reopened field may start beyond the window.
+        scroll(state, width);
+        if (redraw) show(state, x, width, y);
         const int key = readKey();
         const bool more = actOn(state, key);
         if (!more) break;
-        scroll(state, window.width);
+        scroll(state, width);
         state.firstKey = false;
     }
     text = utf8::encode(state.text);
-    if (!redraw && state.text != original) highlightOut << " → [" + text + "]";
+    if (!redraw && state.text != original) {
+        plainOut << " → ";
+        showHighlighted(text);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -134,9 +136,7 @@ TEST(KeysOnPseudoTerminal, DecodedWithoutEcho) {
 
 TEST(KeysOnPseudoTerminal, KeyWaitingStaysWaiting) {
     const auto run = testing_support::runInPty("console_probe", "x", probe("pressed"));
-    // The probe may look before the key arrives: then both answers are "näo"; never "sim" then "näo".
-    EXPECT_EQ(run.screen.find("sim näo"), std::string::npos) << run.screen;
-    EXPECT_NE(run.screen.find(" 120\r\n"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("sim sim 120\r\n"), std::string::npos) << run.screen;
 }
 
 TEST(KeysFromPipe, KeyWaitingAnswersNo) {
@@ -159,6 +159,38 @@ TEST(FieldOnPseudoTerminal, EndBackspaceBackspaceFive) {
 TEST(LineOnPseudoTerminal, EchoedAndEdited) {
     const auto run = testing_support::runInPty("console_probe", "arquivo.txX\x7ft\r", probe("line"));
     EXPECT_NE(run.screen.find("Nome: arquivo.txX\b \bt\r\n<arquivo.txt>"), std::string::npos) << run.screen;
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl-Z under a shell with job control: the terminal is handed back while the
+// program is stopped, and raw mode is taken up again when it resumes.
+TEST(SuspendOnPseudoTerminal, CtrlZHandsTheTerminalBack) {
+    if (access("/bin/bash", X_OK) != 0) GTEST_SKIP() << "no bash for job control";
+    testing_support::PtyOptions options;
+    options.args = {"--norc", "--noprofile", "-i"};
+    options.env = {{"PS1", "$ "}, {"HISTFILE", "/dev/null"}};
+    options.typeAfter = "$ ";
+    options.steps = {
+        {"ready", "a"},
+        {"97 ", "\x1a"},                                             // Ctrl-Z
+        {"Stopped", "stty -a | tr ' ' '\\n' | grep -x -- '-\\?icanon'\r"},
+        {"icanon", "fg\r"},
+        {"keys", "bq"},                                              // read in raw mode again
+        {" q", "exit\r"},
+    };
+    const auto run = testing_support::runInPty("/bin/bash", testing_support::programPath("console_probe") + " keys\r", options);
+    const size_t stopped = run.screen.find("Stopped");
+    ASSERT_NE(stopped, std::string::npos) << run.screen;
+    // Colours and cursor reset before the shell takes over.
+    const size_t typed = run.screen.find("97 ");
+    ASSERT_LT(typed, stopped);
+    EXPECT_NE(run.screen.substr(typed, stopped - typed).find("\x1b[0m\x1b[?25h"), std::string::npos) << run.screen;
+    // While stopped the shell sees line editing on, not the program's raw mode.
+    EXPECT_EQ(run.screen.find("-icanon", stopped), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("98 q", stopped), std::string::npos) << run.screen;
 }
 
 }  // namespace

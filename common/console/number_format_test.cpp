@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/run_program.h"
+
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -52,20 +57,33 @@ TEST(FormatFixed, RightAlignedWithDecimals) {
     EXPECT_EQ(formatFixed(-0.0L, 6, 2), "  0.00");
 }
 
+// A locale with a decimal comma, compiled for the test when the system has
+// none installed. Returns false when neither is possible.
+bool useDecimalCommaLocale(const testing_support::ScratchDir& dir) {
+    if (std::setlocale(LC_ALL, "pt_BR.UTF-8") != nullptr) return true;
+    const std::string command = "localedef -i pt_BR -f UTF-8 " + dir.file("pt_BR.utf8") + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    return std::setlocale(LC_ALL, "pt_BR.UTF-8") != nullptr;
+}
+
 TEST(NumberTexts, CLocaleWhateverTheUsersLocale) {
-    // A locale with a decimal comma, when the system has one.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous != nullptr ? previous : "C";
-    if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr && std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    testing_support::ScratchDir dir;
+    if (!useDecimalCommaLocale(dir)) GTEST_SKIP() << "no locale with a decimal comma available";
+    char check[16];
+    std::snprintf(check, sizeof check, "%.1f", 2.5);
+    ASSERT_STREQ(check, "2,5") << "the locale does not use a decimal comma";
+
     EXPECT_EQ(formatCompact(-1.1L), "-1.1");
     EXPECT_EQ(formatFixed(0.5L, 4, 2), "0.50");
+    EXPECT_EQ(formatScientific(1.5L), " 1.50000000000000E+0000");
     Real value = 0;
     int errorPos = 0;
     EXPECT_TRUE(parseReal("2.5", value, errorPos));
     EXPECT_EQ(value, 2.5L);
     EXPECT_FALSE(parseReal("2,5", value, errorPos));
-    std::setlocale(LC_ALL, saved.c_str());
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }
 
 }  // namespace

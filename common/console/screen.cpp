@@ -18,10 +18,20 @@ constexpr int brightBit = 8;
 int cursorColumn = 1;
 int cursorRow = 1;
 int currentColour = defaultColour;
+// A character written in the last column leaves the cursor there until the next
+// character wraps it (terminals defer the wrap; a line end right after it adds no line).
+bool wrapPending = false;
 
 int screenRows() { return terminal::controlEnabled() ? terminal::device().rows() : 25; }
+// Where lines wrap: at the terminal's own width, at 80 in a transcript.
+int lineWidth() { return terminal::controlEnabled() ? terminal::device().columns() : layoutColumns; }
 
 void moveDown() { cursorRow = std::min(cursorRow + 1, screenRows()); }
+
+void lineStart() {
+    cursorColumn = 1;
+    wrapPending = false;
+}
 
 // The 16-colour palette numbers of the text console in ANSI order.
 constexpr int ansiOfPalette[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -40,32 +50,38 @@ void writeText(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() + 8);
     const bool terminalOutput = terminal::controlEnabled();
+    const int width = lineWidth();
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             bytes += terminalOutput ? "\r\n" : "\n";
             ++i;
-            cursorColumn = 1;
+            lineStart();
             moveDown();
         } else if (byte == '\n') {
             // A lone line feed follows a line end in every text of the system; writing it
             // as a full line end also keeps a stray one from leaving a staircase.
             bytes += terminalOutput ? "\r\n" : "\n";
-            cursorColumn = 1;
+            lineStart();
             moveDown();
         } else if (byte == '\r') {
             bytes += '\r';
-            cursorColumn = 1;
+            lineStart();
         } else if (byte == '\b') {
             bytes += '\b';
             if (cursorColumn > 1) --cursorColumn;
+            wrapPending = false;
         } else {
             bytes += static_cast<char>(byte);
             // Columns count characters: continuation bytes and control codes take none.
             if ((byte & 0xC0) != 0x80 && byte >= 0x20 && byte != 0x7F) {
-                if (++cursorColumn > layoutColumns) {
-                    cursorColumn = 1;
+                if (wrapPending) {
+                    wrapPending = false;
                     moveDown();
+                }
+                if (++cursorColumn > width) {
+                    cursorColumn = 1;
+                    wrapPending = true;
                 }
             }
         }
@@ -80,7 +96,7 @@ void statementDone() {
 void lineEnd() { writeText("\r\n"); }
 
 void reset() {
-    cursorColumn = 1;
+    lineStart();
     cursorRow = 1;
     currentColour = defaultColour;
 }
@@ -142,6 +158,7 @@ void gotoXY(int x, int y) {
     }
     cursorColumn = x;
     cursorRow = y;
+    wrapPending = false;
 }
 
 int whereX() { return cursorColumn; }
@@ -149,7 +166,7 @@ int whereY() { return cursorRow; }
 
 void clearScreen() {
     if (terminal::controlEnabled()) terminal::send("\x1b[2J\x1b[H");
-    cursorColumn = 1;
+    lineStart();
     cursorRow = 1;
     screen::statementDone();
 }
@@ -177,7 +194,13 @@ bool outputIsTerminal() { return terminal::device().outputIsTerminal(); }
 
 void terminalWriteRaw(std::string_view bytes) {
     terminal::flush();
-    if (terminal::device().outputIsTerminal()) terminal::device().write(bytes);
+    if (!terminal::device().outputIsTerminal()) return;
+    // The alternate screen may be switched through here too: every way out must know.
+    const size_t on = bytes.rfind("\x1b[?1049h");
+    const size_t off = bytes.rfind("\x1b[?1049l");
+    if (on != std::string_view::npos && (off == std::string_view::npos || on > off)) terminal::noteAlternateScreen(true);
+    if (off != std::string_view::npos && (on == std::string_view::npos || off > on)) terminal::noteAlternateScreen(false);
+    terminal::device().write(bytes);
 }
 
 void terminalAlternateScreen(bool on) {

@@ -48,6 +48,19 @@ TEST(Screen, CursorColumnCountsCharacters) {
     EXPECT_EQ(whereX(), 6);
 }
 
+TEST(Screen, CursorWrapsAtTheTerminalsWidth) {
+    ScriptedConsole console("", {.terminalOutput = true, .columns = 60});
+    plainOut << std::string(65, 'x');
+    EXPECT_EQ(whereX(), 6);
+    EXPECT_EQ(whereY(), 2);
+    plainOut.endLine();
+    // A line that fills the width exactly: the line end after it adds one line, not two.
+    plainOut << std::string(60, 'y');
+    plainOut.endLine();
+    EXPECT_EQ(whereX(), 1);
+    EXPECT_EQ(whereY(), 4);
+}
+
 TEST(Screen, LineEndsAndIntensity) {
     ScriptedConsole console("", {.terminalOutput = true});
     plainOut << "a";
@@ -70,6 +83,20 @@ TEST(Screen, NoColorDropsOnlyTheColours) {
     options.env.clear();
     const auto coloured = testing_support::runInPty("console_probe", "", options);
     EXPECT_NE(coloured.screen.find(std::string(yellow) + "ready" + grey), std::string::npos) << coloured.screen;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Screen, DumbTerminalGetsNoControlSequences) {
+    testing_support::PtyOptions options;
+    options.args = {"exit", "2"};
+    options.env = {{"TERM", "dumb"}};
+    const auto run = testing_support::runInPty("console_probe", "", options);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.screen, "ready\r\nErro no. 2\r\n\r\n");
+    EXPECT_TRUE(run.modesRestored);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ namespace {
 void resetKit() {
     keys::reset();
     screen::reset();
+    terminal::noteAlternateScreen(false);
 }
 
 }  // namespace

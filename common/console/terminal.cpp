@@ -13,6 +13,7 @@
 //   ESC [ 3x m, ESC [ 9x m  16-colour foreground, low/high (setTextColor; dropped under NO_COLOR)
 //   ESC [ 0 m               all attributes off           (restore)
 //   ESC [ ? 25 h            cursor visible               (restore)
+//   ESC [ ? 7 h             line wrap on                 (restore, in case a picture turned it off)
 //   ESC [ ? 1049 h / l      alternate screen on / off    (graphics layer; off in restore)
 // Input is put in raw mode: no echo, no line editing, no output post-processing
 // (so a line end is written as CR LF and a lone LF only moves down), XON/XOFF
@@ -47,6 +48,7 @@ volatile std::sig_atomic_t outputTerminalForSignals = 0;
 volatile std::sig_atomic_t busy = 0;
 volatile std::sig_atomic_t waiting = 0;
 volatile std::sig_atomic_t interruptPending = 0;
+volatile std::sig_atomic_t resumed = 0;
 
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -62,10 +64,16 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool dumbTerminal() {
+    const char* type = std::getenv("TERM");
+    return type != nullptr && std::strcmp(type, "dumb") == 0;
+}
+
 class StandardDevice final : public Device {
 public:
+    // A terminal that declares itself dumb gets no control sequences: it is written like a transcript.
     StandardDevice()
-        : inputTerminal_(isatty(inputFd) == 1), outputTerminal_(isatty(outputFd) == 1) {}
+        : inputTerminal_(isatty(inputFd) == 1), outputTerminal_(isatty(outputFd) == 1 && !dumbTerminal()) {}
 
     void write(std::string_view bytes) override { writeAll(outputFd, bytes.data(), bytes.size()); }
 
@@ -77,7 +85,9 @@ public:
             waiting = 0;
             if (interruptPending) return inputEnded;  // the reader ends the program (code 255)
             if (ready < 0) {
-                if (errno == EINTR) continue;  // a resumed suspension, a window change
+                // After a suspension the caller may want to redraw (a picture) before waiting on.
+                if (errno == EINTR && resumed && timeoutMs < 0) return noByteYet;
+                if (errno == EINTR) continue;  // a window change
                 return inputEnded;
             }
             if (ready == 0) return noByteYet;
@@ -125,7 +135,7 @@ Device* installed = nullptr;
 std::string outputBuffer;
 constexpr size_t flushThreshold = 8192;
 
-constexpr char resetSequence[] = "\x1b[0m\x1b[?25h";
+constexpr char resetSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h";
 constexpr char leaveAlternate[] = "\x1b[?1049l";
 constexpr char enterAlternate[] = "\x1b[?1049h";
 
@@ -139,6 +149,7 @@ void restoreFromSignal() {
 }
 
 void resumeFromSignal() {
+    resumed = 1;
     if (rawActive) tcsetattr(inputFd, TCSANOW, &rawModes);
     if (outputTerminalForSignals && alternateScreen) writeAll(outputFd, enterAlternate, sizeof enterAlternate - 1);
 }
@@ -174,7 +185,7 @@ void onContinue(int) {
     errno = savedErrno;
 }
 
-// SIGTERM, SIGHUP, SIGQUIT: restore, then die of the signal as usual.
+// SIGTERM, SIGHUP, SIGQUIT, SIGPIPE (the reader of a transcript went away): restore, then die of the signal as usual.
 void onFatalSignal(int signal) {
     restoreFromSignal();
     std::signal(signal, SIG_DFL);
@@ -190,6 +201,14 @@ void restoreAtExit() {
     flush();
     restore();
 }
+
+// Text written by code that never started the kit (a test of a listing) still
+// reaches the output when the process ends.
+// The standard device is made first, so that it is destroyed after this flush.
+struct FlushAtExit {
+    FlushAtExit() { standardDevice(); }
+    ~FlushAtExit() { flush(); }
+} flushAtExit;
 
 }  // namespace
 
@@ -223,6 +242,7 @@ void enterRawMode() {
     installHandler(SIGTERM, onFatalSignal);
     installHandler(SIGHUP, onFatalSignal);
     installHandler(SIGQUIT, onFatalSignal);
+    installHandler(SIGPIPE, onFatalSignal);
     std::atexit(restoreAtExit);
 }
 
@@ -257,6 +277,12 @@ void flush() {
     bytes.swap(outputBuffer);
     busy = 0;
     device().write(bytes);
+}
+
+bool takeResumed() {
+    const bool was = resumed != 0;
+    resumed = 0;
+    return was;
 }
 
 bool waitingForInput() { return waiting != 0; }

@@ -60,6 +60,10 @@ bool waitingForInput();
 void requestInterrupt();
 bool interruptRequested();
 
+/// Whether the program was resumed after a suspension since the last call
+/// (a blocking readByte then answers noByteYet once, so a picture can be redrawn).
+bool takeResumed();
+
 /// Whether colour codes are written: output is a terminal and NO_COLOR is unset.
 bool coloursEnabled();
 /// Whether cursor movements and screen control are written.

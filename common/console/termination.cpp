@@ -11,14 +11,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int codeDriverNotFound = 1;
 constexpr int codeDivisionByZero = 200;
 constexpr int codeInternalError = 201;
+constexpr int codeStackOverflow = 202;
 constexpr int codeHeapOverflow = 203;
 constexpr int codeOverflow = 205;
 constexpr int codeInvalidOperation = 207;
@@ -89,29 +94,84 @@ void writeFromSignal(const char* bytes, size_t size) {
     [[maybe_unused]] const ssize_t written = ::write(1, bytes, size);
 }
 
-// Asynchronous: when the program waits for a key the reader ends it (the full
-// end, graphics included); otherwise it ends here with async-signal-safe calls.
-void onInterrupt(int) {
-    terminal::requestInterrupt();
-    if (terminal::waitingForInput()) return;
+// The end from an asynchronous signal: async-signal-safe calls only (raw
+// writes, tcsetattr). On a terminal: close any image string the graphics layer
+// was sending, leave the alternate screen, clear, high intensity, the message.
+[[noreturn]] void endFromSignal(int code, const char* message) {
     if (terminal::controlEnabled()) {
-        // Close any image string the graphics layer was sending, leave the alternate
-        // screen, clear, high intensity, the message.
-        static constexpr char message[] = "\x1b\\\x1b[?1049l\x1b[2J\x1b[H\x1b[97mInterrompido\r\n\r\n";
-        writeFromSignal(message, sizeof message - 1);
+        static constexpr char textMode[] = "\x1b\\\x1b[?1049l\x1b[2J\x1b[H\x1b[97m";
+        writeFromSignal(textMode, sizeof textMode - 1);
+        writeFromSignal(message, std::strlen(message));
+        writeFromSignal("\r\n\r\n", 4);
     } else {
         if (!terminal::sendBusy()) {
             const std::string_view pending = terminal::pendingOutput();
             writeFromSignal(pending.data(), pending.size());
         }
-        static constexpr char message[] = "\nInterrompido\n\n";
-        if (whereX() > 1)
-            writeFromSignal(message, sizeof message - 1);
-        else
-            writeFromSignal(message + 1, sizeof message - 2);
+        if (whereX() > 1) writeFromSignal("\n", 1);
+        writeFromSignal(message, std::strlen(message));
+        writeFromSignal("\n\n", 2);
     }
     terminal::restoreForSignal();
-    _exit(codeInterrupted);
+    _exit(code);
+}
+
+// Asynchronous: when the program waits for a key the reader ends it (the full
+// end, graphics included); otherwise it ends from here.
+void onInterrupt(int) {
+    terminal::requestInterrupt();
+    if (terminal::waitingForInput()) return;
+    endFromSignal(codeInterrupted, "Interrompido");
+}
+
+// Stack overflow is told from other faults by the address: within the stack's
+// reach below its top. Other faults keep their usual end (core dump), after
+// the terminal is restored.
+std::uintptr_t stackTop = 0;
+std::uintptr_t stackReach = 0;
+
+[[maybe_unused]] void onMemoryFault(int signal, siginfo_t* info, void*) {
+    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    if (signal == SIGSEGV && stackTop != 0 && address < stackTop && stackTop - address <= stackReach)
+        endFromSignal(codeStackOverflow, "\"Stack overflow\"");
+    terminal::restoreForSignal();
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+[[maybe_unused]] void onAbort(int) {
+    terminal::restoreForSignal();
+    std::signal(SIGABRT, SIG_DFL);
+    raise(SIGABRT);
+}
+
+void installMemoryFaultHandlers() {
+#if !defined(__SANITIZE_ADDRESS__)
+    // The handler needs a stack of its own: the program's is the one that ran out.
+    static std::vector<char> alternateStack(std::max<size_t>(SIGSTKSZ, 64 * 1024));
+    stack_t stack{};
+    stack.ss_sp = alternateStack.data();
+    stack.ss_size = alternateStack.size();
+    if (sigaltstack(&stack, nullptr) != 0) return;
+    int local = 0;
+    stackTop = reinterpret_cast<std::uintptr_t>(&local) + 64 * 1024;  // main's frame and above
+    rlimit limit{};
+    const std::uintptr_t guard = 1024 * 1024;
+    stackReach = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                     ? static_cast<std::uintptr_t>(limit.rlim_cur) + guard
+                     : 64 * guard;
+    for (int signal : {SIGSEGV, SIGBUS}) {
+        struct sigaction action {};
+        action.sa_sigaction = onMemoryFault;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigaction(signal, &action, nullptr);
+    }
+    struct sigaction abortAction {};
+    abortAction.sa_handler = onAbort;
+    sigemptyset(&abortAction.sa_mask);
+    sigaction(SIGABRT, &abortAction, nullptr);
+#endif
 }
 
 void onMemoryExhausted() { terminateProgram(codeHeapOverflow); }
@@ -135,7 +195,7 @@ std::string messageFor(int code, ProgramKind program) {
         break;
     case 106: return "Formato numérico impróprio";
     case codeDivisionByZero: return "Divisäo por zero";
-    case 202: return "\"Stack overflow\"";
+    case codeStackOverflow: return "\"Stack overflow\"";
     case codeHeapOverflow: return "\"Heap overflow\"";
     case codeOverflow: return "\"Overflow\"";
     case codeInvalidOperation: return "Operaçäo numérica inválida";
@@ -158,6 +218,7 @@ void consoleInit(ProgramKind program) {
     terminal::enterRawMode();
     std::set_new_handler(onMemoryExhausted);
     installSignal(SIGFPE, onArithmeticFault);
+    installMemoryFaultHandlers();
     struct sigaction interrupt {};
     interrupt.sa_handler = onInterrupt;
     sigemptyset(&interrupt.sa_mask);

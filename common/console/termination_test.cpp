@@ -73,6 +73,13 @@ TEST(Termination, OnATerminalTextModeThenHighIntensity) {
     EXPECT_EQ(console.output(), "\x1b[2J\x1b[H\x1b[97m\"Overflow\"\r\n\r\n");
 }
 
+TEST(Termination, LeavesAnAlternateScreenSwitchedOnRaw) {
+    ScriptedConsole console("", {.terminalOutput = true});
+    terminalWriteRaw("\x1b[?1049h\x1b[2Jpicture");
+    EXPECT_THROW(terminateProgram(207), ConsoleTerminated);
+    EXPECT_EQ(console.output(), "\x1b[?1049h\x1b[2Jpicture\x1b[?1049l\x1b[2J\x1b[H\x1b[97mOperaçäo numérica inválida\r\n\r\n");
+}
+
 TEST(Termination, MemoryExhausted) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reports a failed allocation itself";
@@ -80,6 +87,15 @@ TEST(Termination, MemoryExhausted) {
     const auto run = testing_support::runProgram("console_probe", "", probeArgs({"memory"}));
     EXPECT_EQ(run.exitStatus, 203);
     EXPECT_EQ(run.output, "ready\n\"Heap overflow\"\n\n");
+}
+
+TEST(Termination, StackExhausted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reports a stack overflow itself";
+#endif
+    const auto run = testing_support::runProgram("console_probe", "", probeArgs({"recurse"}));
+    EXPECT_EQ(run.exitStatus, 202);
+    EXPECT_EQ(run.output, "ready\n\"Stack overflow\"\n\n");
 }
 
 // On a terminal: the message, and the terminal given back as it was.
@@ -93,7 +109,9 @@ TEST(TerminationOnPseudoTerminal, DivisionByZeroRestoresTheTerminal) {
 }
 
 TEST(TerminationOnPseudoTerminal, InterruptKeyWhileWaitingForAKey) {
-    const auto run = testing_support::runInPty("console_probe", "\x03", probeOnTerminal({"wait"}));
+    auto options = probeOnTerminal({"wait"});
+    options.typeAfter = "esperando";
+    const auto run = testing_support::runInPty("console_probe", "\x03", options);
     EXPECT_EQ(run.exitStatus, 255);
     EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << run.screen;
     EXPECT_TRUE(run.modesRestored);

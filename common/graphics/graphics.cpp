@@ -24,6 +24,10 @@ std::string_view environmentValue(const char* name) {
     return value ? value : "";
 }
 
+bool sameSize(const TerminalGeometry& a, const TerminalGeometry& b) {
+    return a.columns == b.columns && a.rows == b.rows && a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight;
+}
+
 // The one graphics system of the program.
 struct Layer {
     bool opened = false;  // initGraph found the driver and mode
@@ -57,9 +61,14 @@ struct Layer {
 
     void showOnTerminal() {
         if (output.terminal == TerminalPicture::none) return;
+        // chafa's scaling and colour code is not written for trapping arithmetic.
+        FloatingPointTrapsSuspended quietArithmetic;
         if (!presenter) presenter = std::make_unique<TerminalPresenter>();
-        shownGeometry = queryTerminalGeometry();
-        terminalWriteRaw(presenter->render(picture, mode.palette, output.terminal, shownGeometry));
+        const TerminalGeometry geometry = queryTerminalGeometry();
+        // After a resize the picture moves: what the old one covered is cleared first.
+        const std::string clearFirst = sameSize(geometry, shownGeometry) ? "" : "\x1b[2J";
+        shownGeometry = geometry;
+        terminalWriteRaw(clearFirst + presenter->render(picture, mode.palette, output.terminal, shownGeometry));
         terminalStale = false;
         lastShown = Clock::now();
     }
@@ -70,17 +79,13 @@ struct Layer {
         // A picture that cannot be saved is a failed file write: the program ends
         // with the system's error number, like every other failed write.
         if (const int error = writePng(numberedPngPath(output.pngFolder, ++pngCount), picture, mode.palette))
-            terminateProgram(error);
+            terminateWithFileError(error);
     }
 };
 
 Layer& layer() {
     static Layer instance;
     return instance;
-}
-
-bool sameSize(const TerminalGeometry& a, const TerminalGeometry& b) {
-    return a.columns == b.columns && a.rows == b.rows && a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight;
 }
 
 }  // namespace

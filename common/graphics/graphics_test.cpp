@@ -125,5 +125,18 @@ TEST(GraphicsDriverFailure, NothingToShowEndsTheProgramWithCodeOne) {
     unsetenv("FILTER_GRAPHICS");
 }
 
+void presentIntoAMissingFolder() {
+    setenv("FILTER_GRAPHICS", "png", 1);
+    setenv("FILTER_PNG_DIR", "/nonexistent-folder/pictures", 1);
+    initGraph(vga, vgaMode640x480, "");
+    enterGraphicsMode();
+    present();
+    std::exit(0);
+}
+
+TEST(GraphicsPngFailure, AFolderThatCannotTakeThePictureEndsLikeAFailedWrite) {
+    EXPECT_EXIT(presentIntoAMissingFolder(), ::testing::ExitedWithCode(2), "");  // ENOENT: "Erro no. 2"
+}
+
 }  // namespace
 }  // namespace graphics

@@ -5,7 +5,7 @@
 // Escape sequences written (besides chafa's own image and colour output):
 //   CSI ?1049h / CSI ?1049l   enter / leave the alternate screen
 //   CSI ?25l / CSI ?25h       hide / show the cursor while a picture is shown
-//   CSI 2J, CSI row;col H     clear, place each row of the picture
+//   CSI 2J, CSI row;col H     clear (on entering, after a resize), place each row
 //   ESC _Ga=d,q=2 ESC \       kitty: delete the previous images before a new one
 //   ESC _Ga=T,f=100,... ESC \ kitty: the picture as PNG, in chunks of 4096
 //   OSC 1337;File=... BEL      iTerm2: the picture as PNG

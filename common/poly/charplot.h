@@ -40,3 +40,45 @@ Real compressMagnitude(Real y);
 
 /// Draws and runs the key loop until Esc (multiband: Esc or Enter); returns in text mode.
 void characteristicPlot(CharPlotInput& input);
+
+// ---------------------------------------------------------------------------
+// The parts of the plot, for the programs' checks and for tests.
+
+/// The keyboard as the plot uses it: the console's keys, or a script in tests.
+class PlotKeyboard {
+public:
+    virtual ~PlotKeyboard() = default;
+    virtual bool keyWaiting() = 0;  ///< a key is waiting; it is not taken
+    virtual int readKey() = 0;      ///< one code; an extended key as 0, then its scan code
+};
+
+/// characteristicPlot with another keyboard.
+void characteristicPlot(CharPlotInput& input, PlotKeyboard& keyboard);
+
+/// The plot box in pixels: sym/asym (259, 0)–(639, 199), multiband (100, 0)–(639, 460).
+struct PlotBox {
+    int left, top, right, bottom;
+};
+PlotBox plotBox(CharPlotForm form);
+
+/// The pixel mapping of a view onto a box: px(w) = ax·w + bx, py(y) = ay·y + by,
+/// clamped to the box and otherwise rounded to the nearest pixel.
+struct PlotMapping {
+    PlotBox box{};
+    Real ax = 0, bx = 0, ay = 0, by = 0;
+    int px(Real w) const;
+    int py(Real y) const;
+    Real frequencyAt(int column) const;  ///< (column − bx)/ax
+};
+PlotMapping mapView(const PlotView& view, const PlotBox& box);
+
+/// Whether a view can be drawn: finite limits, a width and a height that are
+/// not zero, and a mapping without overflow onto either box. A zoom or pan key
+/// that would leave an unusable view is refused; the programs refuse plot
+/// limits that give one where they are entered.
+bool usableView(const PlotView& view);
+
+/// The zoom and pan keys (upper case; arrows as their scan codes, which are
+/// the letters H, K, M and P): true when the key is one of them and the view
+/// it gives is usable, which then replaces the view.
+bool applyViewKey(int key, PlotView& view);

@@ -1,6 +1,7 @@
 #include "poly/linsolve.h"
 
-#include "poly/toolbox.h"
+#include "console/scripted_console.h"
+#include "poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ LinearSystem systemOf(const std::vector<std::vector<Real>>& rows) {
 
 class LinearSolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { toolboxSettings = ToolboxSettings{}; }
+    void SetUp() override { resetToolbox(); }
+    ProgramScope program{ProgramKind::tabelor};
+    ScriptedConsole console{""};
 };
 
 TEST_F(LinearSolverTest, SolvesSmallSystems) {
@@ -29,13 +32,14 @@ TEST_F(LinearSolverTest, SolvesSmallSystems) {
         std::vector<std::vector<Real>> rows;
         std::vector<Real> solution;
         Real tolerance;
+        Real firstPivot;  // column 1 keeps its entries: M[1][1] afterwards is the pivot chosen
     };
     const std::vector<Case> cases = {
-        {"one equation", {{4, 2}}, {0.5L}, 0},
-        {"first pivot 2, no exchange", {{2, 1, 3}, {1, 3, 5}}, {0.8L, 1.4L}, 1e-18L},
-        {"column (1, −3): rows exchanged", {{1, 2, 5}, {-3, 1, -1}}, {1, 2}, 1e-18L},
-        {"column (2, −2): equal magnitudes keep row 1", {{2, 1, 4}, {-2, 3, 4}}, {1, 2}, 1e-18L},
-        {"zero first pivot needs the exchange", {{0, 1, 1, 5}, {1, 0, 1, 4}, {1, 1, 0, 3}}, {1, 2, 3}, 1e-18L},
+        {"one equation", {{4, 2}}, {0.5L}, 0, 4},
+        {"first pivot 2, no exchange", {{2, 1, 3}, {1, 3, 5}}, {0.8L, 1.4L}, 1e-18L, 2},
+        {"column (1, −3): rows exchanged", {{1, 2, 5}, {-3, 1, -1}}, {1, 2}, 1e-18L, -3},
+        {"column (2, −2): equal magnitudes keep row 1", {{2, 1, 4}, {-2, 3, 4}}, {1, 2}, 1e-18L, 2},
+        {"zero first pivot needs the exchange", {{0, 1, 1, 5}, {1, 0, 1, 4}, {1, 1, 0, 3}}, {1, 2, 3}, 1e-18L, 1},
     };
     for (const auto& c : cases) {
         LinearSystem s = systemOf(c.rows);
@@ -44,6 +48,7 @@ TEST_F(LinearSolverTest, SolvesSmallSystems) {
         solveLinearSystem(s, k);
         EXPECT_FALSE(abortFlag) << c.name << ": the flag is cleared first";
         for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], c.solution[i - 1], c.tolerance) << c.name << " x" << i;
+        EXPECT_EQ(s.m[1][1], c.firstPivot) << c.name;
     }
 }
 
@@ -90,9 +95,37 @@ TEST_F(LinearSolverTest, SingularSystemsSetTheFlag) {
     EXPECT_FALSE(abortFlag) << "k = 0 only clears the flag";
 }
 
-TEST(LinearSolverBoundsDeathTest, MoreThanTwentyEquationsIsFatal) {
+TEST(LinearSolverMessageTest, EachProgramReportsASingularSystemInItsOwnWords) {
+    const struct {
+        ProgramKind program;
+        const char* message;
+    } cases[] = {
+        {ProgramKind::tabelor, "[*] Sistema de equaçöes singular"},
+        {ProgramKind::multiband, "[*] Sistema de equaçöes singular [*]"},
+        {ProgramKind::asym, "[*] Sistema de equaçöes singular [*]"},
+        {ProgramKind::sym, "[*] Sistema insolúvel [*]"},
+    };
+    for (const auto& c : cases) {
+        resetToolbox();
+        ProgramScope program(c.program);
+        ScriptedConsole console("");
+        LinearSystem s = systemOf({{1, 2, 3}, {2, 4, 6}});
+        solveLinearSystem(s, 2);
+        EXPECT_TRUE(abortFlag);
+        EXPECT_EQ(console.output(), shownText(c.message) + "\n") << static_cast<int>(c.program);
+    }
+}
+
+TEST(LinearSolverBoundsTest, MoreThanTwentyEquationsIsAFatalInternalError) {
+    ScriptedConsole console("");
     LinearSystem s;
-    EXPECT_EXIT(solveLinearSystem(s, 21), ::testing::ExitedWithCode(201), "");
+    try {
+        solveLinearSystem(s, 21);
+        ADD_FAILURE() << "21 equations accepted";
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 201);
+        EXPECT_NE(console.output().find("Erro interno: solveLinearSystem: 21 equaçöes, no máximo 20"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ std::optional<std::string> offerSave();
 /// Writes the polynomial file (degree, coefficients, cte) with realWidth:realDecimals.
 void writePolynomialFile(const std::string& path, const Polynomial& p);
 /// asym and sym: regX := a polynomial from a file or typed at the keyboard.
-void readPolynomial();
+/// A degree outside 0..40 is refused with a "[*] " line (from a file: regX is
+/// left as it was; typed: the degree is asked again); a typed line that does not
+/// start with a valid number asks the same value again.
+/// Returns false, with regX unchanged, when nothing was read (a missing file, a refused degree).
+bool readPolynomial();
 /// tabelor: roots with natural frequencies and Q, then offerSave and the root file.
 void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<Real, 41>& im);
 /// asym and sym: the root list for regX.degree roots, or "[*] Näo há raízes [*]".

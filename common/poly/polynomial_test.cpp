@@ -1,6 +1,7 @@
 #include "poly/polynomial.h"
 
-#include "poly/toolbox.h"
+#include "console/scripted_console.h"
+#include "poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +11,14 @@
 
 namespace {
 
-Polynomial poly(std::initializer_list<Real> coefficients, Real cte = 1) {
-    Polynomial p;
-    p.degree = static_cast<std::int16_t>(coefficients.size() - 1);
-    p.cte = cte;
-    int i = 0;
-    for (Real c : coefficients) p.a[i++] = c;
-    return p;
-}
-
 std::vector<Real> coefficientsOf(const Polynomial& p) {
     return std::vector<Real>(p.a.begin(), p.a.begin() + p.degree + 1);
 }
 
 class PolynomialTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        toolboxSettings = ToolboxSettings{};
-        regX = regY = regZ = regT = Polynomial{};
-    }
+    void SetUp() override { resetToolbox(); }
+    ProgramScope program{ProgramKind::tabelor};
 };
 
 // ---------------------------------------------------------------------------
@@ -253,22 +243,34 @@ TEST_F(PolynomialTest, PowerIsExpOfProductWithLog) {
 // ---------------------------------------------------------------------------
 // Bounds: a write beyond a[40] is a fatal internal error, never a silent truncation.
 
-using PolynomialBoundsDeathTest = PolynomialTest;
-
-TEST_F(PolynomialBoundsDeathTest, ProductsAboveDegree40AreFatal) {
-    regY = Polynomial{};
-    regY.degree = 21;
-    regX = Polynomial{};
-    regX.degree = 20;
-    EXPECT_EXIT(multiplyRegisters(), ::testing::ExitedWithCode(201), "");
-    regX.degree = 40;
-    EXPECT_EXIT(multiplyXByVariable(), ::testing::ExitedWithCode(201), "");
-    EXPECT_EXIT(chebyshevX(41), ::testing::ExitedWithCode(201), "");
-    regX.degree = 41;
-    EXPECT_EXIT(trimPolynomial(regX), ::testing::ExitedWithCode(201), "");
+/// Runs the operation and expects the internal-error end (code 201) with its message.
+template <typename Operation>
+void expectInternalError(Operation operation, const std::string& message) {
+    ScriptedConsole console("");
+    try {
+        operation();
+        ADD_FAILURE() << "no internal error: " << message;
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 201) << message;
+        EXPECT_NE(console.output().find("Erro interno: " + message), std::string::npos) << console.output();
+    }
 }
 
-TEST_F(PolynomialBoundsDeathTest, Degree40IsTheLastOneAllowed) {
+TEST_F(PolynomialTest, ResultsAboveDegree40AreFatalInternalErrors) {
+    regY.degree = 21;
+    regX.degree = 20;
+    expectInternalError(multiplyRegisters, "multiplyRegisters (grau do produto): grau 41 fora de -1..40");
+    regX.degree = 40;
+    expectInternalError(multiplyXByVariable, "multiplyXByVariable (grau do produto): grau 41");
+    expectInternalError([] { chebyshevX(41); }, "chebyshevX: grau 41");
+    regX.degree = 41;
+    expectInternalError([] { trimPolynomial(regX); }, "trimPolynomial: grau 41");
+    expectInternalError(addRegisters, "addRegisters (X): grau 41");
+    regX.degree = -2;
+    expectInternalError(differentiateX, "differentiateX: grau -2");
+}
+
+TEST_F(PolynomialTest, Degree40IsTheLastOneAllowed) {
     regY = poly({1, 1});
     regX = Polynomial{};
     regX.degree = 39;
@@ -278,6 +280,8 @@ TEST_F(PolynomialBoundsDeathTest, Degree40IsTheLastOneAllowed) {
     EXPECT_EQ(regX.degree, 40);
     EXPECT_EQ(regX.a[40], 1);
     EXPECT_EQ(regX.a[39], 1);
+    chebyshevX(40);
+    EXPECT_EQ(regX.degree, 40);
 }
 
 }  // namespace

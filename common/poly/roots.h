@@ -14,7 +14,10 @@ struct RootList {
 extern RootList rootList;
 
 /// Bairstow's quadratic factors, real arithmetic; the failure reaction after 150
-/// iterations is the running program's (consoleInit's ProgramKind).
+/// iterations is the running program's (consoleInit's ProgramKind): tabelor asks
+/// (abortFlag set when the user gives up) and reads workingRootTolerance;
+/// multiband-approx retries from pseudo-random u, v on a tenfold working copy of
+/// rootTolerance; asym-approx and sym-approx ask and change rootTolerance itself.
 void findRootsBairstow();
 /// tabelor: complex Newton with multiple-root detection and deflation.
 void findRootsNewton(bool useDerivativeTolerance);

@@ -1,7 +1,9 @@
 #include "poly/roots.h"
 
+#include "console/scripted_console.h"
 #include "poly/polynomial.h"
-#include "poly/toolbox.h"
+#include "poly/pseudorandom.h"
+#include "poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,8 @@ Real largestScaledResidual(const Polynomial& p, const std::vector<Complex>& foun
             slope = slope * r + value;
             value = value * r + p.a[i];
         }
-        worst = std::max(worst, std::abs(value) / std::abs(slope));
+        // A root at the origin is exact (value 0) where the slope may vanish too.
+        if (value != Complex(0)) worst = std::max(worst, std::abs(value) / std::abs(slope));
     }
     return worst;
 }
@@ -89,18 +92,17 @@ Real largestScaledResidual(const Polynomial& p, const std::vector<Complex>& foun
 class RootsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        toolboxSettings = ToolboxSettings{};
-        workingRootTolerance = toolboxSettings.rootTolerance;
-        abortFlag = false;
+        resetToolbox();
         rootList = RootList{};
-        regX = regY = regZ = regT = Polynomial{};
     }
+    ProgramScope program{ProgramKind::tabelor};
 };
 
 // ---------------------------------------------------------------------------
 // Bairstow
 
 TEST_F(RootsTest, BairstowOnSmallCasesFillsTheListFromTheTop) {
+    ScriptedConsole console("");
     setXFromRoots({2, 1});  // x² − 3x + 2
     findRootsBairstow();
     EXPECT_TRUE(rootsFound);
@@ -185,6 +187,7 @@ std::vector<KnownRootsCase> bairstowCases() {
 }
 
 TEST_F(RootsTest, BairstowRecoversKnownRoots) {
+    ScriptedConsole console("");
     for (const auto& c : bairstowCases()) {
         setXFromRoots(c.roots);
         const Polynomial p = regX;
@@ -202,8 +205,10 @@ TEST_F(RootsTest, BairstowRecoversKnownRoots) {
 // Newton (tabelor)
 
 TEST_F(RootsTest, NewtonFindsADoubleRootAsTheRootOfTheDerivative) {
+    ScriptedConsole console("");
     setXFromRoots({1, 1});
     findRootsNewton(true);
+    EXPECT_EQ(console.output(), "  +2 1 \n") << "the multiple-root mark, then both indices";
     EXPECT_NEAR(rootList.re[2], 1, 1e-15L);
     EXPECT_NEAR(rootList.re[1], 1, 1e-15L);
     EXPECT_EQ(rootList.re[1], rootList.re[2]) << "one root stored at both indices";
@@ -211,12 +216,23 @@ TEST_F(RootsTest, NewtonFindsADoubleRootAsTheRootOfTheDerivative) {
 }
 
 TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
+    ScriptedConsole console("");
     setXFromRoots({Complex(0, 1)});
     findRootsNewton(false);
+    EXPECT_EQ(console.output(), "  2 1 \n");
     EXPECT_NEAR(rootList.re[2], 0, 1e-18L);
     EXPECT_NEAR(rootList.im[2], 1, 1e-18L);
     EXPECT_NEAR(rootList.re[1], 0, 1e-18L);
     EXPECT_NEAR(rootList.im[1], -1, 1e-18L);
+}
+
+TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {
+    ScriptedConsole console("");
+    regX = poly({5});
+    rootList.re[1] = 42;
+    findRootsNewton(true);
+    EXPECT_EQ(console.output(), shownText("[*] Näo há raizes a calcular") + "\n");
+    EXPECT_EQ(rootList.re[1], 42);
 }
 
 std::vector<KnownRootsCase> newtonCases() {
@@ -237,6 +253,7 @@ std::vector<KnownRootsCase> newtonCases() {
 }
 
 TEST_F(RootsTest, NewtonRecoversKnownRoots) {
+    ScriptedConsole console("");
     for (const auto& c : newtonCases()) {
         setXFromRoots(c.roots);
         const Polynomial p = regX;

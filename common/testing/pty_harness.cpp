@@ -75,18 +75,24 @@ PtyRun runInPty(const std::string& name, const std::string& keys, const PtyOptio
     }
     // The test keeps its own end of the terminal open, so the modes can be read after the exit.
     PtyRun run;
-    bool typed = false;
+    std::vector<PtyStep> steps{{options.typeAfter, keys}};
+    steps.insert(steps.end(), options.steps.begin(), options.steps.end());
+    size_t nextStep = 0;
+    size_t searchFrom = 0;  // each step waits for its text after the previous step's
     bool signalled = options.signal == 0;
     bool exited = false;
     int status = 0;
     const long long deadline = monotonicMs() + options.timeoutSeconds * 1000LL;
     char buffer[4096];
     for (;;) {
-        if (!typed && !run.screen.empty() &&
-            (options.typeAfter.empty() || run.screen.find(options.typeAfter) != std::string::npos)) {
-            writeAll(master, keys);
-            typed = true;
+        while (nextStep < steps.size() && !run.screen.empty()) {
+            const size_t found = run.screen.find(steps[nextStep].waitFor, searchFrom);
+            if (found == std::string::npos) break;
+            searchFrom = found + steps[nextStep].waitFor.size();
+            writeAll(master, steps[nextStep].keys);
+            ++nextStep;
         }
+        const bool typed = nextStep == steps.size();
         if (typed && !signalled &&
             (options.signalAfter.empty() || run.screen.find(options.signalAfter) != std::string::npos)) {
             kill(pid, options.signal);

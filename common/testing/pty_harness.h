@@ -9,6 +9,12 @@
 
 namespace testing_support {
 
+/// Once the screen shows a text (after what earlier steps waited for), type keys.
+struct PtyStep {
+    std::string waitFor;
+    std::string keys;
+};
+
 struct PtyOptions {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;  ///< added to (or replacing in) the environment; TERM=xterm by default
@@ -17,6 +23,8 @@ struct PtyOptions {
     /// The keys are typed once the screen shows this text (empty: once anything is shown),
     /// so that they reach a program that has set up its terminal.
     std::string typeAfter;
+    /// More keys, each once the screen shows its text (a dialogue with a shell, say).
+    std::vector<PtyStep> steps;
     /// A signal sent after the keys, once the screen shows signalAfter (0: none).
     int signal = 0;
     std::string signalAfter;

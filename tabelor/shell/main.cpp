@@ -1,1 +1,23 @@
-int main() { return 0; }
+// tabelor: tables of normalized lowpass filters, from the specification to
+// the LC realizations.
+
+#include "console/console.h"
+#include "shell/batch.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    tabelor::startUp();
+    const std::vector<std::string> files(argv + 1, argv + argc);
+    if (!files.empty()) {
+        // Returns only when a file is missing: the command loop takes over.
+        tabelor::runBatch(files);
+    } else {
+        plainOut.endLine();
+        tabelor::showMainMenu();
+    }
+    tabelor::runCommandLoop();
+}

@@ -1,6 +1,116 @@
 #include "shell/specfile.h"
 
-// Placeholder until the specification reader lands.
+#include "console/console.h"
+#include "console/textfile.h"
+#include "shell/specification_rules.h"
+#include "shell/state.h"
+
+#include <array>
+#include <vector>
+
 namespace tabelor {
-SpecReadResult readSpecificationFile(const std::string&) { return SpecReadResult::missing; }
+
+namespace {
+
+/// One filter as the file gives it.
+struct FilterSpecification {
+    std::int16_t order = 0;
+    Real amax = 0;
+    std::int16_t originZeros = 0;
+    std::array<Real, 21> xExtremumValue{};
+    Real amin = 0;
+    std::int16_t infinityZeros = 0;
+    std::array<Real, 21> yExtremumValue{};
+};
+
+bool validZeros(int order, int zeros) {
+    return order >= 1 && order <= maxFilterOrder && zeros >= 0 && zeros <= order && (order - zeros) % 2 == 0;
+}
+
+void readTargets(TextFileReader& file, int count, std::array<Real, 21>& values) {
+    for (int i = 1; i <= count; ++i) values[static_cast<std::size_t>(i)] = file.readReal();
+}
+
+void refuseFilter(int number) {
+    highlightOut << "[*] Parâmetros inválidos no filtro no. [" << number << "] do arquivo";
+    highlightOut.endLine();
+}
+
+/// The two lines of one filter; false (after its message) when a zero count
+/// does not fit the order, since the number of targets then has no meaning.
+bool readFilter(TextFileReader& file, int number, FilterSpecification& spec) {
+    spec.order = file.readInt();
+    spec.amax = file.readReal();
+    spec.originZeros = file.readInt();
+    if (!validZeros(spec.order, spec.originZeros)) {
+        refuseFilter(number);
+        return false;
+    }
+    readTargets(file, (spec.order - spec.originZeros) / 2, spec.xExtremumValue);
+    file.skipLine();
+    spec.amin = file.readReal();
+    spec.infinityZeros = file.readInt();
+    if (!validZeros(spec.order, spec.infinityZeros)) {
+        refuseFilter(number);
+        return false;
+    }
+    readTargets(file, (spec.order - spec.infinityZeros) / 2, spec.yExtremumValue);
+    if (!validSpecification(spec.order, spec.originZeros, spec.infinityZeros, spec.amax, spec.amin)) {
+        refuseFilter(number);
+        return false;
+    }
+    return true;
+}
+
+void storeFilter(const FilterSpecification& spec, TableItem& item) {
+    item.order = spec.order;
+    item.amax = spec.amax;
+    item.originZeros = spec.originZeros;
+    item.amin = spec.amin;
+    item.infinityZeros = spec.infinityZeros;
+    for (int i = 1; i <= (spec.order - spec.originZeros) / 2; ++i)
+        item.xExtremumValue[static_cast<std::size_t>(i)] = spec.xExtremumValue[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= (spec.order - spec.infinityZeros) / 2; ++i)
+        item.yExtremumValue[static_cast<std::size_t>(i)] = spec.yExtremumValue[static_cast<std::size_t>(i)];
+    deriveEpsilonAlpha(item);
+    item.polyX = initialPolynomial(item.order, item.originZeros);
+    item.polyY = initialPolynomial(item.order, item.infinityZeros);
+}
+
+}  // namespace
+
+SpecReadResult readSpecificationFile(const std::string& path) {
+    auto file = TextFileReader::open(path);
+    if (!file) {
+        highlightOut << "[*] Arquivo inexistente";
+        highlightOut.endLine();
+        return SpecReadResult::missing;
+    }
+    const int count = file->readInt();
+    file->skipLine();
+    file->skipLine();
+    FilterTable& table = state.table;
+    if (count < 0 || count > table.capacity) {
+        highlightOut << "[*] Número de filtros inválido no arquivo: [" << count << "] (máx=[" << table.capacity
+                     << "])";
+        highlightOut.endLine();
+        return SpecReadResult::refused;
+    }
+    // The whole file is read and checked before any item changes.
+    std::vector<FilterSpecification> filters(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        if (!readFilter(*file, i, filters[static_cast<std::size_t>(i - 1)])) return SpecReadResult::refused;
+    for (int i = 1; i <= count; ++i) storeFilter(filters[static_cast<std::size_t>(i - 1)], table.item(i));
+    table.count = static_cast<std::int16_t>(count);
+    state.tableComputed = false;
+    return SpecReadResult::ok;
+}
+
+void readSpecification() {
+    highlightOut << "Nome do arquivo com a tabela: ";
+    editField(state.fileName, whereX(), whereY(), 1);
+    plainOut.endLine();
+    readSpecificationFile(state.fileName);
+}
+
 }  // namespace tabelor

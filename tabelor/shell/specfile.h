@@ -7,8 +7,13 @@ namespace tabelor {
 
 enum class SpecReadResult { ok, missing, refused };
 
-/// Reads the file into the table (tableComputed cleared). A missing file or one
-/// whose filters break the rules leaves the table as it was.
+/// Reads the file into the table (tableComputed cleared). A missing file
+/// ("[*] Arquivo inexistente") or one whose count or filters break the rules
+/// (a "[*] " line saying which) leaves the table as it was. A malformed number
+/// ends the program with code 106.
 SpecReadResult readSpecificationFile(const std::string& path);
+
+/// Key A: asks for the file name (the shared file-name text) and reads it.
+void readSpecification();
 
 }  // namespace tabelor

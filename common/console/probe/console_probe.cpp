@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +23,16 @@ void showKeys() {
     for (int key = readKey(); key != 'q'; key = readKey()) plainOut << key << ' ';
     plainOut << "q";
     plainOut.endLine();
+}
+
+// Deep enough to exhaust any stack; the array keeps the frames from being merged.
+volatile bool keepRecursing = true;
+
+int recurse(int depth) {
+    if (!keepRecursing) return 0;
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    return recurse(depth + 1) + frame[0];
 }
 
 void busyLoop() {
@@ -85,9 +96,14 @@ int main(int argc, char** argv) {
         plainOut.endLine();
     } else if (command == "pressed") {
         // Whether a key is waiting, twice (it must stay waiting), then the key itself.
+        // On a terminal the probe first waits for the key to arrive.
+        if (isatty(0) == 1)
+            while (!keyPressed()) usleep(1000);
         for (int i = 0; i < 2; ++i) plainOut << (keyPressed() ? "sim " : "näo ");
         plainOut << readKey();
         plainOut.endLine();
+    } else if (command == "recurse") {
+        plainOut << recurse(0);
     } else if (command == "busy") {
         busyLoop();
     } else if (command == "wait") {

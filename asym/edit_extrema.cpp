@@ -1,0 +1,92 @@
+#include "edit_extrema.h"
+
+#include "console/console.h"
+#include "poly/toolbox.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace asym {
+
+namespace {
+
+void writeReal(Real value) {
+    highlightOut.writeReal(value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+}
+
+/// The list of targets; fills attenuations[1..s−1] as the defaults of A.
+void listExtrema(const ExtremumArray& values, int s, const char* name, Side side, Real epsilon, Real alpha,
+                 ExtremumArray& attenuations) {
+    highlightOut << "Extremos de [" << name << "] em 0≤w<1:";
+    highlightOut.endLine();
+    for (int i = 1; i <= s - 1; ++i) {
+        const Real a = extremumAttenuation(side, values[i], epsilon, alpha);
+        attenuations[i] = a;
+        highlightOut << "f([" << i << "]): ";
+        writeReal(values[i]);
+        highlightOut << "   Aten([" << i << "]): ";
+        writeReal(a);
+        highlightOut << " dB";
+        if (a >= infiniteAttenuation) highlightOut << " (inf)";
+        highlightOut.endLine();
+    }
+}
+
+int askAction() {
+    highlightOut << "Mudar [f], [A]tenuaçäo, [S]inal de f ou [C]ontinuar: ";
+    for (;;) {
+        const int key = readKeyUpper();
+        if (key == 'F' || key == 'A' || key == 'S' || key == 'C') {
+            highlightOut << "[" << static_cast<char>(key) << "]";
+            highlightOut.endLine();
+            return key;
+        }
+    }
+}
+
+void askIndex(std::int16_t& index, int s) {
+    do {
+        plainOut << "Indice";
+        readInt(index);
+    } while (index < 1 || index > s - 1);
+}
+
+/// A new attenuation for target index; 0 dB on the Y side has no finite target
+/// (it would need an infinite α·Y/Xr) and is asked again.
+void changeAttenuation(ExtremumArray& values, int index, Side side, Real epsilon, Real alpha,
+                       ExtremumArray& attenuations) {
+    Real a = attenuations[index];
+    for (;;) {
+        highlightOut << "Atenuaçäo no extremo f([" << index << "])";
+        readReal(a);
+        a = std::fabs(a);
+        if (hasFiniteTarget(side, a)) break;
+        highlightOut << "[*] Atenuaçäo nula näo tem extremo finito [*]";
+        highlightOut.endLine();
+    }
+    const Real v = targetMagnitude(side, a, epsilon, alpha);
+    values[index] = values[index] > 0 ? v : -v;
+}
+
+}  // namespace
+
+void editExtrema(ExtremumArray& values, int s, const char* name, Side side, Real epsilon, Real alpha) {
+    ExtremumArray attenuations{};
+    std::int16_t index = 1;
+    for (;;) {
+        listExtrema(values, s, name, side, epsilon, alpha, attenuations);
+        const int action = askAction();
+        if (action == 'C') return;
+        askIndex(index, s);
+        if (action == 'F') {
+            highlightOut << "Extremo f([" << index << "])";
+            readReal(values[index]);
+        } else if (action == 'A') {
+            changeAttenuation(values, index, side, epsilon, alpha, attenuations);
+        } else {
+            values[index] = -values[index];
+        }
+    }
+}
+
+}  // namespace asym

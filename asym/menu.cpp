@@ -1,0 +1,57 @@
+#include "menu.h"
+
+#include "console/console.h"
+#include "optimization_command.h"
+#include "parameters_command.h"
+#include "register_commands.h"
+#include "shared/program_shell.h"
+
+namespace asym {
+
+namespace {
+
+constexpr int keyEnter = 13;
+constexpr int keyEsc = 27;
+
+constexpr const char* menuLines[] = {
+    "- [O]timizaçäo para α.X(w)/Yr(w)",
+    "- Ler [P]olinômios α.X(w) e Y(w), gerando α.X(w)/Yr(w)",
+    "- Gerar [K](s)=F(s)/P(s)=εα.X(s)/Yr(s)",
+    "- [L]istar/salvar α.X(w)/Yr(w)",
+    "- [G]ráfico de K(jw)/ε",
+    "- [E]scalar α.X(w)/Yr(w) para corte em 1 rad/s",
+    "- Raízes do polinômio [X](w)",
+    "- Raízes do polinômio [Y]r(w)",
+    "- Mudar [T]olerâncias e parâmetros do programa",
+    "- [D]iretório",
+    "- [Esc]: Fim",
+    "- [Cr]: Este menu",
+};
+
+}  // namespace
+
+void printMenu() { symshared::printMenu(menuLines); }
+
+void runCommand(int key, AsymState& state) {
+    switch (key) {
+        case 'O': optimizationCommand(state); break;
+        case 'P': readPolynomialsCommand(state); break;
+        case 'K': generateKsCommand(state); break;
+        case 'L': listFunctionCommand(); break;
+        case 'G': plotCommand(state); break;
+        case 'E': scaleFrequencyCommand(); break;
+        case 'X': numeratorRootsCommand(); break;
+        case 'Y': denominatorRootsCommand(); break;
+        case 'T': parametersCommand(state); break;
+        case 'D': listDirectory(); break;
+        case keyEsc: terminateProgram(0);
+        case keyEnter: printMenu(); break;
+        default: break;
+    }
+}
+
+void menuLoop(AsymState& state) {
+    symshared::menuLoop([&state](int key) { runCommand(key, state); });
+}
+
+}  // namespace asym

@@ -1,0 +1,144 @@
+// The asymmetric optimization checked against its own definition: after the
+// alternation converges, α·X/Yr takes every X target and α·Y/Xr every Y target
+// at the extremum frequencies found, and both functions equal α at w = 1.
+
+#include "extremum_side.h"
+#include "optimization_command.h"
+
+#include "console/scripted_console.h"
+#include "poly/polynomial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using asym::AsymState;
+using asym::Side;
+
+/// Σ a[i]·w^i, and the same with the coefficients reversed (wⁿ·P(1/w)).
+long double valueAt(const Polynomial& p, long double w) {
+    long double sum = 0;
+    for (int i = p.degree; i >= 0; --i) sum = sum * w + p.a[i];
+    return sum;
+}
+long double reversedValueAt(const Polynomial& p, long double w) {
+    long double sum = 0;
+    for (int i = 0; i <= p.degree; ++i) sum = sum * w + p.a[i];
+    return sum;
+}
+
+struct Case {
+    int n, m1, m2;
+    long double amax, amin;
+    std::vector<long double> xTargets;  ///< empty: the alternating defaults
+    std::vector<long double> yTargets;
+};
+
+void specify(AsymState& state, const Case& c) {
+    state.order = static_cast<std::int16_t>(c.n);
+    state.originZeros = static_cast<std::int16_t>(c.m1);
+    state.infinityZeros = static_cast<std::int16_t>(c.m2);
+    state.amax = c.amax;
+    state.amin = c.amin;
+    state.epsilon = std::sqrt(std::pow(10.0L, c.amax / 10) - 1);
+    state.alpha = std::sqrt(std::sqrt(std::pow(10.0L, c.amin / 10) - 1) / state.epsilon);
+}
+
+class AsymOptimization : public testing::TestWithParam<Case> {};
+
+TEST_P(AsymOptimization, TakesEveryTargetAtItsExtremum) {
+    const Case& c = GetParam();
+    ScriptedConsole console("");
+    AsymState state;
+    specify(state, c);
+    ASSERT_TRUE(asym::initializeSide(state, Side::x));
+    ASSERT_TRUE(asym::initializeSide(state, Side::y));
+    for (size_t i = 0; i < c.xTargets.size(); ++i) state.xExtremumValue[i + 1] = c.xTargets[i];
+    for (size_t i = 0; i < c.yTargets.size(); ++i) state.yExtremumValue[i + 1] = c.yTargets[i];
+    asym::alternateHalfSteps(state, [] { return false; });
+    EXPECT_NE(console.output().find("Otimizaçäo completa"), std::string::npos);
+
+    const long double alpha = state.alpha;
+    const int sx = (c.n - c.m1) / 2 + 1, sy = (c.n - c.m2) / 2 + 1;
+    for (int i = 1; i <= sx - 1; ++i) {
+        const long double w = state.xExtremumFreq[i];
+        const long double k = alpha * valueAt(state.polyX, w) / reversedValueAt(state.polyY, w);
+        EXPECT_NEAR(k, state.xExtremumValue[i], 1e-9L) << "X extremum " << i << " at w = " << (double)w;
+    }
+    for (int i = 1; i <= sy - 1; ++i) {
+        const long double w = state.yExtremumFreq[i];
+        const long double k = alpha * valueAt(state.polyY, w) / reversedValueAt(state.polyX, w);
+        EXPECT_NEAR(k, state.yExtremumValue[i], 1e-9L) << "Y extremum " << i << " at w = " << (double)w;
+    }
+    // Registers: X = α·X(w), Y = Yr(w); K(j1)/ε = α·X(1)/Y(1) = α.
+    EXPECT_NEAR(evaluate(regX, 1) / evaluate(regY, 1), alpha, 1e-12L * alpha);
+    EXPECT_EQ(regX.cte, alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specifications, AsymOptimization,
+    testing::Values(Case{3, 1, 1, 1, 40, {}, {}},            // the defaults: one extremum a side
+                    Case{4, 0, 2, 0.5L, 50, {}, {}},         // two X targets, one Y target
+                    Case{5, 1, 1, 0.1L, 60, {}, {}},
+                    Case{7, 1, 3, 1, 45, {}, {}},
+                    Case{6, 0, 0, 0.5L, 40, {}, {}},
+                    Case{9, 1, 1, 0.2L, 70, {}, {}},
+                    Case{5, 1, 1, 1, 40, {0.5L, -1}, {}},    // a passband that is not equiripple
+                    Case{5, 1, 1, 1, 40, {}, {1, 0}}));      // a double zero of Y(w): a transmission zero
+
+TEST(AsymOptimization, TransmissionZeroFromAZeroTarget) {
+    ScriptedConsole console("");
+    AsymState state;
+    specify(state, Case{5, 1, 1, 1, 40, {}, {}});
+    ASSERT_TRUE(asym::initializeSide(state, Side::x));
+    ASSERT_TRUE(asym::initializeSide(state, Side::y));
+    state.yExtremumValue[2] = 0;
+    asym::alternateHalfSteps(state, [] { return false; });
+    // Y(w₂) = 0, so Yr vanishes at 1/w₂: K(jw)/ε is infinite there.
+    const long double w1 = state.yExtremumFreq[2];
+    ASSERT_GT(w1, 0);
+    EXPECT_NEAR(valueAt(state.polyY, w1), 0, 1e-12L);
+    EXPECT_NEAR(evaluate(regY, 1 / w1), 0, 1e-9L);
+}
+
+TEST(AsymOptimization, RefusedOrders) {
+    struct Refused { int n, m1, m2; Side failing; };
+    for (const Refused r : {Refused{3, 2, 1, Side::x},    // parity
+                            Refused{2, 4, 0, Side::x},    // n < m
+                            Refused{3, 1, 2, Side::y},    // the Y side's parity
+                            Refused{21, 1, 0, Side::x},   // N of degree 41
+                            Refused{0, 0, 0, Side::x}}) {
+        ScriptedConsole console("");
+        AsymState state;
+        specify(state, Case{r.n, r.m1, r.m2, 1, 40, {}, {}});
+        if (r.failing == Side::y) ASSERT_TRUE(asym::initializeSide(state, Side::x));
+        EXPECT_FALSE(asym::initializeSide(state, r.failing)) << r.n << " " << r.m1 << " " << r.m2;
+        EXPECT_NE(console.output().find("Parâmetros inválidos"), std::string::npos);
+    }
+}
+
+TEST(ExtremumSide, AttenuationAndTargetAreInverse) {
+    const long double epsilon = std::sqrt(std::pow(10.0L, 0.1L) - 1);       // 1 dB
+    const long double alpha = std::sqrt(std::sqrt(std::pow(10.0L, 4.0L) - 1) / epsilon);  // 40 dB
+    // The default target −1 lies at amax on the X side and at amin on the Y side.
+    EXPECT_NEAR(asym::extremumAttenuation(Side::x, -1, epsilon, alpha), 1, 1e-15L);
+    EXPECT_NEAR(asym::extremumAttenuation(Side::y, -1, epsilon, alpha), 40, 1e-14L);
+    EXPECT_EQ(asym::extremumAttenuation(Side::y, 0, epsilon, alpha), 1000);
+    for (const Side side : {Side::x, Side::y}) {
+        for (const long double a : {0.01L, 0.5L, 3.0L, 20.0L, 80.0L, 999.0L}) {
+            const long double f = asym::targetMagnitude(side, a, epsilon, alpha);
+            EXPECT_NEAR(asym::extremumAttenuation(side, f, epsilon, alpha), a, 1e-12L * a);
+        }
+        EXPECT_EQ(asym::targetMagnitude(side, 1000, epsilon, alpha), 0);
+    }
+    // A Y target far below the floor gives a large but finite attenuation.
+    EXPECT_NEAR(asym::extremumAttenuation(Side::y, 1e-4000L, epsilon, alpha),
+                20 * (std::log10(alpha * alpha * epsilon) + 4000), 1e-9L);
+    EXPECT_FALSE(asym::hasFiniteTarget(Side::y, 0));
+    EXPECT_TRUE(asym::hasFiniteTarget(Side::x, 0));
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "asym_state.h"
+
+namespace asym {
+
+/// T: every program parameter in turn, the current value as the default.
+void parametersCommand(AsymState& state);
+
+}  // namespace asym

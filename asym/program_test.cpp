@@ -1,0 +1,117 @@
+// asym-approx driven as a user drives it: a script of keys in, the transcript out.
+
+#include "console/console.h"
+#include "testing/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::runProgram;
+
+constexpr const char* esc = "\x1b";
+
+/// O with the defaults (n = 3, m₁ = m₂ = 1, 40 dB, 1 dB), then the keys of the
+/// two extremum dialogs.
+std::string optimizeWithDefaults(const std::string& xDialog = "C", const std::string& yDialog = "C") {
+    return "O\r\r\r\r\r" + xDialog + yDialog;
+}
+
+/// A real as the program lists it (field 26, 18 decimals).
+std::string listed(long double value) { return formatFixed(value, 26, 18); }
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+/// The text from the first occurrence of from up to the next occurrence of to.
+std::string between(const std::string& text, const std::string& from, const std::string& to, size_t start = 0) {
+    const size_t a = text.find(from, start);
+    if (a == std::string::npos) return {};
+    const size_t b = text.find(to, a + from.size());
+    return text.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+TEST(AsymProgram, DefaultsConvergeWithAmaxAndAminListed) {
+    const auto run = runProgram("asym-approx", optimizeWithDefaults() + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("Trindal"), std::string::npos);
+    EXPECT_NE(out.find("Aproximaçäo inicial: w^0.C3(w)"), std::string::npos) << out;
+    // The X side's default target −1 lies at amax, the Y side's at amin.
+    const std::string xList = between(out, "Extremos de αX(w)/Yr(w)", "Mudar");
+    const std::string yList = between(out, "Extremos de αY(w)/Xr(w)", "Mudar");
+    EXPECT_NE(xList.find("f(1): " + listed(-1) + "   Aten(1): " + listed(1) + " dB"), std::string::npos) << xList;
+    EXPECT_NE(yList.find("f(1): " + listed(-1) + "   Aten(1): " + listed(40) + " dB"), std::string::npos) << yList;
+    EXPECT_NE(out.find("* Otimizaçäo completa *"), std::string::npos);
+}
+
+TEST(AsymProgram, SignTwiceRestoresTargetAndIndexIsChecked) {
+    // S: index 0 and 2 (= s) refused, 1 accepted; S again with the last index.
+    const auto run = runProgram("asym-approx", optimizeWithDefaults("S0\r2\r1\rS\rC") + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_EQ(count(out, "Indice"), 4u);
+    const size_t first = out.find("f(1): " + listed(-1));
+    const size_t second = out.find("f(1): " + listed(1), first);
+    const size_t third = out.find("f(1): " + listed(-1), second);
+    EXPECT_NE(first, std::string::npos) << out;
+    EXPECT_NE(second, std::string::npos) << out;
+    EXPECT_NE(third, std::string::npos) << out;
+}
+
+TEST(AsymProgram, ZeroTargetOnTheYSideIsAnInfiniteAttenuation) {
+    // n = 5: the Y extremum next to w = 1 gets 1000 dB, a target of 0 (a double
+    // zero of Y(w)); 0 dB is refused and asked again.
+    const auto run = runProgram("asym-approx", std::string("O5\r\r\r\r\rC") + "A2\r0\r1000\rC" + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("Atenuaçäo nula"), std::string::npos);
+    EXPECT_NE(out.find("Aten(2): " + listed(1000) + " dB (inf)"), std::string::npos) << out;
+    EXPECT_NE(out.find("* Otimizaçäo completa *"), std::string::npos);
+}
+
+TEST(AsymProgram, InvalidYSideEndsTheCommandAfterTheXSide) {
+    const auto run = runProgram("asym-approx", std::string("O\r\r2\r\r\rC") + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t xSide = out.find("Extremos de αX(w)/Yr(w)");
+    const size_t refusal = out.find("* Parâmetros inválidos *");
+    ASSERT_NE(xSide, std::string::npos);
+    EXPECT_GT(refusal, xSide);
+    EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
+}
+
+TEST(AsymProgram, RefusesAttenuationsAtOrBelowZero) {
+    const auto run = runProgram("asym-approx", std::string("O\r\r\r\r0\r") + esc);
+    EXPECT_NE(run.output.find("* Parâmetros inválidos *"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Aproximaçäo para X"), std::string::npos);
+}
+
+TEST(AsymProgram, YRootsLeaveTheRegistersAsTheyWere) {
+    const auto run = runProgram("asym-approx", optimizeWithDefaults() + "L\r\rYL\r\r" + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t rootsAt = out.find("Yr(w), freqüências dos");
+    ASSERT_NE(rootsAt, std::string::npos);
+    const std::string before = between(out, "Numerador de", "#", 0);
+    const std::string after = between(out, "Numerador de", "#", rootsAt);
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(before, after);
+    // Yr(w) of degree 3 with a transmission zero at infinity has two roots.
+    EXPECT_NE(between(out, "Yr(w), freqüências dos", "#").find("w( 2)"), std::string::npos) << out;
+}
+
+TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
+    const auto run = runProgram("asym-approx", std::string("qK\r") + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    // Q has no command here: one more "#" line. K without ε is refused.
+    EXPECT_NE(run.output.find("ε ainda näo calculado"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Polinômio P(s)"), std::string::npos);
+}
+
+}  // namespace

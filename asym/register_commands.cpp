@@ -1,0 +1,90 @@
+#include "register_commands.h"
+
+#include "console/console.h"
+#include "poly/charplot.h"
+#include "poly/normalize.h"
+#include "poly/polyfile.h"
+#include "poly/polynomial.h"
+#include "poly/roots.h"
+#include "shared/program_shell.h"
+
+namespace asym {
+
+using symshared::writeLine;
+using symshared::writeRefusal;
+
+void readPolynomialsCommand(AsymState& state) {
+    plainOut << "Polinômio Y(w):";
+    plainOut.endLine();
+    readPolynomial();
+    // Y keeps the constant that was read: K and the plot take it in through Y.cte.
+    regY = regX;
+    reversePolynomial(regY);
+    trimPolynomial(regY);
+    plainOut << "Polinômio α.X(w) (α é a cte.):";
+    plainOut.endLine();
+    readPolynomial();
+    state.alpha = regX.cte;
+    plainOut << "α.X(w)/Yr(w) gerado.";
+    plainOut.endLine();
+}
+
+void generateKsCommand(const AsymState& state) {
+    // P(s).cte = Y.cte / X.cte / ε: both must be non-zero.
+    if (state.epsilon == 0) {
+        writeRefusal("ε ainda näo calculado: use antes a [O]timizaçäo");
+        return;
+    }
+    if (regX.cte == 0) {
+        writeRefusal("Constante α nula");
+        return;
+    }
+    regZ = regX;
+    regT = regY;
+    makeMonic(regX);
+    makeMonic(regY);
+    regY.cte = regY.cte / regX.cte / state.epsilon;
+    regX.cte = 1;
+    substituteS(regX);
+    substituteS(regY);
+    symshared::listCharacteristicPolynomials();
+    regX = regZ;
+    regY = regT;
+}
+
+void listFunctionCommand() {
+    writeLine("[Numerador de α.X(w)/Yr(w)]:");
+    listPolynomial(regX);
+    writeLine("[Denominador de α.X(w)/Yr(w)]:");
+    listPolynomial(regY);
+}
+
+void plotCommand(AsymState& state) {
+    PlotView view{0, state.plotLimitX, -state.plotLimitY, state.plotLimitY};
+    CharPlotInput input;
+    input.form = CharPlotForm::asym;
+    input.x = &regX;
+    input.y = &regY;
+    input.alpha = state.alpha;
+    input.view = &view;
+    characteristicPlot(input);
+}
+
+void scaleFrequencyCommand() { normalizeFrequency(); }
+
+void numeratorRootsCommand() {
+    writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
+    findRootsBairstow();
+    listRootList();
+}
+
+void denominatorRootsCommand() {
+    writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
+    regT = regX;
+    regX = regY;
+    findRootsBairstow();
+    listRootList();
+    regX = regT;
+}
+
+}  // namespace asym

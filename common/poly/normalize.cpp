@@ -1,0 +1,89 @@
+#include "poly/normalize.h"
+
+#include "console/console.h"
+#include "poly/polynomial.h"
+#include "poly/toolbox.h"
+
+#include <cmath>
+
+namespace {
+
+bool tabelorTexts() { return currentProgram() == ProgramKind::tabelor; }
+
+void reportFailure(const char* reason) {
+    highlightOut.lineFeed();
+    highlightOut << "[*] Normalizaçäo interrompida: " << reason << (tabelorTexts() ? "" : " [*]");
+    highlightOut.endLine();
+}
+
+/// Newton's method from w = 1 on the coefficients of the difference N − D.
+/// False, with the message written, when the derivative vanishes or an
+/// iterate leaves the positive axis (the scaling needs wp > 0).
+bool passbandEdge(const Polynomial& difference, Real& wp) {
+    const int m = difference.degree;
+    Real w = 1;
+    Real step = 0;
+    do {
+        Real p = 0, d = 0;
+        for (int k = m; k >= 0; --k) {
+            p = p * w + difference.a[k];
+            if (k != 0) d = d * w + k * difference.a[k];
+        }
+        if (d == 0) {
+            reportFailure("derivada nula");
+            return false;
+        }
+        step = p / d;
+        w = w - step;
+        plainOut << (tabelorTexts() ? "  wp:" : "wp=");
+        plainOut.writeReal(w, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+        plainOut << "\r";
+        if (!(w > 0) || !std::isfinite(w)) {
+            reportFailure("wp ≤ 0");
+            return false;
+        }
+    } while (!(std::fabs(step) < toolboxSettings.rootTolerance) && !keyPressed());
+    wp = w;
+    return true;
+}
+
+// P(wp·w)/wp^degree: every coefficient below the leading one divided by wp^(degree − k).
+void scaleFrequency(Polynomial& p, Real wp) {
+    for (int k = 0; k <= p.degree - 1; ++k) p.a[k] = p.a[k] / power(wp, p.degree - k);
+}
+
+}  // namespace
+
+bool normalizeFrequency() {
+    checkDegree(regX.degree, "normalizeFrequency (X)");
+    checkDegree(regY.degree, "normalizeFrequency (Y)");
+    const Polynomial x = regX, y = regY, z = regZ, t = regT;
+
+    // X := N − D with both constants folded in; afterwards Y = N, Z = T = D.
+    regT = regY;
+    regZ = regX;
+    regX = regY;
+    regY = regZ;
+    subtractRegisters();
+
+    Real wp = 0;
+    if (!passbandEdge(regX, wp)) {
+        regX = x;
+        regY = y;
+        regZ = z;
+        regT = t;
+        return false;
+    }
+
+    regX = regY;
+    regY = regZ;
+    scaleFrequency(regX, wp);
+    scaleFrequency(regY, wp);
+    // Both are now divided by wp^degree of X; the constant of Y makes up the difference.
+    regY.cte = regY.cte / power(wp, regX.degree - regY.degree);
+
+    highlightOut.lineFeed();
+    highlightOut << (tabelorTexts() ? "[-] K(jw)/ε normalizado" : "[*] K(jw)/ε escalado [*]");
+    highlightOut.endLine();
+    return true;
+}

@@ -1,0 +1,229 @@
+#include "poly/polyfile.h"
+
+#include "console/console.h"
+#include "console/textfile.h"
+#include "poly/roots.h"
+#include "poly/toolbox.h"
+
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+int width() { return toolboxSettings.realWidth; }
+int decimals() { return toolboxSettings.realDecimals; }
+
+bool isBlankText(const std::string& text) {
+    for (unsigned char c : text) {
+        if (!std::isspace(c)) return false;
+    }
+    return true;
+}
+
+/// Writes the prompt (its last '[' highlights the answer), reads a line, and
+/// returns it; a blank answer is no name at all.
+std::optional<std::string> askFileName(std::string_view prompt) {
+    highlightOut << prompt;
+    std::string name = readLine();
+    highlightOut << "]";
+    if (isBlankText(name)) return std::nullopt;
+    return name;
+}
+
+void writeRootFile(const std::string& path, int n, Real c, const std::array<Real, 41>& re,
+                   const std::array<Real, 41>& im) {
+    TextFileWriter file(path);
+    file << n;
+    file.endLine();
+    for (int i = 1; i <= n; ++i) {
+        file.writeReal(re[i], width(), decimals());
+        file << ' ';
+        file.writeReal(im[i], width(), decimals());
+        file.endLine();
+    }
+    file.writeReal(c, width(), decimals());
+    file.endLine();
+    file.close();
+}
+
+void refuseDegree(int degree, std::string_view where) {
+    highlightOut << "[*] Grau " << degree << " fora de 0.." << maxPolynomialDegree << where << " [*]";
+    highlightOut.endLine();
+}
+
+bool degreeFits(int degree) { return degree >= 0 && degree <= maxPolynomialDegree; }
+
+// ---------------------------------------------------------------------------
+// Typed entry: each value is the first token of a line. A line that does not
+// start with a valid number asks the same value again, so that a typing error
+// does not end the program.
+
+std::string firstToken(const std::string& line) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return {};
+    const auto end = line.find_first_of(" \t", start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::int16_t typedDegree() {
+    for (;;) {
+        plainOut << "Grau: ";
+        const std::string token = firstToken(readLine());
+        std::int16_t degree = 0;
+        int errorPos = 0;
+        if (token.empty() || !parseInt(token, degree, errorPos)) continue;
+        if (degreeFits(degree)) return degree;
+        refuseDegree(degree, "");
+    }
+}
+
+Real typedReal(void (*prompt)(int), int index) {
+    for (;;) {
+        prompt(index);
+        const std::string token = firstToken(readLine());
+        Real value = 0;
+        int errorPos = 0;
+        if (!token.empty() && parseReal(token, value, errorPos)) return value;
+    }
+}
+
+void coefficientPrompt(int i) {
+    highlightOut << "a([";
+    highlightOut.writeInt(i, 2);
+    highlightOut << "]): ";
+}
+
+void constantPrompt(int) { plainOut << (currentProgram() == ProgramKind::sym ? "Cte (α): " : "Cte: "); }
+
+Polynomial typedPolynomial() {
+    Polynomial p;
+    p.degree = typedDegree();
+    for (int i = 0; i <= p.degree; ++i) p.a[i] = typedReal(coefficientPrompt, i);
+    p.cte = typedReal(constantPrompt, 0);
+    return p;
+}
+
+/// The polynomial of a file; empty (with its message) for a degree outside 0..40.
+std::optional<Polynomial> polynomialFromFile(TextFileReader& file) {
+    Polynomial p;
+    const std::int16_t degree = file.readInt();
+    if (!degreeFits(degree)) {
+        refuseDegree(degree, " no arquivo");
+        return std::nullopt;
+    }
+    p.degree = degree;
+    file.skipLine();
+    for (int i = 0; i <= p.degree; ++i) {
+        p.a[i] = file.readReal();
+        file.skipLine();
+    }
+    // A file may end after its last coefficient: the constant is then 1.
+    if (file.atEnd()) {
+        p.cte = 1;
+    } else {
+        p.cte = file.readReal();
+        file.skipLine();
+    }
+    return p;
+}
+
+}  // namespace
+
+std::optional<std::string> offerSave() { return askFileName("Salvar? ([Cr] ou nome) ["); }
+
+void writePolynomialFile(const std::string& path, const Polynomial& p) {
+    checkDegree(p.degree, "writePolynomialFile");
+    TextFileWriter file(path);
+    file << static_cast<int>(p.degree);
+    file.endLine();
+    for (int i = 0; i <= p.degree; ++i) {
+        file.writeReal(p.a[i], width(), decimals());
+        file.endLine();
+    }
+    file.writeReal(p.cte, width(), decimals());
+    file.endLine();
+    file.close();
+}
+
+void listPolynomial(const Polynomial& p) {
+    checkDegree(p.degree, "listPolynomial");
+    for (int i = 0; i <= p.degree; ++i) {
+        highlightOut << "[-] a([";
+        highlightOut.writeInt(i, 2);
+        highlightOut << "]): ";
+        highlightOut.writeReal(p.a[i], width(), decimals());
+        highlightOut.endLine();
+    }
+    highlightOut << (currentProgram() == ProgramKind::sym ? "[-] Cte: " : "[-] Cte:   ");
+    highlightOut.writeReal(p.cte, width(), decimals());
+    highlightOut.endLine();
+    if (const auto name = offerSave()) writePolynomialFile(*name, p);
+}
+
+bool readPolynomial() {
+    const auto name = askFileName("Nome do arquivo ou [Cr]: [");
+    if (!name) {
+        regX = typedPolynomial();
+        return true;
+    }
+    auto file = TextFileReader::open(*name);
+    if (!file) {
+        highlightOut << "[*] Arquivo inexistente [*]";
+        highlightOut.endLine();
+        return false;
+    }
+    const auto p = polynomialFromFile(*file);
+    if (p) regX = *p;
+    return p.has_value();
+}
+
+void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<Real, 41>& im) {
+    checkDegree(n, "listRoots");
+    for (int i = 1; i <= n; ++i) {
+        highlightOut << "- x([";
+        highlightOut.writeInt(i, 2);
+        highlightOut << "]):";
+        highlightOut.writeReal(re[i], width(), decimals());
+        highlightOut << " ";
+        highlightOut.writeReal(im[i], width(), decimals());
+        highlightOut << "j";
+        highlightOut.endLine();
+    }
+    // Natural frequency and Q of each pole pair of the upper half-plane off the axes.
+    const Real zero = toolboxSettings.magnitudeTolerance;
+    for (int i = 1; i <= n; ++i) {
+        if (!(im[i] > zero && std::fabs(re[i]) > zero)) continue;
+        const Real w0 = std::sqrt(re[i] * re[i] + im[i] * im[i]);
+        highlightOut << "[w],[Q]([";
+        highlightOut.writeInt(i, 2);
+        highlightOut << "]):";
+        highlightOut.writeReal(w0, width(), decimals());
+        highlightOut << " ";
+        highlightOut.writeReal(-w0 / (2 * re[i]), width(), decimals());
+        highlightOut.endLine();
+    }
+    highlightOut << "- [Cte]:  ";
+    highlightOut.writeReal(c, width(), decimals());
+    highlightOut.endLine();
+    if (const auto name = offerSave()) writeRootFile(*name, n, c, re, im);
+}
+
+void listRootList() {
+    if (!rootsFound) {
+        highlightOut << "[*] Näo há raízes [*]";
+        highlightOut.endLine();
+        return;
+    }
+    checkDegree(regX.degree, "listRootList");
+    const char* label = currentProgram() == ProgramKind::sym ? "[-] x([" : "[-] w([";
+    for (int i = 1; i <= regX.degree; ++i) {
+        highlightOut << label;
+        highlightOut.writeInt(i, 2);
+        highlightOut << "])=";
+        highlightOut.writeReal(rootList.re[i], width(), decimals());
+        highlightOut.writeReal(rootList.im[i], width(), decimals());
+        highlightOut << "j";
+        highlightOut.endLine();
+    }
+}

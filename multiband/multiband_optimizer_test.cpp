@@ -1,0 +1,143 @@
+#include "multiband_approximation.h"
+#include "multiband_examples.h"
+#include "multiband_optimizer.h"
+
+#include "console/console.h"
+#include "console/scripted_console.h"
+#include "poly/toolbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace multiband {
+namespace {
+
+class Optimizer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { consoleInit(ProgramKind::multiband); }
+    void SetUp() override {
+        setToolboxDefaults();
+        state.parameters.showSteps = false;
+    }
+    ScriptedConsole console{""};  // the progress lines go to memory
+    MultibandState state;
+};
+
+TEST(ReduceToSquare, EvenAndOddPolynomialsBecomePolynomialsInWSquared) {
+    Polynomial even;  // 3w⁴ − 2w² + 5 → 3u² − 2u + 5
+    even.degree = 4;
+    even.a = {5, 0, -2, 0, 3};
+    reduceToSquare(even);
+    ASSERT_EQ(even.degree, 2);
+    EXPECT_EQ(even.a[0], 5);
+    EXPECT_EQ(even.a[1], -2);
+    EXPECT_EQ(even.a[2], 3);
+
+    Polynomial odd;  // w⁵ + 4w³ → (w³)(w² + 4) → u + 4
+    odd.degree = 5;
+    odd.a = {0, 0, 0, 4, 0, 1};
+    reduceToSquare(odd);
+    ASSERT_EQ(odd.degree, 1);
+    EXPECT_EQ(odd.a[0], 4);
+    EXPECT_EQ(odd.a[1], 1);
+}
+
+/// X/Y in a passband, α²·Y/X in a stopband.
+Real bandFunction(const MultibandState& s, const Band& b, Real w) {
+    const Real ratio = evaluatePolynomial(s.polyX, w) / evaluatePolynomial(s.polyY, w);
+    return b.passBand ? ratio : s.alpha * s.alpha / ratio;
+}
+
+// After convergence every band with zeros takes its prescribed values at the
+// extremum frequencies it found, and those lie in the band in increasing order.
+TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
+    const examples::MultibandDesign designs[] = {examples::defaultBandpass(), examples::dualPassband(),
+                                             examples::bandStop(), examples::bandStopWithOriginZero()};
+    for (const auto& design : designs) {
+        examples::applyDesign(state, design);
+        state.kComputed = false;
+        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        EXPECT_TRUE(state.kComputed);
+        for (int i = 1; i <= state.bandCount; ++i) {
+            const Band& b = state.band(i);
+            const int m = b.zeroCount();
+            if (m == 0) {
+                EXPECT_EQ(b.extremumFreq[1], 0) << "band " << i << " without zeros is never stepped";
+                continue;
+            }
+            const Real lo = lowerEdge(state, i);
+            // Band 1 starts at w = 0 unless a zero at the origin makes it an end of X/Y.
+            if (i == 1 && state.originZeros == 0 && state.originTransmissionZeros == 0) {
+                EXPECT_EQ(b.extremumFreq[1], 0);
+            } else if (i == 1) {
+                EXPECT_GT(b.extremumFreq[1], 0);
+            } else {
+                EXPECT_EQ(b.extremumFreq[1], lo) << "band " << i << " starts at its lower edge";
+            }
+            for (int k = 1; k <= m + 1; ++k) {
+                const Real w = b.extremumFreq[k];
+                EXPECT_GE(w, lo) << "band " << i << " extremum " << k;
+                if (k > 1) {
+                    EXPECT_GT(w, b.extremumFreq[k - 1]);
+                }
+                const Real target = b.extremumValue[k];
+                EXPECT_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
+                    << "band " << i << " extremum " << k << " at w = " << double(w);
+            }
+        }
+    }
+}
+
+TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
+    examples::applyDesign(state, examples::defaultBandpass());
+    ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    const Band& pass = state.band(2);
+    EXPECT_EQ(pass.extremumFreq[1], 0.2L);
+    EXPECT_EQ(pass.extremumFreq[4], 1.0L);
+    const Band& stop = state.band(3);
+    EXPECT_EQ(stop.extremumFreq[1], 1.0L);
+    EXPECT_GT(stop.extremumFreq[3], stop.extremumFreq[2]);
+    // X has one degree more than Y: one transmission zero at infinity.
+    EXPECT_EQ(state.polyX.degree, 6);
+    EXPECT_EQ(state.polyY.degree, 5);
+}
+
+// A huge pivot threshold makes every system singular: the passes stop as if
+// interrupted, the factors stay those of the last step and kComputed stays off.
+TEST_F(Optimizer, SingularSystemStopsWithoutSettingKComputed) {
+    examples::applyDesign(state, examples::defaultBandpass());
+    const Polynomial before = state.band(2).factor;
+    toolboxSettings.pivotTolerance = 1e30L;
+    EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    const std::string out = console.output();
+    EXPECT_NE(out.find("* Sistema de equaçöes singular *"), std::string::npos) << out;
+    EXPECT_NE(out.find("* Interrompido"), std::string::npos);
+    EXPECT_FALSE(state.kComputed);
+    EXPECT_EQ(state.band(2).factor.a, before.a);
+}
+
+// X and Y proportional: X/Y is constant and has no extremum polynomial.
+TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
+    examples::applyDesign(state, examples::defaultBandpass());
+    state.originTransmissionZeros = 0;
+    state.band(3).factor = state.band(2).factor;
+    buildXY(state);
+    const Polynomial before = state.band(2).factor;
+    state.converged = false;
+    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
+    EXPECT_TRUE(state.converged);
+    EXPECT_NE(console.output().find("* Polinômio de extremos nulo na banda 2"), std::string::npos);
+    EXPECT_EQ(state.band(2).factor.a, before.a);
+}
+
+// The step counter wraps at 16 bits: 0 steps a band until it settles.
+TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
+    examples::applyDesign(state, examples::defaultBandpass());
+    state.parameters.iterationsPerBand = 0;
+    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
+    EXPECT_TRUE(state.converged);
+}
+
+}  // namespace
+}  // namespace multiband

@@ -1,0 +1,34 @@
+#include "multiband_plot.h"
+
+#include "poly/charplot.h"
+
+namespace multiband {
+
+namespace {
+
+PlotBand plotBandOf(const Band& b) {
+    PlotBand p;
+    p.passBand = b.passBand;
+    p.factorDegree = b.factor.degree;
+    p.extremumFreq = b.extremumFreq;
+    p.extremumValue = b.extremumValue;
+    p.upperEdge = b.upperEdge;
+    return p;
+}
+
+}  // namespace
+
+void showCharacteristicPlot(MultibandState& state) {
+    regX = state.polyX;
+    regY = state.polyY;
+    CharPlotInput input;
+    input.form = CharPlotForm::multiband;
+    input.x = &regX;
+    input.y = &regY;
+    input.alpha = state.alpha;
+    input.view = &state.parameters.plotView;
+    for (int i = 1; i <= state.bandCount; ++i) input.bands.push_back(plotBandOf(state.band(i)));
+    characteristicPlot(input);
+}
+
+}  // namespace multiband

@@ -1,0 +1,342 @@
+// End-to-end: multiband-approx driven by piped keys, as a user drives it.
+
+#include "testing/pty_harness.h"
+#include "testing/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::runProgram;
+
+const std::string enter = "\n";
+const std::string esc = "\x1b";
+const std::string ctrlQ = "\x11";
+
+/// The answers of the O dialog for the start specification, prompt by prompt;
+/// a test replaces some of them. The last three are the two offers to save the
+/// first approximation and "Iniciar otimizacao".
+enum Prompt {
+    amin, amax, originZeros, originTransmissionZeros, bandCount,
+    band1Edge, band1Pass, band1Zeros, band1Value1,
+    band2Edge, band2Pass, band2Zeros, band2Value2, band2Value3, band2Value4,
+    band3Pass, band3Zeros, band3Value2, band3Value3,
+    saveX, saveY, startOptimization, promptCount
+};
+
+std::string oDialog(const std::map<Prompt, std::string>& answers = {}) {
+    std::string keys = "O";
+    for (int p = 0; p < promptCount; ++p) {
+        auto it = answers.find(static_cast<Prompt>(p));
+        keys += it == answers.end() ? enter : it->second;
+    }
+    return keys;
+}
+
+/// The default specification optimized with Esc at the first step's key, so
+/// that the remaining steps run without display.
+const std::string defaultOptimization = oDialog() + esc;
+
+/// The T dialog: 14 answers, Enter for those not given.
+std::string tDialog(const std::map<int, std::string>& answers) {
+    std::string keys = "T";
+    for (int p = 0; p < 14; ++p) {
+        auto it = answers.find(p);
+        keys += it == answers.end() ? enter : it->second;
+    }
+    return keys;
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
+
+/// The text from the first `from` after position `start` up to the next `to`.
+std::string between(const std::string& text, const std::string& from, const std::string& to, size_t start = 0) {
+    const auto a = text.find(from, start);
+    if (a == std::string::npos) return {};
+    const auto b = text.find(to, a + from.size());
+    return text.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+/// The coefficients of a listing "- a( i): value" up to its "- Cte:" line.
+std::vector<long double> coefficients(const std::string& listing) {
+    std::vector<long double> values;
+    for (auto pos = listing.find("- a("); pos != std::string::npos; pos = listing.find("- a(", pos + 1)) {
+        values.push_back(std::stold(listing.substr(listing.find("):", pos) + 2)));
+    }
+    return values;
+}
+
+TEST(MultibandProgram, BannerMenuAndCommandsBeforeAnyOptimization) {
+    const auto run = runProgram("multiband-approx", std::string("GKLgklZ") + enter + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("Velmora"), std::string::npos);
+    EXPECT_NE(out.find("1.1 de 24/07/2003 - Precisäo extendida"), std::string::npos);
+    EXPECT_NE(out.find("Polinômios de grau até 40; Até 10 bandas"), std::string::npos);
+    EXPECT_NE(out.find("- Otimizaçäo para K(jw)=X(w)/Y(w)"), std::string::npos);
+    EXPECT_EQ(count(out, "Näo há nada a plotar"), 2);
+    EXPECT_EQ(count(out, "Näo há dados para gerar K."), 2);
+    EXPECT_EQ(count(out, "Näo há K calculado."), 2);
+    // The menu at start and after Enter; a "#" after it and after each of the 8 keys.
+    EXPECT_EQ(count(out, "- ^Q: Fim"), 2);
+    EXPECT_EQ(count(out, "#"), 9);
+}
+
+TEST(MultibandProgram, DefaultBandpassConvergesAndListsStableResults) {
+    const auto run = runProgram("multiband-approx", defaultOptimization + "L" + enter + enter + enter + "K" + enter +
+                                                        enter + "K" + enter + enter + ctrlQ);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+
+    // The first approximation: X = Π (w² − w_j²) with w_j = 0.2 + (j − 0.5)·0.8/3,
+    // Y = w·Π (w² − v_j²) with v_j = 1 + (j − 0.5)·1.5.
+    const auto x = coefficients(between(out, "[F](jw):", "Cte:"));
+    const auto y = coefficients(between(out, "[P](jw):", "Cte:"));
+    ASSERT_EQ(x.size(), 7u);
+    ASSERT_EQ(y.size(), 6u);
+    long double s1 = 0, s2 = 0, s3 = 1;
+    for (int j = 1; j <= 3; ++j) {
+        const long double w2 = std::pow(0.2L + (j - 0.5L) * 0.8L / 3, 2);
+        s1 += w2;
+        s3 *= w2;
+    }
+    for (int i = 1; i <= 3; ++i)
+        for (int j = i + 1; j <= 3; ++j) s2 += std::pow(0.2L + (i - 0.5L) * 0.8L / 3, 2) * std::pow(0.2L + (j - 0.5L) * 0.8L / 3, 2);
+    const std::vector<long double> expectedX = {-s3, 0, s2, 0, -s1, 0, 1};
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], expectedX[i], 1e-17L) << "a" << i;
+    const long double v1 = 1.75L * 1.75L, v2 = 3.25L * 3.25L;
+    const std::vector<long double> expectedY = {0, v1 * v2, 0, -(v1 + v2), 0, 1};
+    for (size_t i = 0; i < y.size(); ++i) EXPECT_NEAR(y[i], expectedY[i], 1e-15L) << "a" << i;
+    EXPECT_NE(out.find("Existem 1 zeros de transmissao no infinito."), std::string::npos);
+
+    EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
+    EXPECT_EQ(out.find("Interrompido"), std::string::npos);
+
+    // L: the passband under the numerator, both stopbands (band 1 as the constant 1) under the denominator.
+    const std::string factors = between(out, "Fatores do numerador de K(jw)/e:", "#");
+    const auto numerator = factors.find("Banda 2:");
+    const auto denominator = factors.find("Fatores do denominador de K(jw)/e:");
+    ASSERT_NE(numerator, std::string::npos);
+    ASSERT_NE(denominator, std::string::npos);
+    EXPECT_LT(numerator, denominator);
+    EXPECT_GT(factors.find("Banda 1:"), denominator);
+    EXPECT_GT(factors.find("Banda 3:"), factors.find("Banda 1:"));
+    EXPECT_EQ(coefficients(between(factors, "Banda 1:", "Cte:")), std::vector<long double>{1});
+    EXPECT_EQ(coefficients(between(factors, "Banda 2:", "Cte:")).size(), 7u);
+    EXPECT_NE(factors.find("Zeros de atenuaçäo na origem: 0"), std::string::npos);
+    EXPECT_NE(factors.find("Zeros de transmissäo na origem: 1"), std::string::npos);
+
+    // K twice gives the same F(s) and P(s).
+    const auto firstK = out.find("Polinômio P(s):");
+    ASSERT_NE(firstK, std::string::npos);
+    const std::string k1 = between(out, "Polinômio P(s):", "#", firstK);
+    const std::string k2 = between(out, "Polinômio P(s):", "#", firstK + 1);
+    EXPECT_FALSE(k2.empty());
+    EXPECT_EQ(k1, k2);
+    // F(s) is monic with constant 1; P(s) has degree 5.
+    const std::string f = between(k1, "Polinômio F(s):", "Salvar");
+    EXPECT_EQ(coefficients(f).size(), 7u);
+    EXPECT_EQ(coefficients(f).back(), 1);
+    EXPECT_EQ(coefficients(between(k1, "Polinômio P(s):", "Cte:")).size(), 6u);
+}
+
+TEST(MultibandProgram, PlotShowsTheSameCurveAfterK) {
+    testing_support::ScratchDir pngs;
+    testing_support::RunOptions options;
+    options.env = {{"FILTER_GRAPHICS", "png"}, {"FILTER_PNG_DIR", pngs.path()}};
+    const auto run = runProgram("multiband-approx",
+                                defaultOptimization + "G" + esc + "K" + enter + enter + "G" + enter + ctrlQ, options);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(pngs.path())) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 2u);
+    ASSERT_EQ(files.size() % 2, 0u) << "each plot shows the same number of pictures";
+    EXPECT_EQ(testing_support::readFile(files[files.size() / 2 - 1]), testing_support::readFile(files.back()));
+}
+
+TEST(MultibandProgram, EscAtTheStepKeyTurnsTheStepDisplayOff) {
+    const auto run = runProgram("multiband-approx", defaultOptimization + tDialog({}) + ctrlQ);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(count(run.output, "Toque uma tecla para prosseguir, ou ESC para completar"), 1);
+    EXPECT_NE(run.output.find("Ver passos da otimizaçäo (esc interrompe)? (N) N"), std::string::npos);
+}
+
+// The plot limits are asked as a group; a view with an empty range is refused
+// and the four limits are asked again.
+TEST(MultibandProgram, ParametersDialogRefusesAnEmptyPlotRange) {
+    std::string keys = "T";
+    for (int i = 0; i < 9; ++i) keys += enter;
+    keys += "1E-2\n" + enter + enter;  // w max = w min
+    keys += enter + "4\n" + enter + enter + enter + enter;
+    const auto run = runProgram("multiband-approx", keys + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(count(run.output, "* Limites do gráfico inutilizáveis"), 1);
+    EXPECT_NE(run.output.find("Limite final   x no gráfico: 1E-2 → 4"), std::string::npos) << run.output;
+}
+
+// With 3 iterations a band, band 2 is stepped three times before band 3 (the
+// first pass cannot settle); then the plot, left with Enter, and Esc at band 3.
+TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {
+    testing_support::ScratchDir pngs;
+    testing_support::RunOptions options;
+    options.env = {{"FILTER_GRAPHICS", "png"}, {"FILTER_PNG_DIR", pngs.path()}};
+    const std::string keys = tDialog({{7, "3" + enter}}) + oDialog() + " " + " " + " " + enter + esc + ctrlQ;
+    const auto run = runProgram("multiband-approx", keys, options);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    const auto band3 = out.find("Banda 3: Extremos (1 lado) de polinômio de grau");
+    ASSERT_NE(band3, std::string::npos);
+    EXPECT_EQ(count(out.substr(0, band3), "Banda 2: Extremos (1 lado) de polinômio de grau 10"), 3);
+    EXPECT_EQ(count(out, "Banda 3: Extremos"), 1);
+    EXPECT_NE(out.find("Extremos encontrados na banda 2:"), std::string::npos);
+    // The reduced extremum polynomial of the first step has a negative root w².
+    EXPECT_NE(out.find("Extremo 1 imaginario (ignorado)"), std::string::npos);
+    EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
+}
+
+TEST(MultibandProgram, SingularSystemReturnsToTheMenuWithoutResult) {
+    // showSteps off, "Tol. p/pivot" 1E30: every system is singular.
+    const std::string keys = tDialog({{0, "N"}, {6, "1E30" + enter}}) + oDialog() + "K" + "L" + ctrlQ;
+    const auto run = runProgram("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    const auto singular = out.find("* Sistema de equaçöes singular *");
+    ASSERT_NE(singular, std::string::npos) << out;
+    const auto interrupted = out.find("* Interrompido", singular);
+    ASSERT_NE(interrupted, std::string::npos);
+    EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
+    EXPECT_NE(out.find("Näo há dados para gerar K.", interrupted), std::string::npos);
+    EXPECT_NE(out.find("Näo há K calculado.", interrupted), std::string::npos);
+}
+
+// The first extremum of a later band is tied to the last of the band before:
+// α² typed in full at band 1's edge gives exactly 1 at band 2's lower edge, and
+// band 2's last value −1 gives −α² at band 3's.
+TEST(MultibandProgram, FirstExtremumOfALaterBandIsTiedToThePreviousBand) {
+    const auto run = runProgram("multiband-approx",
+                                oDialog({{band1Value1, "196.512846456719767974\n"}, {startOptimization, "N"}}) + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.output.find("Extremo 1 (limite inferior): 1\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Extremo 1 (limite inferior): -1.9651284645672E+2\n"), std::string::npos);
+}
+
+// Input the optimization cannot work with is refused where it is typed and asked again.
+TEST(MultibandProgram, DialogRefusesUnusableInput) {
+    struct Case {
+        Prompt prompt;
+        std::string typed;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {amin, "0\n40\n", "* A atenuaçäo deve ser maior que 0"},
+        {amax, "-1\n1\n", "* A atenuaçäo deve ser maior que 0"},
+        {amax, "1E-30\n1\n", "* Atenuaçäo pequena demais"},
+        {amin, "1E6\n40\n", "* A atenuaçäo deve ser no máximo 4.9E+4"},
+        {originZeros, "-1\n0\n", "* O número de zeros näo pode ser negativo"},
+        {originTransmissionZeros, "41\n1\n", "* O número de zeros deve ser no máximo 40"},
+        {bandCount, "1\n11\n3\n", "* O número de bandas deve ser de 2 a 10"},
+        {band2Edge, "0.2\n1\n", "* O limite superior deve ser maior que 2E-1"},
+        {band1Edge, "0\n0.2\n", "* O limite superior deve ser maior que 0"},
+        {band2Zeros, "-1\n20\n3\n", "* O número de zeros deve ser no máximo 19"},
+        {band1Value1, "0\n196.51284645671976\n", "* O valor no limite superior näo pode ser 0"},
+        {band3Value2, "0\n1\n", "* Os extremos de uma banda de rejeiçäo näo podem ser 0"},
+        {band3Zeros, "19\n2\n", "* Grau de X(w) + grau de Y(w) - 1 passaria de 40"},
+    };
+    for (const auto& c : cases) {
+        auto answers = std::map<Prompt, std::string>{{c.prompt, c.typed}, {startOptimization, "N"}};
+        const auto run = runProgram("multiband-approx", oDialog(answers) + ctrlQ);
+        EXPECT_EQ(run.exitStatus, 0) << "prompt " << c.prompt << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.refusal), std::string::npos) << "prompt " << c.prompt << "\n" << run.output;
+        EXPECT_NE(run.output.find("Existem 1 zeros de transmissao no infinito."), std::string::npos)
+            << "the dialog goes on to the default specification";
+    }
+    // Both refusals of the band count, then the dialog continues.
+    const auto run = runProgram("multiband-approx", oDialog({{bandCount, "1\n11\n3\n"}, {startOptimization, "N"}}) + ctrlQ);
+    EXPECT_EQ(count(run.output, "* O número de bandas deve ser de 2 a 10"), 2);
+}
+
+// The degrees of X and Y tell the zeros at infinity; a last band of the wrong
+// kind makes No the default answer to "Iniciar otimizacao".
+TEST(MultibandProgram, ZerosAtInfinityAndTheDefaultToStart) {
+    struct Case {
+        std::string keys;
+        std::vector<std::string> lines;
+    };
+    // Two bands: a stopband to 0.2 without zeros, then band 2 with the zeros and values typed.
+    const std::string twoBands = "O" + enter + enter + enter;
+    const Case cases[] = {
+        // Band 2 a passband with 1 zero: deg X = 2 > deg Y = 1 (w).
+        {twoBands + enter + "2\n" + enter + enter + enter + enter + enter + "1\n" + enter + enter + enter + enter,
+         {"Existem 1 zeros de transmissao no infinito.", "* Esta faltando uma banda de rejeicao ao final.",
+          "Iniciar otimizacao? (N) N"}},
+        // No zero at the origin, band 1 a stopband with 1 zero, band 2 a passband with 1 zero: equal degrees.
+        {twoBands + "0\n" + "2\n" + enter + enter + "1\n" + enter + "196\n" + enter + "1\n" + enter + enter + enter + "N",
+         {"Näo há zeros de transmiss╞o ou atenuaç╞o no infinito.",
+          "* O programa näo resolve este caso, presentemente.", "Iniciar otimizacao? (S) N"}},
+        // Band 1 a passband without zeros, band 2 a stopband with 1 zero: deg Y = 2 + 1 > deg X = 0.
+        {twoBands + enter + "2\n" + enter + "S" + enter + enter + "N" + "1\n" + enter + enter + enter + enter,
+         {"Existem 3 zeros de atenuaç╞o no infinito.", "* Esta faltando uma banda passante ao final.",
+          "Iniciar otimizacao? (N) N"}},
+    };
+    for (const auto& c : cases) {
+        const auto run = runProgram("multiband-approx", c.keys + ctrlQ);
+        EXPECT_EQ(run.exitStatus, 0) << run.output;
+        for (const auto& line : c.lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// At a terminal a key typed ahead is waiting during the passes: they stop after
+// the band steps of the pass ("[*] Interrompido"), and the key is then read as
+// the next command (K, refused since no optimization has ended).
+TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCommand) {
+    const std::string cr = "\r";
+    std::string keys = "T" + std::string("N");
+    for (int i = 0; i < 13; ++i) keys += cr;
+    keys += "O";
+    for (int i = 0; i < promptCount; ++i) keys += cr;
+    keys += "K\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    const auto interrupted = run.screen.find("Interrompido");
+    ASSERT_NE(interrupted, std::string::npos) << run.screen;
+    EXPECT_EQ(run.screen.find("Otimizaçäo completa"), std::string::npos);
+    EXPECT_NE(run.screen.find("Näo há dados para gerar K.", interrupted), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The step display at a terminal: the first band step waits for a key, shows
+// the plot (left with Enter), and Esc at the next step's key turns it off; the
+// Ctrl-Q typed ahead then stops the passes and ends the program from the menu.
+TEST(MultibandProgramAtATerminal, StepDisplayWithThePlot) {
+    std::string keys = "O";
+    for (int i = 0; i < promptCount; ++i) keys += "\r";
+    keys += " \r\x1b";
+    keys += "\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    EXPECT_EQ(count(run.screen, "Toque uma tecla para prosseguir, ou ESC para completar"), 2);
+    EXPECT_NE(run.screen.find("Interrompido"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "multiband_shell.h"
+
+#include "console/console.h"
+#include "graphics/graphics.h"
+#include "multiband_dialog.h"
+#include "multiband_plot.h"
+#include "multiband_results.h"
+#include "poly/charplot.h"
+#include "poly/toolbox.h"
+
+#include <cstdlib>
+
+namespace multiband {
+
+namespace {
+
+constexpr int ctrlQ = 17;
+constexpr int enterKey = 13;
+
+void plainLine(const char* text) {
+    plainOut << text;
+    plainOut.endLine();
+}
+
+void highlightLine(const char* text) {
+    highlightOut << text;
+    highlightOut.endLine();
+}
+
+void askReal(const char* text, Real& value) {
+    plainOut << text;
+    readReal(value);
+}
+
+void askInt(const char* text, std::int16_t& value) {
+    plainOut << text;
+    readInt(value);
+}
+
+void writeMenuPrompt() {
+    if (whereX() != 1) plainOut.endLine();
+    highlightLine("[#]");
+}
+
+/// The four limits as a group (a new range may pass through an empty one while
+/// its limits are typed one by one); a view the plot cannot map is refused.
+void askPlotLimits(PlotView& view) {
+    for (;;) {
+        askReal("Limite inicial x no gráfico", view.wMin);
+        askReal("Limite final   x no gráfico", view.wMax);
+        askReal("Limite inicial y no gráfico", view.yMin);
+        askReal("Limite final   y no gráfico", view.yMax);
+        if (usableView(view)) return;
+        highlightLine("[*] Limites do gráfico inutilizáveis: um intervalo é nulo ou grande demais");
+    }
+}
+
+void plotCommand(MultibandState& state) {
+    if (!state.kComputed) {
+        plainLine("Näo há nada a plotar");
+        return;
+    }
+    showCharacteristicPlot(state);
+}
+
+}  // namespace
+
+void writeBanner() {
+    highlightLine("[Velmora]");
+    highlightLine("[---------------------------------]");
+    plainLine("Aproximaçöes racionais para filtros multibanda");
+    plainLine("Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
+    plainLine("Este programa calcula funçΣes características para filtros");
+    plainLine("normalizados multibanda que tenham ao menos um zero de");
+    plainLine("transmissäo ou de atenuaç╞o no infinito.");
+    plainOut << "Polinômios de grau até " << maxPolynomialDegree << "; Até " << maxBands << " bandas";
+    plainOut.endLine();
+    plainOut.endLine();
+}
+
+void writeMenu() {
+    highlightLine("- [O]timizaçäo para K(jw)=X(w)/Y(w)");
+    highlightLine("- Gerar [K](s)=F(s)/P(s)=X(s/j)/Y(s/j)");
+    highlightLine("- [L]istar os fatores de X(w) e Y(w)");
+    highlightLine("- [G]ráfico de K(jw)");
+    highlightLine("- Mudar [T]olerâncias e parâmetros do programa");
+    highlightLine("- [D]iretório");
+    highlightLine("- [^Q]: Fim");
+    highlightLine("- [Cr]: Este menu");
+}
+
+void parametersDialog(MultibandState& state) {
+    MultibandParameters& p = state.parameters;
+    plainOut << "Ver passos da otimizaçäo (esc interrompe)";
+    askYesNo(p.showSteps);
+    askReal("Tol. p/raizes", toolboxSettings.rootTolerance);
+    askReal("Aprox. inicial real", toolboxSettings.initialApproxRe);
+    askReal("Aprox. inicial imag", toolboxSettings.initialApproxIm);
+    askReal("Tol. p/normalizaçäo", toolboxSettings.trimThreshold);
+    askReal("Tol. p/otimizaçäo", p.optimizationTolerance);
+    askReal("Tol. p/pivot", toolboxSettings.pivotTolerance);
+    askInt("Número de iteraçöes antes da mudanca de banda", p.iterationsPerBand);
+    askPlotLimits(p.plotView);
+    askInt("Campo para reais", toolboxSettings.realWidth);
+    askInt("Decimais para reais", toolboxSettings.realDecimals);
+}
+
+bool runMenuKey(MultibandState& state, int key) {
+    switch (key) {
+    case 'O': optimizationCommand(state); break;
+    case 'K': generateKCommand(state); break;
+    case 'L': listFactorsCommand(state); break;
+    case 'G': plotCommand(state); break;
+    case 'T': parametersDialog(state); break;
+    case 'D': listDirectory(); break;
+    case enterKey: writeMenu(); break;
+    case ctrlQ: return false;
+    default: break;
+    }
+    return true;
+}
+
+void runProgram() {
+    consoleInit(ProgramKind::multiband);
+    const char* driverPath = std::getenv("TPBGI");
+    graphics::initGraph(graphics::vga, graphics::vgaMode640x480, driverPath ? driverPath : "");
+    textMode80();
+    static MultibandState state;
+    setToolboxDefaults();
+    setStartValues(state);
+    clearScreen();
+    writeBanner();
+    writeMenu();
+    writeMenuPrompt();
+    for (;;) {
+        int key = readKeyUpper();
+        // An extended key is a 0 and a scan code; the scan code of an arrow
+        // (72, 75, 77, 80 = H, K, M, P) must not run a command.
+        if (key == 0) {
+            readKey();
+            key = 0;
+        }
+        if (!runMenuKey(state, key)) break;
+        writeMenuPrompt();
+    }
+    terminateProgram(0);
+}
+
+}  // namespace multiband

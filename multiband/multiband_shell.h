@@ -1,0 +1,18 @@
+#pragma once
+// Start-up, banner, main menu and parameters dialog of multiband-approx.
+
+#include "multiband_state.h"
+
+namespace multiband {
+
+void writeBanner();
+void writeMenu();
+/// The T dialog: every parameter edited in place, in menu order.
+void parametersDialog(MultibandState& state);
+/// Runs the command of one menu key; false for the key that ends the program.
+bool runMenuKey(MultibandState& state, int key);
+/// Start-up in order (console kit, graphics, start values, banner, menu) and the
+/// menu loop; returns only through the end of the program.
+[[noreturn]] void runProgram();
+
+}  // namespace multiband

@@ -1,0 +1,103 @@
+#include "optimize_symmetric.h"
+
+#include "poly/polynomial.h"
+#include "poly/toolbox.h"
+#include "shared/initial_approximation.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using sym::ExtremumArray;
+using sym::OptimizationEnd;
+
+Real alphaFor(Real amin, Real amax) {
+    const Real epsilon = std::sqrt(power(10, 0.1L * amax) - 1);
+    return std::sqrt(std::sqrt(power(10, 0.1L * amin) - 1) / epsilon);
+}
+
+Real ratioAt(Real w) { return evaluate(regX, w) / evaluate(regY, w); }
+
+sym::OptimizationResult optimizeWithDefaults(int n, int m, Real alpha0) {
+    symshared::initialApproximation(n, m);
+    const int s = (n - m) / 2 + 1;
+    ExtremumArray targets{};
+    for (int i = 1; i <= s - 1; ++i) targets[i] = sym::defaultExtremumTarget(i, s);
+    return sym::iterateSymmetric(n, m, alpha0, 1e-12L, targets, [] { return false; });
+}
+
+TEST(DefaultTargets, AlternateDownFromMinusOneNextToTheBandEdge) {
+    EXPECT_EQ(sym::defaultExtremumTarget(1, 2), -1);
+    EXPECT_EQ(sym::defaultExtremumTarget(1, 3), 1);  // n = 4, m = 0: the extremum at w = 0
+    EXPECT_EQ(sym::defaultExtremumTarget(2, 3), -1);
+    EXPECT_EQ(sym::defaultExtremumTarget(3, 5), 1);
+    EXPECT_EQ(sym::defaultExtremumTarget(4, 5), -1);
+}
+
+struct ConvergingCase {
+    int n, m;
+    Real amin, amax;
+};
+
+// The invariants of a converged optimization: the prescribed value at every
+// extremum, α₀ at w = 1, Q(1) = Qr(1) = 1, and K(1/w)/ε = α²/(K(w)/ε).
+TEST(OptimizeSymmetric, ConvergedFunctionMeetsItsTargetsAndMirrors) {
+    const ConvergingCase cases[] = {
+        {3, 1, 40, 1}, {4, 0, 40, 1}, {4, 2, 50, 0.5}, {5, 1, 60, 0.5},
+        {6, 0, 60, 1}, {7, 1, 80, 0.1}, {8, 2, 70, 1}, {9, 3, 90, 0.2},
+    };
+    for (const auto& c : cases) {
+        const Real alpha0 = alphaFor(c.amin, c.amax);
+        const auto result = optimizeWithDefaults(c.n, c.m, alpha0);
+        const std::string where = std::to_string(c.n) + "," + std::to_string(c.m);
+        ASSERT_EQ(result.end, OptimizationEnd::converged) << where;
+        EXPECT_EQ(regX.cte, alpha0) << where;
+        EXPECT_EQ(regY.cte, 1) << where;
+        EXPECT_NEAR(static_cast<double>(evaluate(regX, 1) / regX.cte), 1.0, 1e-15) << where;
+        EXPECT_NEAR(static_cast<double>(ratioAt(1) / alpha0), 1.0, 1e-15) << where;
+        for (int i = 1; i <= result.extremumCount - 1; ++i) {
+            const Real w = result.extremumFreq[i];
+            EXPECT_GE(w, 0) << where;
+            EXPECT_LT(w, 1) << where;
+            EXPECT_NEAR(static_cast<double>(ratioAt(w)), static_cast<double>(result.extremumValue[i]), 1e-15)
+                << where << " extremum " << i;
+        }
+        for (Real w : {0.3L, 0.77L, 0.999L, 1.5L}) {
+            EXPECT_NEAR(static_cast<double>(ratioAt(1 / w) * ratioAt(w) / (alpha0 * alpha0)), 1.0, 1e-14)
+                << where << " w=" << static_cast<double>(w);
+        }
+    }
+}
+
+// n = m: no extrema; one iteration gives Q(w) = w^n.
+TEST(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
+    const auto result = optimizeWithDefaults(3, 3, 7);
+    EXPECT_EQ(result.end, OptimizationEnd::converged);
+    EXPECT_EQ(result.iterations, 1);
+    ASSERT_EQ(regX.degree, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(regX.a[i], 0);
+    EXPECT_EQ(regX.a[3], 1);
+    EXPECT_EQ(regX.cte, 7);
+    ASSERT_EQ(regY.degree, 0);
+    EXPECT_EQ(regY.a[0], 1);
+}
+
+// An interruption keeps the iterate from the start of that iteration (here the
+// initial approximation) and still finishes: X.cte = α₀, Y = Qr.
+TEST(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
+    symshared::initialApproximation(5, 1);
+    const Polynomial initial = regX;
+    ExtremumArray targets{};
+    targets[1] = 1;
+    targets[2] = -1;
+    const auto result = sym::iterateSymmetric(5, 1, 3, 1e-12L, targets, [] { return true; });
+    EXPECT_EQ(result.end, OptimizationEnd::interrupted);
+    ASSERT_EQ(regX.degree, initial.degree);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(regX.a[i], initial.a[i]) << i;
+    EXPECT_EQ(regX.cte, 3);
+    ASSERT_EQ(regY.degree, 4);  // T5 reversed, its zero a[0] trimmed off the top
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(regY.a[i], initial.a[5 - i]) << i;
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// sym-approx driven end to end by piped keys, as a user drives it.
+
+#include "sym_test_support.h"
+#include "testing/run_program.h"
+
+#include <cmath>
+#include <complex>
+#include <gtest/gtest.h>
+
+namespace {
+
+using symtest::PolyFile;
+using testing_support::readFile;
+using testing_support::runProgram;
+using testing_support::ScratchDir;
+
+const std::string esc = "\x1b";
+// O with the start values: n = 3, m = 1, 40 dB, 1 dB, f(1) = −1.
+const std::string optimizeDefaults = "o\n\n\n\n\n";
+
+Real epsilonFor(Real amax) { return std::sqrt(std::pow(10.0L, 0.1L * amax) - 1); }
+Real alphaFor(Real amin, Real amax) { return std::sqrt(std::sqrt(std::pow(10.0L, 0.1L * amin) - 1) / epsilonFor(amax)); }
+
+class SymProgram : public ::testing::Test {
+protected:
+    testing_support::ProgramRun run(const std::string& keys) {
+        auto result = runProgram("sym-approx", keys, {{}, {}, dir.path(), 60});
+        return result;
+    }
+    PolyFile file(const std::string& name) { return symtest::parsePolynomialFile(readFile(dir.file(name))); }
+    ScratchDir dir;
+};
+
+TEST_F(SymProgram, StartsWithBannerMenuAndPromptAndEndsWithEsc) {
+    const auto r = run(esc);
+    EXPECT_EQ(r.exitStatus, 0);
+    for (const char* text : {"Quelsan", "---------------------------------", "2.1c de 30/07/93", " - Precisäo extendida",
+                             "Polinômios de grau até 40", "- Otimizaçäo para α.Q(w)/Qr(w)",
+                             "- Ler Polinômio α.Q(w) e gerar α.Q(w)/Qr(w)", "- Listar/salvar α.Q(w)",
+                             "- Gerar K(s)=F(s)/P(s)=εα.Q(s)/Qr(s)", "- Listar/salvar α.Q(w)/Qr(w)",
+                             "- Escalar α.Q(w)/Qr(w) para corte em 1 rad/s", "- Gráfico de K(jw)/ε", "- Raízes de Q(w)",
+                             "- Mudar Tolerâncias e parâmetros do programa", "- Diretório", "- Esc: Fim",
+                             "- Cr: Este menu"}) {
+        EXPECT_NE(r.output.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(r.output.find("[#]"), std::string::npos) << "brackets are colour switches, never shown";
+    EXPECT_EQ(symtest::count(r.output, "#"), 1);
+}
+
+TEST_F(SymProgram, EndOfInputIsAnInterruption) {
+    const auto r = run("");
+    EXPECT_EQ(r.exitStatus, 255);
+    EXPECT_NE(r.output.find("Interrompido"), std::string::npos);
+}
+
+TEST_F(SymProgram, UnknownKeyGivesOnlyAnotherPromptMark) {
+    const auto r = run("z%" + esc);
+    EXPECT_EQ(r.exitStatus, 0);
+    const size_t first = r.output.find('#');
+    const std::string after = r.output.substr(first + 1);
+    std::string visible;
+    for (char c : after) if (c != '\r' && c != '\n') visible += c;
+    EXPECT_EQ(visible, "##");
+}
+
+TEST_F(SymProgram, EnterPrintsTheMenuAgain) {
+    const auto r = run("\n" + esc);
+    EXPECT_EQ(symtest::count(r.output, "- Cr: Este menu"), 2);
+}
+
+TEST_F(SymProgram, LowerCaseListsTheTwoStartingConstants) {
+    const auto r = run("lx\ny\n" + esc);
+    EXPECT_NE(r.output.find("Numerador de α.Q(w)/Qr(w):"), std::string::npos);
+    EXPECT_NE(r.output.find("Denominador de α.Q(w)/Qr(w):"), std::string::npos);
+    const std::string one = "1.000000000000000000";
+    for (const char* name : {"x", "y"}) {
+        EXPECT_EQ(readFile(dir.file(name)), "0\n      " + one + "\n      " + one + "\n") << name;
+    }
+}
+
+// The start values converge; the saved function meets its targets, mirrors, and
+// after E passes through 1 at w = 1.
+TEST_F(SymProgram, OptimizesTheStartValuesAndScales) {
+    const auto r = run(optimizeDefaults + "Lx\ny\n" + "E" + "Lxe\nye\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("Otimizaçäo para aproximaçäo racional simétrica:"), std::string::npos);
+    EXPECT_NE(r.output.find("Aproximaçäo inicial: Q(w)=w^0.C3(w)"), std::string::npos);
+    EXPECT_NE(r.output.find("Extremos de αQ(w)/Qr(w) em 0≤w<1 (1..1)"), std::string::npos);
+    EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
+    EXPECT_NE(r.output.find("δ1: "), std::string::npos);
+    EXPECT_NE(r.output.find("K(jw)/ε escalado"), std::string::npos);
+
+    const Real epsilon = symtest::realAfter(r.output, "ε: ");
+    const Real alpha = symtest::realAfter(r.output, "α: ");
+    EXPECT_NEAR(static_cast<double>(epsilon / epsilonFor(1) - 1), 0.0, 1e-17);
+    EXPECT_NEAR(static_cast<double>(alpha / alphaFor(40, 1) - 1), 0.0, 1e-17);
+
+    const PolyFile x = file("x"), y = file("y");
+    EXPECT_EQ(x.degree, 3);
+    EXPECT_EQ(y.degree, 2);
+    EXPECT_NEAR(static_cast<double>(x.cte / alpha - 1), 0.0, 1e-17);
+    const auto extrema = symtest::extremaInBand(x, y, false);
+    ASSERT_EQ(extrema.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[0])), -1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, 1) / alpha), 1.0, 1e-15);
+    for (Real w : {0.2L, 0.6L, 0.95L}) {
+        const Real mirrored = symtest::ratio(x, y, 1 / w) * symtest::ratio(x, y, w);
+        EXPECT_NEAR(static_cast<double>(mirrored / (alpha * alpha)), 1.0, 1e-14) << static_cast<double>(w);
+    }
+
+    const PolyFile xe = file("xe"), ye = file("ye");
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(xe, ye, 1)), 1.0, 1e-15);
+}
+
+// K lists P(s) and F(s) with |F(jw)/P(jw)| = ε·|K(jw)/ε| and leaves X and Y as they were.
+TEST_F(SymProgram, GeneratesKOfSWithoutDisturbingTheRegisters) {
+    const auto r = run(optimizeDefaults + "Lx1\ny1\n" + "Kp\nf\n" + "Lx2\ny2\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_EQ(readFile(dir.file("x1")), readFile(dir.file("x2")));
+    EXPECT_EQ(readFile(dir.file("y1")), readFile(dir.file("y2")));
+    ASSERT_LT(r.output.find("Polinômio P(s):"), r.output.find("Polinômio F(s):"));
+
+    const PolyFile x = file("x1"), y = file("y1"), p = file("p"), f = file("f");
+    EXPECT_EQ(f.cte, 1);
+    EXPECT_EQ(f.a.back(), 1);
+    EXPECT_EQ(p.a.back(), 1);
+    const Real epsilon = epsilonFor(1);
+    for (Real w : {0.3L, 0.9L, 2.0L}) {
+        std::complex<Real> s(0, w), fs = 0, ps = 0;
+        for (int i = f.degree; i >= 0; --i) fs = fs * s + f.a[i];
+        for (int i = p.degree; i >= 0; --i) ps = ps * s + p.a[i];
+        const Real k = std::abs(fs) * f.cte / (std::abs(ps) * p.cte);
+        EXPECT_NEAR(static_cast<double>(k / (epsilon * std::fabs(symtest::ratio(x, y, w)))), 1.0, 1e-15)
+            << static_cast<double>(w);
+    }
+}
+
+TEST_F(SymProgram, KBeforeTheFirstOptimizationIsRefused) {
+    const auto r = run("k" + esc);
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_NE(r.output.find("* ε ainda näo calculado"), std::string::npos);
+    EXPECT_EQ(r.output.find("Polinômio P(s)"), std::string::npos);
+}
+
+// P: the constant read is α; Y is the trimmed reversal with cte 1, of lower
+// degree when a[0] = 0. A saved file reads back to the same registers; a
+// missing file changes nothing (not even the Y.cte that E left).
+TEST_F(SymProgram, ReadsAPolynomialAndItsReversal) {
+    testing_support::writeFile(dir.file("q"), "3\n0\n2\n0\n1\n5\n");
+    const auto r = run("Pq\n" "Lx\ny\n" "Px\n" "Lx2\ny2\n" "E" "Lx3\ny3\n" "Pmissing\n" "Lx4\ny4\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_EQ(symtest::count(r.output, "α.Q(w)/Qr(w) gerado."), 2);
+    EXPECT_NE(r.output.find("* Arquivo inexistente *"), std::string::npos);
+    const PolyFile x = file("x"), y = file("y");
+    EXPECT_EQ(x.degree, 3);
+    EXPECT_EQ(x.cte, 5);
+    ASSERT_EQ(y.degree, 2);
+    EXPECT_EQ(y.a, (std::vector<Real>{1, 0, 2}));
+    EXPECT_EQ(y.cte, 1);
+    EXPECT_EQ(readFile(dir.file("x")), readFile(dir.file("x2")));
+    EXPECT_EQ(readFile(dir.file("y")), readFile(dir.file("y2")));
+    EXPECT_NE(file("y3").cte, 1);
+    EXPECT_EQ(readFile(dir.file("x3")), readFile(dir.file("x4")));
+    EXPECT_EQ(readFile(dir.file("y3")), readFile(dir.file("y4")));
+}
+
+// Q(w) = c₁w + c₂w³ after the start values: roots 0 and ±√(−c₁/c₂).
+TEST_F(SymProgram, ListsTheRootsOfQ) {
+    const auto r = run("r" + optimizeDefaults + "Qq\n" + "r" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("* Näo há raízes *"), std::string::npos) << "before O, X is the constant 1";
+    const size_t heading = r.output.rfind("Raízes de Q(w), freqüências dos zeros de atenuaçäo:");
+    ASSERT_NE(heading, std::string::npos);
+    const PolyFile q = file("q");
+    const Real zero = std::sqrt(-q.a[1] / q.a[3]);
+    std::vector<Real> roots;
+    for (const char* label : {"- x( 1)=", "- x( 2)=", "- x( 3)="}) {
+        ASSERT_NE(r.output.find(label, heading), std::string::npos) << label;
+        roots.push_back(symtest::realAfter(r.output, label, heading));
+    }
+    std::sort(roots.begin(), roots.end());
+    EXPECT_NEAR(static_cast<double>(roots[0] + zero), 0.0, 1e-15);
+    EXPECT_EQ(roots[1], 0);
+    EXPECT_NEAR(static_cast<double>(roots[2] - zero), 0.0, 1e-15);
+}
+
+TEST_F(SymProgram, OrderEqualToZerosAsksNoTargets) {
+    const auto r = run("o3\n3\n\n\n" "Lx\ny\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_EQ(r.output.find("Extremos de"), std::string::npos);
+    EXPECT_NE(r.output.find("Aproximaçäo inicial: Q(w)=w^2.C1(w)"), std::string::npos);
+    EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
+    const PolyFile x = file("x"), y = file("y");
+    EXPECT_EQ(x.a, (std::vector<Real>{0, 0, 0, 1}));
+    EXPECT_NEAR(static_cast<double>(x.cte / alphaFor(40, 1) - 1), 0.0, 1e-17);
+    EXPECT_EQ(y.a, (std::vector<Real>{1}));
+}
+
+// n = 4, m = 0: targets +1 at w = 0 and −1 next to the band edge.
+TEST_F(SymProgram, EvenOrderWithoutOriginZerosHasAnExtremumAtZero) {
+    const auto r = run("o4\n0\n\n\nn\n\n" "Lx\ny\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("Extremos de αQ(w)/Qr(w) em 0≤w<1 (1..2)"), std::string::npos);
+    EXPECT_NE(r.output.find("Aproximaçäo modificada (K(jw)=(2αQ(w)-Qr(w))/Qr(w))"), std::string::npos);
+    EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
+    const PolyFile x = file("x"), y = file("y");
+    const auto extrema = symtest::extremaInBand(x, y, true);
+    ASSERT_EQ(extrema.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[0])), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[1])), -1.0, 1e-15);
+}
+
+TEST_F(SymProgram, FiveOneStartsFromT5) {
+    const auto r = run("o5\n1\n\n\n\n\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("Aproximaçäo inicial: Q(w)=w^0.C5(w)"), std::string::npos);
+    EXPECT_NE(r.output.find("Extremos de αQ(w)/Qr(w) em 0≤w<1 (1..2)"), std::string::npos);
+    EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
+}
+
+// The modified approximation optimizes with α = sqrt((α² + 1)/2).
+TEST_F(SymProgram, ModifiedApproximationLowersAlpha) {
+    const auto r = run("o4\n2\n\n\ns\n\n" "Qx\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    const Real alpha = alphaFor(40, 1);
+    const Real modified = std::sqrt((alpha * alpha + 1) / 2);
+    EXPECT_NEAR(static_cast<double>(symtest::realAfter(r.output, "α modificado para: ") / modified - 1), 0.0, 1e-17);
+    EXPECT_NE(r.output.find("α.Q(w):"), std::string::npos);
+    EXPECT_NEAR(static_cast<double>(file("x").cte / modified - 1), 0.0, 1e-17);
+}
+
+struct InvalidCase {
+    const char* keys;
+    const char* why;
+};
+
+TEST_F(SymProgram, RefusesInvalidParametersAndKeepsTheRegisters) {
+    const InvalidCase cases[] = {
+        {"o3\n2\n\n\n", "different parity"},
+        {"o2\n4\n\n\n\n", "n < m"},
+        {"o40\n0\n\n\n\n", "s = 21"},
+        {"o21\n1\n\n\n", "accepted: N has degree 40"},
+        {"o21\n0\n\n\n", "s = 11, but N would have degree 41"},
+        {"o0\n0\n\n\n\n", "order below 1"},
+        {"o3\n-1\n\n\n", "negative m"},
+        {"o3\n1\n\n0\n", "amax = 0"},
+        {"o3\n1\n-1\n\n", "amin < 0"},
+    };
+    for (const auto& c : cases) {
+        std::string keys = c.keys;
+        const bool accepted = std::string(c.why).rfind("accepted", 0) == 0;
+        if (!accepted) keys += "Lx\ny\n";
+        const auto r = run(keys + esc);
+        if (accepted) {
+            // Not refused: the iteration is asked for its targets. (End of input interrupts it.)
+            EXPECT_EQ(r.output.find("Parâmetros inválidos"), std::string::npos) << c.why;
+            continue;
+        }
+        EXPECT_EQ(r.exitStatus, 0) << c.why;
+        EXPECT_NE(r.output.find("* Parâmetros inválidos *"), std::string::npos) << c.why;
+        EXPECT_EQ(r.output.find("Otimizaçäo completa"), std::string::npos) << c.why;
+        EXPECT_EQ(file("x").a, (std::vector<Real>{1})) << c.why;
+        EXPECT_EQ(file("y").a, (std::vector<Real>{1})) << c.why;
+    }
+}
+
+TEST_F(SymProgram, ParametersShowTheirDefaultsAndTakeEffectAtOnce) {
+    const auto r = run("t\n\n\n\n\n\n\n\n\n\n" "Lx\ny\n" "t\n\n\n\n\n\n\n\n\n5\n" "Lx2\ny2\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    size_t at = 0;
+    for (const char* prompt : {"Tol. p/raizes: ", "Aprox. inicial real: ", "Aprox. inicial imag: ",
+                               "Tol. p/normalizaçäo: ", "Tol. p/otimizaçäo: ", "Tol. p/pivot: ",
+                               "Limite inicial x no gráfico: ", "Limite inicial y no gráfico: ", "Campo para reais: ",
+                               "Decimais para reais: "}) {
+        at = r.output.find(prompt, at);
+        ASSERT_NE(at, std::string::npos) << prompt;
+    }
+    for (const char* shown : {"1E-13", "-1.1", "1.1", "1E-12", "1E-10", "26", "18"}) {
+        EXPECT_NE(r.output.find(shown), std::string::npos) << shown;
+    }
+    EXPECT_EQ(readFile(dir.file("x")), "0\n      1.000000000000000000\n      1.000000000000000000\n");
+    EXPECT_EQ(readFile(dir.file("x2")), "0\n                   1.00000\n                   1.00000\n");
+}
+
+// The plot draws into PNG files when no terminal shows it; every key but Esc
+// redraws. Without any display the command is refused and the run goes on.
+TEST_F(SymProgram, PlotsOrRefusesWithoutADisplay) {
+    ScratchDir pictures;
+    const auto shown = runProgram("sym-approx", optimizeDefaults + "g1" + esc + esc,
+                                  {{}, {{"FILTER_PNG_DIR", pictures.path()}}, dir.path(), 60});
+    EXPECT_EQ(shown.exitStatus, 0);
+    EXPECT_FALSE(readFile(pictures.file("0002.png")).empty());
+    EXPECT_TRUE(readFile(pictures.file("0003.png")).empty());
+
+    const auto refused = run("g" + esc);
+    EXPECT_EQ(refused.exitStatus, 0);
+    EXPECT_NE(refused.output.find("* Modo gráfico indisponível *"), std::string::npos);
+}
+
+TEST_F(SymProgram, ListsTheDirectory) {
+    testing_support::writeFile(dir.file("ABC.POL"), "0\n1\n");
+    const auto r = run("d\n" + esc);
+    EXPECT_NE(r.output.find("Máscara para diretório: "), std::string::npos);
+    EXPECT_NE(r.output.find("ABC.POL"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "shell/configuration.h"
+
+#include "console/console.h"
+#include "console/textfile.h"
+#include "poly/toolbox.h"
+#include "shell/state.h"
+
+#include <array>
+
+namespace tabelor {
+
+namespace {
+
+// The parameters in the order of the file: ten flags, four integers, eight reals.
+std::array<bool*, 10> flagParameters() {
+    Parameters& p = state.params;
+    return {&p.normalizeCutoff, &p.saveF, &p.saveZeroImagOnly, &p.saveCte, &p.realizeLadder,
+            &p.listLadderDetails, &p.realizeLattice, &p.latticeByImpedance, &p.realizeCoupledLattice,
+            &p.realizeUncoupledLattice};
+}
+
+std::array<std::int16_t*, 4> intParameters() {
+    return {&state.params.tableRealWidth, &state.params.tableRealDecimals, &toolboxSettings.realWidth,
+            &toolboxSettings.realDecimals};
+}
+
+std::array<Real*, 8> realParameters() {
+    ToolboxSettings& t = toolboxSettings;
+    return {&t.rootTolerance, &t.initialApproxRe, &t.initialApproxIm, &t.magnitudeTolerance,
+            &state.params.optimizationTolerance, &t.pivotTolerance, &t.derivativeTolerance, &t.trimThreshold};
+}
+
+/// Reads what the file holds; returns early, values kept, where the file ends.
+void readParameters(TextFileReader& file) {
+    // A flag line counts only by its first character: a capital T is true.
+    for (bool* flag : flagParameters()) {
+        if (file.atEnd()) return;
+        const std::string line = file.readLine();
+        *flag = !line.empty() && line[0] == 'T';
+    }
+    // The numbers are tokens, whatever their line layout.
+    for (std::int16_t* value : intParameters()) {
+        if (file.atEnd()) return;
+        *value = file.readInt();
+    }
+    for (Real* value : realParameters()) {
+        if (file.atEnd()) return;
+        *value = file.readReal();
+    }
+}
+
+}  // namespace
+
+void loadConfiguration() {
+    auto file = TextFileReader::open(configurationFileName);
+    if (!file) return;
+    if (file->atEnd() || file->readLine() != programVersion) return;
+    readParameters(*file);
+}
+
+void saveConfiguration() {
+    TextFileWriter file(configurationFileName);
+    file.useCrLf(true);
+    file << programVersion;
+    file.endLine();
+    for (bool* flag : flagParameters()) {
+        file << (*flag ? "TRUE" : "FALSE");
+        file.endLine();
+    }
+    for (std::int16_t* value : intParameters()) {
+        file << static_cast<long>(*value);
+        file.endLine();
+    }
+    for (Real* value : realParameters()) {
+        file << formatScientific(*value);
+        file.endLine();
+    }
+    file.close();
+}
+
+}  // namespace tabelor

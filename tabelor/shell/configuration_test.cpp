@@ -1,0 +1,130 @@
+// The configuration file tabelor2.cfg, read at start-up and written at the
+// end: tabelor is started on a prepared file, keeps every parameter (Enter
+// through the parameters menu, then S to save the configuration) and ends.
+
+#include "shell/shell_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace tabelor_test;
+using testing_support::readFile;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+const std::vector<std::string> defaultLines = {
+    "1.4j de 21/07/06", "TRUE", "FALSE", "TRUE", "FALSE", "TRUE", "FALSE", "FALSE", "TRUE", "FALSE", "TRUE",
+    "8", "5", "26", "18",
+    " 1.00000000000000E-0013", "-1.10000000000000E+0000", " 1.10000000000000E+0000", " 1.00000000000000E-0012",
+    " 1.00000000000000E-0011", " 1.00000000000000E-0010", " 1.00000000000000E-0007", " 1.00000000000000E-0013",
+};
+
+// Every value differs from its default.
+const std::vector<std::string> changedLines = {
+    "1.4j de 21/07/06", "FALSE", "TRUE", "FALSE", "TRUE", "FALSE", "TRUE", "TRUE", "FALSE", "TRUE", "FALSE",
+    "12", "7", "30", "20",
+    " 1.23456789012345E-0014", "-2.50000000000000E+0000", " 3.75000000000001E-0001", " 9.87654321098765E-0011",
+    " 2.00000000000000E-0009", " 5.00000000000000E-0008", " 4.44444444444444E-0005", " 1.00000000000000E+0000",
+};
+
+const std::string keepAllAndSave = "p" + std::string(22, '\n') + "S" + esc + "S";
+
+/// The configuration tabelor writes after starting on the given file (none if empty).
+std::string roundTrip(const std::string& content, const std::string& keys = keepAllAndSave) {
+    ScratchDir dir;
+    if (!content.empty()) writeFile(dir.file("tabelor2.cfg"), content);
+    const Transcript run = runTabelor(keys, dir);
+    EXPECT_EQ(run.exitStatus, 0);
+    return readFile(dir.file("tabelor2.cfg"));
+}
+
+TEST(Configuration, DefaultsAreWrittenWithCrLfLines) {
+    EXPECT_EQ(roundTrip(""), crlf(defaultLines));
+}
+
+TEST(Configuration, EveryValueSurvivesARoundTrip) {
+    EXPECT_EQ(roundTrip(crlf(changedLines)), crlf(changedLines));
+}
+
+TEST(Configuration, LineFeedOnlyFileIsReadToo) {
+    std::string text;
+    for (const auto& line : changedLines) text += line + "\n";
+    EXPECT_EQ(roundTrip(text), crlf(changedLines));
+}
+
+TEST(Configuration, AnotherVersionIsIgnored) {
+    std::vector<std::string> lines = changedLines;
+    lines[0] = "1.4j de 21/07/07";
+    EXPECT_EQ(roundTrip(crlf(lines)), crlf(defaultLines));
+}
+
+TEST(Configuration, OnlyACapitalTFirstMeansTrue) {
+    std::vector<std::string> lines = defaultLines;
+    lines[1] = "True";
+    lines[2] = "false";
+    lines[3] = "TRUE";
+    lines[4] = "tRUE";
+    lines[5] = "";
+    lines[6] = "T";
+    const std::string written = roundTrip(crlf(lines));
+    std::vector<std::string> expected = defaultLines;
+    expected[1] = "TRUE";
+    expected[2] = "FALSE";
+    expected[3] = "TRUE";
+    expected[4] = "FALSE";
+    expected[5] = "FALSE";
+    expected[6] = "TRUE";
+    EXPECT_EQ(written, crlf(expected));
+}
+
+TEST(Configuration, NumbersAreTokensWhateverTheLineLayout) {
+    std::vector<std::string> lines(changedLines.begin(), changedLines.begin() + 11);
+    lines.push_back("12 7   30");
+    lines.push_back("20 1.23456789012345E-14 -2.5 0.375000000000001");
+    lines.push_back("9.87654321098765e-11 2e-9 5E-8 4.44444444444444E-5 1");
+    EXPECT_EQ(roundTrip(crlf(lines)), crlf(changedLines));
+}
+
+TEST(Configuration, FileEndingEarlyKeepsItsValuesAndTheDefaults) {
+    std::vector<std::string> lines(changedLines.begin(), changedLines.begin() + 13);  // through the 12th value
+    std::vector<std::string> expected = changedLines;
+    std::copy(defaultLines.begin() + 13, defaultLines.end(), expected.begin() + 13);
+    EXPECT_EQ(roundTrip(crlf(lines)), crlf(expected));
+}
+
+TEST(Configuration, AToleranceEnteredInLowerCaseIsWrittenInScientificForm) {
+    // 15th parameter (rootTolerance) typed as 1e-9
+    const std::string keys = "p" + std::string(14, '\n') + "1e-9\n" + std::string(7, '\n') + "S" + esc + "S";
+    std::vector<std::string> expected = defaultLines;
+    expected[15] = " 1.00000000000000E-0009";
+    EXPECT_EQ(roundTrip("", keys), crlf(expected));
+}
+
+TEST(Configuration, MalformedNumberEndsTheStartWith106) {
+    std::vector<std::string> lines = defaultLines;
+    lines[12] = "5x";
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"), crlf(lines));
+    const Transcript run = runTabelor("", dir);
+    EXPECT_EQ(run.exitStatus, 106);
+    EXPECT_TRUE(hasLine(run.lines, "Formato numérico impróprio"));
+}
+
+TEST(Configuration, SavingIsNotAskedByDefault) {
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"), crlf(changedLines));
+    const Transcript run = runTabelor("p" + std::string(23, '\n') + esc + "S", dir);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(changedLines));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "shell/extremum_targets.h"
+
+#include "console/console.h"
+#include "poly/polynomial.h"
+#include "poly/toolbox.h"
+#include "shell/state.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace tabelor {
+
+Real targetAttenuation(Real t, Real epsilon, Real alpha, bool isX) {
+    if (isX) {
+        const Real k = epsilon * t;
+        return 10 * std::log10(1 + k * k);
+    }
+    if (t == 0) return infiniteAttenuation;
+    // At the mirrored stopband extremum |K| = ε·α²/|t|.
+    const Real k = alpha * alpha * epsilon / t;
+    return 10 * std::log10(1 + k * k);
+}
+
+bool targetFromAttenuation(Real a, Real epsilon, Real alpha, bool isX, Real& t) {
+    a = std::fabs(a);
+    Real magnitude = 0;
+    if (a < infiniteAttenuation) {
+        const Real root = std::sqrt(power(10, 0.1L * a) - 1);
+        if (isX) {
+            magnitude = root / epsilon;
+        } else {
+            if (root == 0) return false;  // 0 dB would need an infinite target
+            magnitude = alpha * alpha * epsilon / root;
+        }
+    }
+    // A zero target is written unsigned.
+    if (magnitude == 0) t = 0;
+    else t = (t > 0) ? magnitude : -magnitude;
+    return true;
+}
+
+namespace {
+
+void showTargets(const std::array<Real, 21>& targets, std::array<Real, 21>& attenuations, int extrema,
+                 Real epsilon, Real alpha, std::string_view title, bool isX) {
+    const int width = toolboxSettings.realWidth;
+    const int decimals = toolboxSettings.realDecimals;
+    highlightOut << "Extremos de [" << title << "] em 0≤w<1:";
+    highlightOut.endLine();
+    for (int i = 1; i <= extrema; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        attenuations[index] = targetAttenuation(targets[index], epsilon, alpha, isX);
+        highlightOut << "f([" << i << "]): ";
+        highlightOut.writeReal(targets[index], width, decimals);
+        highlightOut << "   Aten([" << i << "]): ";
+        highlightOut.writeReal(attenuations[index], width, decimals);
+        highlightOut << " dB";
+        if (attenuations[index] >= infiniteAttenuation) plainOut << " (inf)";
+        plainOut.endLine();
+    }
+}
+
+/// Enter, F or A; the key is echoed highlighted on a line of its own.
+int readEditorChoice() {
+    highlightOut << "Mudar [f], [A]tenuaçäo ou confirmar ([Cr]): ";
+    int key = 0;
+    do key = readKeyUpper();
+    while (key != 13 && key != 'F' && key != 'A');
+    highlightOut << "[";
+    if (key != 13) highlightOut << static_cast<char>(key);
+    highlightOut << "]";
+    highlightOut.endLine();
+    return key;
+}
+
+void readIndex(std::int16_t& index, int extrema) {
+    do {
+        plainOut << "Indice";
+        readInt(index);
+    } while (index < 1 || index > extrema);
+}
+
+void editAttenuation(Real& target, Real& attenuation, int index, Real epsilon, Real alpha, bool isX) {
+    for (;;) {
+        highlightOut << "Atenuaçäo no extremo f([" << index << "]) (dB)";
+        readReal(attenuation);
+        if (targetFromAttenuation(attenuation, epsilon, alpha, isX, target)) return;
+        highlightOut << "[*] Atenuaçäo inválida (0 dB näo tem alvo finito)";
+        highlightOut.endLine();
+    }
+}
+
+}  // namespace
+
+void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
+                         std::string_view title, bool isX) {
+    const int extrema = (n - d) / 2;  // K − 1
+    if (extrema < 1) return;
+    std::array<Real, 21> attenuations{};
+    std::int16_t index = 1;
+    for (;;) {
+        showTargets(targets, attenuations, extrema, epsilon, alpha, title, isX);
+        const int key = readEditorChoice();
+        if (key == 13) return;
+        readIndex(index, extrema);
+        const auto at = static_cast<std::size_t>(index);
+        if (key == 'F') {
+            highlightOut << "Extremo f([" << static_cast<int>(index) << "])";
+            readReal(targets[at]);
+        } else {
+            editAttenuation(targets[at], attenuations[at], index, epsilon, alpha, isX);
+        }
+        state.tableComputed = false;
+    }
+}
+
+}  // namespace tabelor

@@ -1,0 +1,113 @@
+#include "shell/main_menu.h"
+
+#include "approx/compute_table.h"
+#include "approx/response_graph.h"
+#include "console/console.h"
+#include "shell/configuration.h"
+#include "shell/instructions.h"
+#include "shell/parameters.h"
+#include "shell/specfile.h"
+#include "shell/specification_dialog.h"
+#include "shell/state.h"
+#include "shell/table_file.h"
+
+namespace tabelor {
+
+namespace {
+
+inline constexpr int keyEnter = 13;
+inline constexpr int keyEsc = 27;
+
+void menuLine(const char* text) {
+    highlightOut << text;
+    highlightOut.endLine();
+}
+
+void writePrompt() {
+    highlightOut << "[#]";
+    highlightOut.endLine();
+}
+
+/// Esc: "Terminar", and the configuration written when the user asked for it.
+void endProgram() {
+    plainOut << "Terminar";
+    askYesNo(state.terminate);
+    if (state.terminate && state.params.saveConfigOnExit) {
+        saveConfiguration();
+        highlightOut << "[-] Configuraçäo salva no arquivo [" << configurationFileName << "]";
+        highlightOut.endLine();
+    }
+}
+
+/// U, X, H and T: only once the table is computed.
+void runComputedCommand(int key) {
+    if (!state.tableComputed) return;
+    GraphSettings& g = state.graph;
+    switch (key) {
+        case 'U': recomputeItem(); break;
+        case 'X': responseGraph(1, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale); break;
+        case 'H': responseGraph(2, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale); break;
+        case 'T': responseGraph(3, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale); break;
+        default: break;
+    }
+}
+
+enum class AfterCommand { prompt, showMenu };
+
+AfterCommand runCommand(int key) {
+    switch (key) {
+        case 'E':
+            if (specifyTable() == DialogEnd::restart) return AfterCommand::showMenu;
+            break;
+        case 'A': readSpecification(); break;
+        case 'C': computeTable(); break;
+        case 'L': listTable(); break;
+        case 'S': saveTable(); break;
+        case 'U':
+        case 'X':
+        case 'H':
+        case 'T': runComputedCommand(key); break;
+        case 'P': editParameters(); break;
+        case 'D': listDirectory(); break;
+        case keyEsc: endProgram(); break;
+        case keyEnter: showMainMenu(); break;
+        case '?': showInstructions(); break;
+        default: break;
+    }
+    return AfterCommand::prompt;
+}
+
+}  // namespace
+
+void showMainMenu() {
+    menuLine("- [E]specificar tabela a gerar ou mudar especificaçöes");
+    menuLine("- Ler especificaçöes da tabela em [A]rquivo");
+    menuLine("- [C]alcular a tabela de filtros");
+    menuLine("- [L]istar/salvar ítens da tabela calculada");
+    menuLine("- [S]alvar a tabela gerada");
+    if (state.tableComputed) {
+        menuLine("- Recalcular [U]m ítem da tabela, especificando a ordem dos zeros");
+        menuLine("- Gráfico de α[X](w)/Yr(w), funçäo característica normalizada");
+        menuLine("- Gráfico de │1/[H](jw)│, módulo da funçäo de transferência");
+        menuLine("- Gráfico de [T]g(w), atraso de grupo");
+    }
+    menuLine("- Mudar [P]arâmetros do programa");
+    menuLine("- [D]iretório");
+    menuLine("- [Esc]: Fim");
+    menuLine("- [Cr]: Este menu");
+    menuLine("- [?]: Instruçöes");
+}
+
+void runCommandLoop() {
+    for (;;) {
+        writePrompt();
+        if (state.terminate) terminateProgram(0);
+        if (runCommand(readKeyUpper()) == AfterCommand::showMenu) {
+            // As at the end of start-up: an empty line, then the menu.
+            plainOut.endLine();
+            showMainMenu();
+        }
+    }
+}
+
+}  // namespace tabelor

@@ -1,0 +1,223 @@
+// The specification-file reader: parsing, a missing file, refusals that
+// leave the table as it was, and a malformed number ending the program.
+
+#include "shell/specfile.h"
+
+#include "shell/shell_test_support.h"
+#include "shell/state.h"
+#include "shell/table_file.h"
+
+#include "console/scripted_console.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using tabelor::SpecReadResult;
+using tabelor::state;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+// One filter of order 5 with one zero at the origin and one at infinity,
+// amax 1 dB, amin 40 dB and the starting targets, as the table file begins.
+const char* exampleFile =
+    "1 filtros\n"
+    " n        Amax/min px/y fx/y\n"
+    " 5    1.0000000000    1  1 -1\n"
+    "     40.0000000000    1  1 -1\n";
+
+class SpecificationFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tabelor::createTable(state.table);
+        state.tableComputed = true;
+    }
+    /// Item 1 holds order 3 and the table one filter; the reads below must keep them.
+    void specifyOneFilter() {
+        state.table.count = 1;
+        state.table.item(1).order = 3;
+        state.table.item(1).amax = 0.5L;
+    }
+    void expectTableUnchanged() {
+        EXPECT_EQ(state.table.count, 1);
+        EXPECT_EQ(state.table.item(1).order, 3);
+        EXPECT_EQ(state.table.item(1).amax, 0.5L);
+        EXPECT_TRUE(state.tableComputed);
+    }
+    SpecReadResult read(const std::string& content) {
+        writeFile(dir.file("spec.tab"), content);
+        return tabelor::readSpecificationFile(dir.file("spec.tab"));
+    }
+    ScratchDir dir;
+    ScriptedConsole console{""};  // the messages go to memory
+};
+
+TEST_F(SpecificationFile, ExampleParsesIntoItsValues) {
+    ASSERT_EQ(read(exampleFile), SpecReadResult::ok);
+    EXPECT_EQ(state.table.count, 1);
+    EXPECT_FALSE(state.tableComputed);
+    const tabelor::TableItem& item = state.table.item(1);
+    EXPECT_EQ(item.order, 5);
+    EXPECT_EQ(item.amax, 1);
+    EXPECT_EQ(item.amin, 40);
+    EXPECT_EQ(item.originZeros, 1);
+    EXPECT_EQ(item.infinityZeros, 1);
+    EXPECT_EQ(item.xExtremumValue[1], 1);
+    EXPECT_EQ(item.xExtremumValue[2], -1);
+    EXPECT_EQ(item.yExtremumValue[1], 1);
+    EXPECT_EQ(item.yExtremumValue[2], -1);
+    EXPECT_NEAR(item.epsilon, 0.50884713990958741L, 1e-17L);
+    EXPECT_GT(item.alpha, 0);
+    EXPECT_EQ(item.polyX.degree, 5);  // starting polynomials T5
+    EXPECT_EQ(item.polyY.degree, 5);
+    EXPECT_NEAR(evaluate(item.polyX, 0.5L), 0.5L, 1e-17L);  // T5(1/2) = cos(5π/3)
+}
+
+TEST_F(SpecificationFile, SeveralFiltersAnyDecimalFormAndTrailingText) {
+    const char* content =
+        "2 filtros e mais texto\n"
+        "cabeçalho qualquer\n"
+        " 6 0.25 0 0.5 -0.75 -1 resto ignorado\n"
+        " 5e1 2 1 -1\n"
+        " 3 1 1 -1\n"
+        " 40. 3\n"
+        "Tabela näo calculada\n";
+    ASSERT_EQ(read(content), SpecReadResult::ok);
+    EXPECT_EQ(state.table.count, 2);
+    const tabelor::TableItem& first = state.table.item(1);
+    EXPECT_EQ(first.order, 6);
+    EXPECT_EQ(first.amax, 0.25L);
+    EXPECT_EQ(first.xExtremumValue[2], -0.75L);
+    EXPECT_EQ(first.amin, 50);
+    EXPECT_EQ(first.infinityZeros, 2);
+    EXPECT_EQ(first.yExtremumValue[1], 1);
+    EXPECT_EQ(first.yExtremumValue[2], -1);
+    const tabelor::TableItem& second = state.table.item(2);
+    EXPECT_EQ(second.order, 3);
+    EXPECT_EQ(second.xExtremumValue[1], -1);
+    EXPECT_EQ(second.infinityZeros, 3);
+}
+
+TEST_F(SpecificationFile, CountOfZeroEmptiesTheTable) {
+    specifyOneFilter();
+    ASSERT_EQ(read("0 filtros\n n        Amax/min px/y fx/y\n"), SpecReadResult::ok);
+    EXPECT_EQ(state.table.count, 0);
+    EXPECT_EQ(state.table.item(1).order, 3);
+}
+
+TEST_F(SpecificationFile, MissingFileLeavesTheTable) {
+    specifyOneFilter();
+    EXPECT_EQ(tabelor::readSpecificationFile(dir.file("none.tab")), SpecReadResult::missing);
+    expectTableUnchanged();
+    EXPECT_EQ(console.output(), "* Arquivo inexistente\n");
+}
+
+TEST_F(SpecificationFile, RefusedFileLeavesTheTable) {
+    const std::string header = " n        Amax/min px/y fx/y\n";
+    const std::string good = " 5 1 1 1 -1\n 40 1 1 -1\n";
+    const char* badFilter2 = "* Parâmetros inválidos no filtro no. 2 do arquivo\n";
+    const char* badFilter1 = "* Parâmetros inválidos no filtro no. 1 do arquivo\n";
+    const std::tuple<const char*, std::string, std::string> refused[] = {
+        {"count above the capacity", "101 filtros\n" + header + good,
+         "* Número de filtros inválido no arquivo: 101 (máx=100)\n"},
+        {"negative count", "-1 filtros\n" + header, "* Número de filtros inválido no arquivo: -1 (máx=100)\n"},
+        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n", badFilter2},
+        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n", badFilter2},
+        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n", badFilter1},
+        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n", badFilter1},
+        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n", badFilter1},
+        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n", badFilter1},
+    };
+    for (const auto& [name, content, message] : refused) {
+        specifyOneFilter();
+        state.tableComputed = true;
+        console.clearOutput();
+        EXPECT_EQ(read(content), SpecReadResult::refused) << name;
+        EXPECT_EQ(console.output(), message) << name;
+        expectTableUnchanged();
+    }
+}
+
+TEST_F(SpecificationFile, MalformedNumberEndsWith106AfterChangingNothing) {
+    specifyOneFilter();
+    try {
+        read("1 filtros\n header\n 5 1 1 1 -1\n 40 1 1 x\n");
+        ADD_FAILURE() << "the reader returned";
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 106);
+    }
+    expectTableUnchanged();
+}
+
+TEST_F(SpecificationFile, TableFileReadsBackAsItsSpecification) {
+    // Two filters with targets of 15 significant digits, written by the table file.
+    state.table.count = 2;
+    tabelor::TableItem& first = state.table.item(1);
+    first.order = 7;
+    first.originZeros = 1;
+    first.infinityZeros = 3;
+    first.amax = 0.1234567891L;
+    first.amin = 62.5L;
+    first.xExtremumValue = {0, -0.987654321098765L, 1.5L, -1};
+    first.yExtremumValue = {0, 2.25L, -0.000123456789012345L};
+    tabelor::TableItem& second = state.table.item(2);
+    second.order = 2;
+    second.originZeros = 2;
+    second.infinityZeros = 0;
+    second.amax = 3;
+    second.amin = 20;
+    second.yExtremumValue = {0, -1};
+    state.tableComputed = false;
+    const auto written = state.table;
+    tabelor::writeTableFile(dir.file("table.tab"));
+    tabelor::createTable(state.table);
+    ASSERT_EQ(tabelor::readSpecificationFile(dir.file("table.tab")), SpecReadResult::ok);
+    ASSERT_EQ(state.table.count, 2);
+    for (int i = 1; i <= 2; ++i) {
+        const tabelor::TableItem& before = written.item(i);
+        const tabelor::TableItem& after = state.table.item(i);
+        EXPECT_EQ(after.order, before.order);
+        EXPECT_EQ(after.originZeros, before.originZeros);
+        EXPECT_EQ(after.infinityZeros, before.infinityZeros);
+        EXPECT_NEAR(after.amax, before.amax, 1e-10L);
+        EXPECT_NEAR(after.amin, before.amin, 1e-10L);
+        for (int k = 1; k <= 20; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            EXPECT_NEAR(after.xExtremumValue[at], before.xExtremumValue[at], 1e-14L * std::fabs(before.xExtremumValue[at]));
+            EXPECT_NEAR(after.yExtremumValue[at], before.yExtremumValue[at], 1e-14L * std::fabs(before.yExtremumValue[at]));
+        }
+    }
+}
+
+TEST(SpecificationFileInTabelor, KeyAReadsTheNamedFile) {
+    ScratchDir dir;
+    writeFile(dir.file("ex.tab"), exampleFile);
+    using namespace tabelor_test;
+    // Read, then look at it through the dialog: order 5 shows two X extrema.
+    const Transcript run = runTabelor("aex.tab\ne\n\n\n\n\n\n\n\n\n", dir);
+    EXPECT_TRUE(hasLine(run.lines, "Nome do arquivo com a tabela: "));
+    EXPECT_TRUE(hasLine(run.lines, "Número de filtros na tabela (máx=100): 1"));
+    EXPECT_TRUE(hasLine(run.lines, "f(2):"));
+    EXPECT_FALSE(hasLine(run.lines, "f(3):"));
+}
+
+TEST(SpecificationFileInTabelor, MissingFileIsReported) {
+    ScratchDir dir;
+    using namespace tabelor_test;
+    const Transcript run = runTabelor("anone.tab\n", dir);
+    EXPECT_TRUE(hasLine(run.lines, "* Arquivo inexistente"));
+    EXPECT_EQ(run.exitStatus, 255);
+}
+
+TEST(SpecificationFileInTabelor, MalformedNumberEndsTheProgramWith106) {
+    ScratchDir dir;
+    writeFile(dir.file("bad.tab"), "1 filtros\n header\n 5 1,5 1 1 -1\n 40 1 1 -1\n");
+    using namespace tabelor_test;
+    const Transcript run = runTabelor("abad.tab\n", dir);
+    EXPECT_EQ(run.exitStatus, 106);
+    EXPECT_TRUE(hasLine(run.lines, "Formato numérico impróprio"));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// End-to-end tests of how the specification dialog treats a computed table:
+// the menu shows fourteen lines while the table is computed, ten otherwise.
+
+#include "shell/shell_test_support.h"
+
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tabelor_test;
+using testing_support::ScratchDir;
+
+// Order 3, one zero on each side: one extremum per side.
+const std::string computedTable = "e1\n" + filterKeys("3", "40", "1", "1", "1") + "\n\n\nc";
+
+/// The dialog again: the count and the five values, then both editors, then confirm.
+std::string dialogAgain(const std::string& values) { return "e\n" + values + "\n\n\n"; }
+
+const std::string unchanged = "\n\n\n\n\n";
+
+TEST(SpecificationOfComputedTable, ConfirmingUnchangedValuesKeepsItComputed) {
+    ScratchDir dir;
+    const Transcript run = runTabelor(computedTable + dialogAgain(unchanged) + "\n", dir);
+    EXPECT_EQ(lastMenu(run.lines).size(), 14u);
+}
+
+TEST(SpecificationOfComputedTable, ChangingOnlyAmaxMakesItNotComputed) {
+    ScratchDir dir;
+    const Transcript run = runTabelor(computedTable + dialogAgain("\n\n0.5\n\n\n") + "\n", dir);
+    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
+}
+
+TEST(SpecificationOfComputedTable, RestartWithChangedValuesMakesItNotComputed) {
+    ScratchDir dir;
+    const Transcript run = runTabelor(computedTable + "e\n\n\n0.5\n\n\n\n\nr", dir);
+    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
+}
+
+}  // namespace

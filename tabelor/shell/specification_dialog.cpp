@@ -1,0 +1,129 @@
+#include "shell/specification_dialog.h"
+
+#include "console/console.h"
+#include "poly/toolbox.h"
+#include "shell/extremum_targets.h"
+#include "shell/specification_rules.h"
+#include "shell/state.h"
+
+namespace tabelor {
+
+namespace {
+
+/// The five values whose change makes a computed item out of date.
+struct MainValues {
+    std::int16_t order, originZeros, infinityZeros;
+    Real amin, amax;
+
+    static MainValues of(const TableItem& item) {
+        return {item.order, item.originZeros, item.infinityZeros, item.amin, item.amax};
+    }
+    bool operator==(const MainValues&) const = default;
+};
+
+/// The order and zero count a side's starting polynomial and targets were built for.
+struct SideBuild {
+    std::int16_t order, zeros;
+};
+
+void readCount() {
+    FilterTable& table = state.table;
+    std::int16_t count = table.count;
+    // A count above the capacity, or below 0, is asked again.
+    do {
+        highlightOut << "Número de filtros na tabela (máx=[" << static_cast<int>(table.capacity) << "])";
+        readInt(count);
+    } while (count > table.capacity || count < 0);
+    table.count = count;
+}
+
+void readMainValues(TableItem& item) {
+    highlightOut << "Ordem da aproximaçäo (máx=[" << maxFilterOrder << "])";
+    readInt(item.order);
+    plainOut << "Atenuaçäo mínima na banda de rejeiçäo (dB)";
+    readReal(item.amin);
+    plainOut << "Atenuaçäo máxima na banda passante (dB)";
+    readReal(item.amax);
+    plainOut << "No. de zeros de atenuaçäo na origem";
+    readInt(item.originZeros);
+    plainOut << "No. de zeros de transmissäo no infinito";
+    readInt(item.infinityZeros);
+}
+
+void showEpsilonAlpha(const TableItem& item) {
+    highlightOut << "[ε]: ";
+    highlightOut.writeReal(item.epsilon, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+    highlightOut.endLine();
+    highlightOut << "[α]: ";
+    highlightOut.writeReal(item.alpha, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+    highlightOut.endLine();
+}
+
+/// Rebuilds a side's starting polynomial and targets when its order or zero
+/// count differs from what they were last built for; true when it did.
+bool prepareSide(Polynomial& poly, std::array<Real, 21>& targets, SideBuild& built, int order, int zeros) {
+    if (built.order == order && built.zeros == zeros) return false;
+    poly = initialPolynomial(order, zeros);
+    initialExtremumValues(order, zeros, targets);
+    built = {static_cast<std::int16_t>(order), static_cast<std::int16_t>(zeros)};
+    return true;
+}
+
+enum class FilterEnd { confirmed, restart };
+
+/// One filter's dialog, repeated after M or after invalid values.
+FilterEnd specifyFilter(TableItem& item, int number, int count) {
+    const MainValues remembered = MainValues::of(item);
+    SideBuild builtX{item.order, item.originZeros};
+    SideBuild builtY{item.order, item.infinityZeros};
+    // After a change and a change back (M) the five values match again, but
+    // the starting values were rebuilt and no longer match the results.
+    bool rebuilt = false;
+    for (;;) {
+        highlightOut.lineFeed();
+        highlightOut << "[Filtro no. " << number << "] (de " << count << ")[:]";
+        highlightOut.endLine();
+        readMainValues(item);
+        if (!validSpecification(item.order, item.originZeros, item.infinityZeros, item.amax, item.amin)) {
+            highlightOut << "[*] Parâmetros inválidos";
+            highlightOut.endLine();
+            continue;
+        }
+        deriveEpsilonAlpha(item);
+        showEpsilonAlpha(item);
+
+        highlightOut << "[X(w)]:";
+        highlightOut.endLine();
+        rebuilt |= prepareSide(item.polyX, item.xExtremumValue, builtX, item.order, item.originZeros);
+        editExtremumTargets(item.xExtremumValue, item.epsilon, item.alpha, item.order, item.originZeros,
+                            "αX(w)/Yr(w)", true);
+        highlightOut << "[Y(w)]:";
+        highlightOut.endLine();
+        rebuilt |= prepareSide(item.polyY, item.yExtremumValue, builtY, item.order, item.infinityZeros);
+        editExtremumTargets(item.yExtremumValue, item.epsilon, item.alpha, item.order, item.infinityZeros,
+                            "αY(w)/Xr(w)", false);
+
+        highlightOut << "[M]odificar algo, [R]ecomeçar ou confirmar ([Cr]):";
+        const int key = readKeyUpper();
+        plainOut.endLine();
+        if (key == 'M') continue;
+        // Both ways out leave the new values in the item, so both mark a
+        // changed specification as not computed.
+        if (rebuilt || !(MainValues::of(item) == remembered)) state.tableComputed = false;
+        return key == 'R' ? FilterEnd::restart : FilterEnd::confirmed;
+    }
+}
+
+}  // namespace
+
+DialogEnd specifyTable() {
+    readCount();
+    FilterTable& table = state.table;
+    for (int i = 1; i <= table.count; ++i) {
+        table.current = static_cast<std::int16_t>(i);
+        if (specifyFilter(table.item(i), i, table.count) == FilterEnd::restart) return DialogEnd::restart;
+    }
+    return DialogEnd::finished;
+}
+
+}  // namespace tabelor

@@ -1,0 +1,64 @@
+#include "shell/startup.h"
+
+#include "console/console.h"
+#include "graphics/graphics.h"
+#include "shell/configuration.h"
+#include "shell/state.h"
+
+#include <cstdlib>
+
+namespace tabelor {
+
+void setUpGraphics(GraphSettings& g) {
+    int driver = graphics::detect;
+    int mode = 0;
+    graphics::detectGraph(driver, mode);
+    if (driver == graphics::cga) mode = graphics::cgaMode320x200;
+    const char* driverPath = std::getenv("TPBGI");
+    // Not tested here: a missing driver shows only when a graph is asked for.
+    graphics::initGraph(driver, mode, driverPath ? driverPath : "");
+    g.plotLeft = 57;
+    g.plotTop = 0;
+    g.plotRight = graphics::maxX();
+    g.plotBottom = graphics::maxY() - 10;
+    if (driver == graphics::cga) {
+        g.frameColor = 3;
+        g.markColor = 1;
+        g.gridColor = 2;
+    } else {
+        g.frameColor = 63;
+        g.markColor = 62;
+        g.gridColor = 7;
+    }
+}
+
+namespace {
+
+void showBanner() {
+    clearScreen();
+    highlightOut << "[Tabelor]";
+    highlightOut.endLine();
+    highlightOut << "[----------------------------------------------------------------------]";
+    highlightOut.endLine();
+    plainOut << "Tabelas de filtros passa-baixas normalizados, simétricos e antimétricos";
+    plainOut.endLine();
+    plainOut << "Versäo " << programVersion << " - Precisäo " << "extendida";
+    plainOut.endLine();
+}
+
+}  // namespace
+
+void startUp() {
+    consoleInit(ProgramKind::tabelor);
+    setUpGraphics(state.graph);
+    textMode80();
+    setDefaultToolboxSettings();
+    createTable(state.table);
+    state.tableComputed = false;
+    state.fileName.clear();
+    state.terminate = false;
+    showBanner();
+    loadConfiguration();
+}
+
+}  // namespace tabelor
