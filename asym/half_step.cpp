@@ -8,6 +8,7 @@
 #include "shared/approximation_order.h"
 #include "shared/coefficient_polynomial.h"
 #include "shared/extremum_polynomial.h"
+#include "shared/program_shell.h"
 #include "shared/progress_line.h"
 
 #include <cmath>
@@ -15,11 +16,6 @@
 namespace asym {
 
 namespace {
-
-void message(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
 
 /// Register X = P on entry; X = the extremum polynomial of P/Qr reduced to
 /// u = w² with its roots sorted, Y = Qr.
@@ -38,11 +34,11 @@ void findExtremumRoots(const Polynomial& q, int m) {
 void readExtremumFrequencies(int s, ExtremumArray& freqs) {
     for (int i = 1; i <= s - 1; ++i) {
         if (i > regX.degree) {
-            message("[*] Precisäo insuficiente no cálculo de raízes [*]");
+            symshared::writeLine("[*] Precisäo insuficiente no cálculo de raízes [*]");
             continue;
         }
-        if (rootList.im[i] != 0) message("[*] Precisäo insuficiente no cálculo de raízes [*]");
-        if (rootList.re[i] < 0) message("[*] Seqüência de extremos inválida [*]");
+        if (rootList.im[i] != 0) symshared::writeLine("[*] Precisäo insuficiente no cálculo de raízes [*]");
+        if (rootList.re[i] < 0) symshared::writeLine("[*] Seqüência de extremos inválida [*]");
         freqs[i] = std::sqrt(std::fabs(rootList.re[i]));
     }
 }

@@ -7,6 +7,7 @@
 #include "poly/toolbox.h"
 #include "shared/approximation_order.h"
 #include "shared/initial_approximation.h"
+#include "shared/program_shell.h"
 
 #include <cmath>
 
@@ -14,28 +15,16 @@ namespace asym {
 
 namespace {
 
-void message(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
-
-void writeValueLine(const char* label, Real value) {
-    highlightOut << label;
-    highlightOut.writeReal(value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-    highlightOut.endLine();
-}
+using symshared::promptInt;
+using symshared::promptReal;
+using symshared::writeLine;
 
 void askSpecification(AsymState& state) {
-    plainOut << "Grau da aproximaçäo a obter";
-    readInt(state.order);
-    plainOut << "No. de zeros de atenuaçäo na origem";
-    readInt(state.originZeros);
-    plainOut << "No. de zeros de transmissäo no infinito";
-    readInt(state.infinityZeros);
-    plainOut << "Atenuaçäo mínima na banda de rejeiçäo";
-    readReal(state.amin);
-    plainOut << "Atenuaçäo máxima na banda passante";
-    readReal(state.amax);
+    promptInt("Grau da aproximaçäo a obter", state.order);
+    promptInt("No. de zeros de atenuaçäo na origem", state.originZeros);
+    promptInt("No. de zeros de transmissäo no infinito", state.infinityZeros);
+    promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin);
+    promptReal("Atenuaçäo máxima na banda passante", state.amax);
 }
 
 /// Where one side keeps its polynomial and arrays, and how it is named.
@@ -64,7 +53,7 @@ bool initializeSide(AsymState& state, Side side) {
     // The extremum polynomial P′·Qr − P·Qr′ has degree 2n − 1 − otherZeros and
     // must fit in a Polynomial.
     if (!symshared::orderValid(n, data.m) || !symshared::extremumPolynomialFits(n, data.otherZeros)) {
-        message("[*] Parâmetros inválidos [*]");
+        writeLine("[*] Parâmetros inválidos [*]");
         return false;
     }
     const int s = symshared::extremumCount(n, data.m);
@@ -115,29 +104,29 @@ int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting
     trimPolynomial(regY);
     highlightOut.lineFeed();
     highlightOut.lineFeed();
-    message("[*] Otimizaçäo completa [*]");
+    writeLine("[*] Otimizaçäo completa [*]");
     return pairs;
 }
 
 void optimizationCommand(AsymState& state) {
-    message("[Otimizaçäo para aproximaçäo racional]:");
+    writeLine("[Otimizaçäo para aproximaçäo racional]:");
     askSpecification(state);
     // ε and α need attenuations above 0 dB: 10^(a/10) − 1 must be positive.
     if (state.amax <= 0 || state.amin <= 0) {
-        message("[*] Parâmetros inválidos [*]");
+        writeLine("[*] Parâmetros inválidos [*]");
         return;
     }
     state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
     highlightOut.lineFeed();
-    writeValueLine("[ε]: ", state.epsilon);
+    symshared::writeRealLine("[ε]: ", state.epsilon);
     state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
-    writeValueLine("[α]: ", state.alpha);
+    symshared::writeRealLine("[α]: ", state.alpha);
 
     highlightOut.lineFeed();
-    message("[Aproximaçäo para X(w)]:");
+    writeLine("[Aproximaçäo para X(w)]:");
     if (!prepareSide(state, Side::x)) return;
     highlightOut.lineFeed();
-    message("[Aproximaçäo para Y(w)]:");
+    writeLine("[Aproximaçäo para Y(w)]:");
     if (!prepareSide(state, Side::y)) return;
     alternateHalfSteps(state, [] { return keyPressed(); });
 }

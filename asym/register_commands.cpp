@@ -6,22 +6,12 @@
 #include "poly/polyfile.h"
 #include "poly/polynomial.h"
 #include "poly/roots.h"
+#include "shared/program_shell.h"
 
 namespace asym {
 
-namespace {
-
-void heading(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
-
-void refuse(const char* text) {
-    highlightOut << "[*] " << text << " [*]";
-    highlightOut.endLine();
-}
-
-}  // namespace
+using symshared::writeLine;
+using symshared::writeRefusal;
 
 void readPolynomialsCommand(AsymState& state) {
     plainOut << "Polinômio Y(w):";
@@ -42,11 +32,11 @@ void readPolynomialsCommand(AsymState& state) {
 void generateKsCommand(const AsymState& state) {
     // P(s).cte = Y.cte / X.cte / ε: both must be non-zero.
     if (state.epsilon == 0) {
-        refuse("ε ainda näo calculado: use antes a [O]timizaçäo");
+        writeRefusal("ε ainda näo calculado: use antes a [O]timizaçäo");
         return;
     }
     if (regX.cte == 0) {
-        refuse("Constante α nula");
+        writeRefusal("Constante α nula");
         return;
     }
     regZ = regX;
@@ -57,20 +47,15 @@ void generateKsCommand(const AsymState& state) {
     regX.cte = 1;
     substituteS(regX);
     substituteS(regY);
-    highlightOut << "Polinômio [P(s)]:";
-    highlightOut.endLine();
-    listPolynomial(regY);
-    highlightOut << "Polinômio [F(s)]:";
-    highlightOut.endLine();
-    listPolynomial(regX);
+    symshared::listCharacteristicPolynomials();
     regX = regZ;
     regY = regT;
 }
 
 void listFunctionCommand() {
-    heading("[Numerador de α.X(w)/Yr(w)]:");
+    writeLine("[Numerador de α.X(w)/Yr(w)]:");
     listPolynomial(regX);
-    heading("[Denominador de α.X(w)/Yr(w)]:");
+    writeLine("[Denominador de α.X(w)/Yr(w)]:");
     listPolynomial(regY);
 }
 
@@ -88,13 +73,13 @@ void plotCommand(AsymState& state) {
 void scaleFrequencyCommand() { normalizeFrequency(); }
 
 void numeratorRootsCommand() {
-    heading("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
+    writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
     findRootsBairstow();
     listRootList();
 }
 
 void denominatorRootsCommand() {
-    heading("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
+    writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
     regT = regX;
     regX = regY;
     findRootsBairstow();

@@ -11,7 +11,7 @@
 
 namespace {
 
-void runSpec(benchmark::State& bench, const multiband::examples::MultibandSpec& spec) {
+void timeToConverge(benchmark::State& bench, const multiband::examples::MultibandDesign& design) {
     static bool initialized = false;
     if (!initialized) {
         consoleInit(ProgramKind::multiband);
@@ -22,7 +22,7 @@ void runSpec(benchmark::State& bench, const multiband::examples::MultibandSpec& 
     bool completed = true;
     ScriptedConsole console("");  // the progress lines go to memory, not to the report
     for (auto _ : bench) {
-        multiband::examples::applySpec(state, spec);
+        multiband::examples::applyDesign(state, design);
         state.parameters.showSteps = false;
         completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed && completed;
         console.clearOutput();
@@ -32,9 +32,9 @@ void runSpec(benchmark::State& bench, const multiband::examples::MultibandSpec& 
     bench.counters["degreeY"] = state.polyY.degree;
 }
 
-void BM_DefaultBandpass(benchmark::State& s) { runSpec(s, multiband::examples::defaultBandpass()); }
-void BM_DualPassband(benchmark::State& s) { runSpec(s, multiband::examples::dualPassband()); }
-void BM_BandStop(benchmark::State& s) { runSpec(s, multiband::examples::bandStop()); }
+void BM_DefaultBandpass(benchmark::State& s) { timeToConverge(s, multiband::examples::defaultBandpass()); }
+void BM_DualPassband(benchmark::State& s) { timeToConverge(s, multiband::examples::dualPassband()); }
+void BM_BandStop(benchmark::State& s) { timeToConverge(s, multiband::examples::bandStop()); }
 
 BENCHMARK(BM_DefaultBandpass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DualPassband)->Unit(benchmark::kMillisecond);

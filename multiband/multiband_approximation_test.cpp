@@ -21,7 +21,7 @@ TEST(EvaluatePolynomial, HornerWithTheConstantLast) {
 // Zeros spread evenly: band 2 at 0.2 + (j − 0.5)·0.8/3, band 3 (up to 4 × 1.0) at 1 + (j − 0.5)·1.5.
 TEST(InitialBandFactors, DefaultBandpassZerosSpreadOverTheirBands) {
     MultibandState state;
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     EXPECT_EQ(state.band(3).upperEdge, 4.0L);
 
     const Polynomial& pass = state.band(2).factor;
@@ -44,7 +44,7 @@ TEST(InitialBandFactors, DefaultBandpassZerosSpreadOverTheirBands) {
 
 TEST(BuildXY, ProductsOfTheBandFactorsAndTheZerosAtTheOrigin) {
     MultibandState state;
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     // X = band 2's factor; Y = w · band 1 (1) · band 3.
     EXPECT_EQ(state.polyX.degree, 6);
     EXPECT_EQ(state.polyY.degree, 5);

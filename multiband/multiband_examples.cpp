@@ -6,16 +6,16 @@
 
 namespace multiband::examples {
 
-MultibandSpec defaultBandpass() {
-    MultibandSpec s;
+MultibandDesign defaultBandpass() {
+    MultibandDesign s;
     s.bands = {{false, 0, 0.2L, {196.51284645671976L}},
                {true, 3, 1.0L, {-1, 1, -1}},
                {false, 2, 0, {1, -1}}};
     return s;
 }
 
-MultibandSpec dualPassband() {
-    MultibandSpec s;
+MultibandDesign dualPassband() {
+    MultibandDesign s;
     const Real a2 = 196.51284645671976L;
     s.bands = {{false, 0, 0.2L, {a2}},
                {true, 2, 0.5L, {-1, 1}},
@@ -25,8 +25,8 @@ MultibandSpec dualPassband() {
     return s;
 }
 
-MultibandSpec bandStop() {
-    MultibandSpec s;
+MultibandDesign bandStop() {
+    MultibandDesign s;
     const Real a2 = 196.51284645671976L;
     s.originTransmissionZeros = 0;
     s.bands = {{true, 2, 0.5L, {1, -1, 1}},
@@ -35,17 +35,23 @@ MultibandSpec bandStop() {
     return s;
 }
 
-void applySpec(MultibandState& state, const MultibandSpec& spec) {
+MultibandDesign bandStopWithOriginZero() {
+    MultibandDesign s = bandStop();
+    s.originZeros = 1;
+    return s;
+}
+
+void applyDesign(MultibandState& state, const MultibandDesign& design) {
     setStartValues(state);
-    state.amin = spec.amin;
-    state.amax = spec.amax;
+    state.amin = design.amin;
+    state.amax = design.amax;
     state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
     state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
-    state.originZeros = static_cast<std::int16_t>(spec.originZeros);
-    state.originTransmissionZeros = static_cast<std::int16_t>(spec.originTransmissionZeros);
-    state.bandCount = static_cast<std::int16_t>(spec.bands.size());
+    state.originZeros = static_cast<std::int16_t>(design.originZeros);
+    state.originTransmissionZeros = static_cast<std::int16_t>(design.originTransmissionZeros);
+    state.bandCount = static_cast<std::int16_t>(design.bands.size());
     for (int i = 1; i <= state.bandCount; ++i) {
-        const BandSpec& b = spec.bands[i - 1];
+        const BandDesign& b = design.bands[i - 1];
         Band& band = state.band(i);
         band.passBand = b.passBand;
         band.factor.degree = static_cast<std::int16_t>(2 * b.zeros);

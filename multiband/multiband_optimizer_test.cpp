@@ -52,10 +52,10 @@ Real bandFunction(const MultibandState& s, const Band& b, Real w) {
 // After convergence every band with zeros takes its prescribed values at the
 // extremum frequencies it found, and those lie in the band in increasing order.
 TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
-    const examples::MultibandSpec specs[] = {examples::defaultBandpass(), examples::dualPassband(),
-                                             examples::bandStop()};
-    for (const auto& spec : specs) {
-        examples::applySpec(state, spec);
+    const examples::MultibandDesign designs[] = {examples::defaultBandpass(), examples::dualPassband(),
+                                             examples::bandStop(), examples::bandStopWithOriginZero()};
+    for (const auto& design : designs) {
+        examples::applyDesign(state, design);
         state.kComputed = false;
         ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
         EXPECT_TRUE(state.kComputed);
@@ -67,6 +67,14 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
                 continue;
             }
             const Real lo = lowerEdge(state, i);
+            // Band 1 starts at w = 0 unless a zero at the origin makes it an end of X/Y.
+            if (i == 1 && state.originZeros == 0 && state.originTransmissionZeros == 0) {
+                EXPECT_EQ(b.extremumFreq[1], 0);
+            } else if (i == 1) {
+                EXPECT_GT(b.extremumFreq[1], 0);
+            } else {
+                EXPECT_EQ(b.extremumFreq[1], lo) << "band " << i << " starts at its lower edge";
+            }
             for (int k = 1; k <= m + 1; ++k) {
                 const Real w = b.extremumFreq[k];
                 EXPECT_GE(w, lo) << "band " << i << " extremum " << k;
@@ -82,7 +90,7 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
 }
 
 TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     const Band& pass = state.band(2);
     EXPECT_EQ(pass.extremumFreq[1], 0.2L);
@@ -98,7 +106,7 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
 // A huge pivot threshold makes every system singular: the passes stop as if
 // interrupted, the factors stay those of the last step and kComputed stays off.
 TEST_F(Optimizer, SingularSystemStopsWithoutSettingKComputed) {
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     const Polynomial before = state.band(2).factor;
     toolboxSettings.pivotTolerance = 1e30L;
     EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
@@ -111,7 +119,7 @@ TEST_F(Optimizer, SingularSystemStopsWithoutSettingKComputed) {
 
 // X and Y proportional: X/Y is constant and has no extremum polynomial.
 TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     state.originTransmissionZeros = 0;
     state.band(3).factor = state.band(2).factor;
     buildXY(state);
@@ -125,7 +133,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
 
 // The step counter wraps at 16 bits: 0 steps a band until it settles.
 TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
-    examples::applySpec(state, examples::defaultBandpass());
+    examples::applyDesign(state, examples::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
     EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
     EXPECT_TRUE(state.converged);

@@ -201,6 +201,8 @@ TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {
     EXPECT_EQ(count(out.substr(0, band3), "Banda 2: Extremos (1 lado) de polinômio de grau 10"), 3);
     EXPECT_EQ(count(out, "Banda 3: Extremos"), 1);
     EXPECT_NE(out.find("Extremos encontrados na banda 2:"), std::string::npos);
+    // The reduced extremum polynomial of the first step has a negative root w².
+    EXPECT_NE(out.find("Extremo 1 imaginario (ignorado)"), std::string::npos);
     EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
 }
 
@@ -316,6 +318,25 @@ TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCom
     ASSERT_NE(interrupted, std::string::npos) << run.screen;
     EXPECT_EQ(run.screen.find("Otimizaçäo completa"), std::string::npos);
     EXPECT_NE(run.screen.find("Näo há dados para gerar K.", interrupted), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The step display at a terminal: the first band step waits for a key, shows
+// the plot (left with Enter), and Esc at the next step's key turns it off; the
+// Ctrl-Q typed ahead then stops the passes and ends the program from the menu.
+TEST(MultibandProgramAtATerminal, StepDisplayWithThePlot) {
+    std::string keys = "O";
+    for (int i = 0; i < promptCount; ++i) keys += "\r";
+    keys += " \r\x1b";
+    keys += "\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    EXPECT_EQ(count(run.screen, "Toque uma tecla para prosseguir, ou ESC para completar"), 2);
+    EXPECT_NE(run.screen.find("Interrompido"), std::string::npos);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void writeBanner() {
     highlightLine("[Velmora]");
     highlightLine("[---------------------------------]");
     plainLine("Aproximaçöes racionais para filtros multibanda");
-    plainLine("Laboratório de filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
+    plainLine("Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
     plainLine("Este programa calcula funçΣes características para filtros");
     plainLine("normalizados multibanda que tenham ao menos um zero de");
     plainLine("transmissäo ou de atenuaç╞o no infinito.");

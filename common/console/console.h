@@ -100,6 +100,9 @@ void textMode80();             ///< 80-column colour text mode: leaves graphics,
 /// beyond ASCII as its Unicode code point), Enter 13, Backspace 8, Esc 27,
 /// Ctrl-Q 17; extended keys as 0 followed on the next read by the scan code
 /// (Up 72, Down 80, Left 75, Right 77, Home 71, End 79, Ins 82, Del 83).
+/// When input ends (script input, a closed terminal) the program ends with code 255.
+/// A caller that takes menu letters should read and drop the scan code after a 0
+/// (Del's 83 is an 'S', Up's 72 an 'H').
 int readKey();
 /// readKey with 'a'..'z' turned into 'A'..'Z'.
 int readKeyUpper();
@@ -110,6 +113,8 @@ bool keyPressed();
 // Value input
 
 /// Edits text in place on row y from column x, cursor at c (1-based), until Enter.
+/// On a terminal the field is redrawn after each key; with script input or a
+/// transcript it shows the default and, if changed, " → " and the final text.
 void editField(std::string& text, int x, int y, int c);
 /// ": ", then the value's formatCompact text as an editable default; a valid real only.
 void readReal(Real& value);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int layoutColumns = 80;
+constexpr int highlightColour = 14;
+constexpr int defaultColour = 7;
 constexpr size_t maximumLength = 255;
 constexpr int lastCursorStep = 255;  // the cursor advances while below this
 
@@ -36,11 +38,19 @@ int windowWidth(int x) {
     return x < layoutEnd ? layoutEnd - x : std::max(columns - x, 1);
 }
 
+// The field's text in yellow, then back to light grey, as highlightOut shows
+// "[text]"; but a bracket typed in the text is shown, not taken as a switch.
+void showHighlighted(const std::string& text) {
+    setTextColor(highlightColour);
+    plainOut << text;
+    setTextColor(defaultColour);
+}
+
 void show(const EditorState& state, int x, int width, int y) {
     gotoXY(x, y);
     const size_t from = static_cast<size_t>(state.firstVisible - 1);
     std::u32string visible = from < state.text.size() ? state.text.substr(from, static_cast<size_t>(width)) : U"";
-    highlightOut << "[" + utf8::encode(visible) + "]";
+    showHighlighted(utf8::encode(visible));
     clearToEndOfLine();
     gotoXY(x + state.cursor - state.firstVisible, y);
 }
@@ -118,7 +128,7 @@ void editField(std::string& text, int x, int y, int c) {
     const std::u32string original = state.text;
     const bool redraw = interactive();
     const int width = windowWidth(x);
-    if (!redraw) highlightOut << "[" + text + "]";
+    if (!redraw) showHighlighted(text);
     for (;;) {
         // Also before the first drawing: a reopened field may start beyond the window.
         scroll(state, width);
@@ -130,5 +140,8 @@ void editField(std::string& text, int x, int y, int c) {
         state.firstKey = false;
     }
     text = utf8::encode(state.text);
-    if (!redraw && state.text != original) highlightOut << " → [" + text + "]";
+    if (!redraw && state.text != original) {
+        plainOut << " → ";
+        showHighlighted(text);
+    }
 }

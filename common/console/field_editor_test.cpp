@@ -132,6 +132,14 @@ TEST(EditFieldInTranscript, DefaultAndFinalTextOnce) {
     }
 }
 
+TEST(EditFieldInTranscript, BracketsInTheTextAreShown) {
+    ScriptedConsole console("\x1b[F[1]" + enter, {.terminalOutput = true});
+    std::string field = "a";
+    editField(field, 1, 1, 1);
+    EXPECT_EQ(field, "a[1]");
+    EXPECT_EQ(console.output(), "\x1b[93ma\x1b[37m → \x1b[93ma[1]\x1b[37m");
+}
+
 TEST(ReadReal, DefaultIsTheCompactForm) {
     ScriptedConsole console("1e-12" + enter);
     Real value = 1e-13L;

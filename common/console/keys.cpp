@@ -13,6 +13,7 @@
 #include "console/utf8.h"
 #include "graphics/graphics.h"
 
+#include <chrono>
 #include <deque>
 
 namespace {
@@ -20,9 +21,11 @@ namespace {
 // How long the rest of an escape sequence may take to arrive after the Esc
 // (terminals send it in one write; a remote link may split it).
 constexpr int sequenceTimeoutMs = 100;
+constexpr std::chrono::milliseconds keyPollInterval{1};
 
 std::deque<int> decodedKeys;  // second codes of extended keys
 std::deque<int> bytesAhead;   // bytes (or inputEnded) read ahead and given back
+std::chrono::steady_clock::time_point lastAnswerNo{};  // keyPressed's last "no" from the terminal
 
 int nextByte(int timeoutMs) {
     if (!bytesAhead.empty()) {
@@ -204,6 +207,7 @@ namespace keys {
 void reset() {
     decodedKeys.clear();
     bytesAhead.clear();
+    lastAnswerNo = {};
 }
 
 }  // namespace keys
@@ -230,5 +234,11 @@ bool keyPressed() {
     if (!decodedKeys.empty()) return true;
     for (int byte : bytesAhead)
         if (byte >= 0) return true;
-    return terminal::device().byteWaiting();
+    // Computations ask between iterations, perhaps millions of times: the terminal
+    // is asked at most once per millisecond (a key waits that long at most).
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastAnswerNo < keyPollInterval) return false;
+    if (terminal::device().byteWaiting()) return true;
+    lastAnswerNo = now;
+    return false;
 }

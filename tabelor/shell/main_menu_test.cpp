@@ -1,6 +1,7 @@
 // End-to-end tests of the start-up, the main menu, the command loop and the end.
 
 #include "shell/shell_test_support.h"
+#include "testing/pty_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,17 @@ TEST(TabelorEnd, EscThenSWritesTheConfigurationWhenAsked) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(hasLine(run.lines, "- Configuraçäo salva no arquivo tabelor2.cfg"));
     EXPECT_TRUE(std::filesystem::exists(dir.file("tabelor2.cfg")));
+}
+
+TEST(TabelorAtATerminal, EscThenEnterKeepsAndEscThenSEndsWithTheTerminalRestored) {
+    testing_support::PtyOptions options;
+    options.typeAfter = "Instruçöes";
+    const auto run = testing_support::runInPty("tabelor", std::string(esc) + "\r" + esc + "s", options);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    const auto first = run.screen.find("Terminar");
+    ASSERT_NE(first, std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("Terminar", first + 1), std::string::npos) << run.screen;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "shell/state.h"
 #include "shell/table_file.h"
 
+#include "console/scripted_console.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,6 +51,7 @@ protected:
         return tabelor::readSpecificationFile(dir.file("spec.tab"));
     }
     ScratchDir dir;
+    ScriptedConsole console{""};  // the messages go to memory
 };
 
 TEST_F(SpecificationFile, ExampleParsesIntoItsValues) {
@@ -108,27 +111,44 @@ TEST_F(SpecificationFile, MissingFileLeavesTheTable) {
     specifyOneFilter();
     EXPECT_EQ(tabelor::readSpecificationFile(dir.file("none.tab")), SpecReadResult::missing);
     expectTableUnchanged();
+    EXPECT_EQ(console.output(), "* Arquivo inexistente\n");
 }
 
 TEST_F(SpecificationFile, RefusedFileLeavesTheTable) {
     const std::string header = " n        Amax/min px/y fx/y\n";
     const std::string good = " 5 1 1 1 -1\n 40 1 1 -1\n";
-    const std::pair<const char*, std::string> refused[] = {
-        {"count above the capacity", "101 filtros\n" + header + good},
-        {"negative count", "-1 filtros\n" + header},
-        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n"},
-        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n"},
-        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n"},
-        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n"},
-        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n"},
-        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n"},
+    const char* badFilter2 = "* Parâmetros inválidos no filtro no. 2 do arquivo\n";
+    const char* badFilter1 = "* Parâmetros inválidos no filtro no. 1 do arquivo\n";
+    const std::tuple<const char*, std::string, std::string> refused[] = {
+        {"count above the capacity", "101 filtros\n" + header + good,
+         "* Número de filtros inválido no arquivo: 101 (máx=100)\n"},
+        {"negative count", "-1 filtros\n" + header, "* Número de filtros inválido no arquivo: -1 (máx=100)\n"},
+        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n", badFilter2},
+        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n", badFilter2},
+        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n", badFilter1},
+        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n", badFilter1},
+        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n", badFilter1},
+        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n", badFilter1},
     };
-    for (const auto& [name, content] : refused) {
+    for (const auto& [name, content, message] : refused) {
         specifyOneFilter();
         state.tableComputed = true;
+        console.clearOutput();
         EXPECT_EQ(read(content), SpecReadResult::refused) << name;
+        EXPECT_EQ(console.output(), message) << name;
         expectTableUnchanged();
     }
+}
+
+TEST_F(SpecificationFile, MalformedNumberEndsWith106AfterChangingNothing) {
+    specifyOneFilter();
+    try {
+        read("1 filtros\n header\n 5 1 1 1 -1\n 40 1 1 x\n");
+        ADD_FAILURE() << "the reader returned";
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 106);
+    }
+    expectTableUnchanged();
 }
 
 TEST_F(SpecificationFile, TableFileReadsBackAsItsSpecification) {

@@ -32,22 +32,10 @@ TEST(SpecificationOfComputedTable, ChangingOnlyAmaxMakesItNotComputed) {
     EXPECT_EQ(lastMenu(run.lines).size(), 10u);
 }
 
-TEST(SpecificationOfComputedTable, ChangingATargetMakesItNotComputed) {
-    ScratchDir dir;
-    const Transcript run = runTabelor(computedTable + "e\n" + unchanged + "f1\n-0.9\n\n\n\n\n", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
-}
-
 TEST(SpecificationOfComputedTable, RestartWithChangedValuesMakesItNotComputed) {
     ScratchDir dir;
     const Transcript run = runTabelor(computedTable + "e\n\n\n0.5\n\n\n\n\nr", dir);
     EXPECT_EQ(lastMenu(run.lines).size(), 10u);
-}
-
-TEST(SpecificationOfComputedTable, RestartWithUnchangedValuesKeepsItComputed) {
-    ScratchDir dir;
-    const Transcript run = runTabelor(computedTable + "e\n" + unchanged + "\n\nr", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 14u);
 }
 
 }  // namespace

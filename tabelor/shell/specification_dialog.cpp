@@ -60,12 +60,13 @@ void showEpsilonAlpha(const TableItem& item) {
 }
 
 /// Rebuilds a side's starting polynomial and targets when its order or zero
-/// count differs from what they were last built for.
-void prepareSide(Polynomial& poly, std::array<Real, 21>& targets, SideBuild& built, int order, int zeros) {
-    if (built.order == order && built.zeros == zeros) return;
+/// count differs from what they were last built for; true when it did.
+bool prepareSide(Polynomial& poly, std::array<Real, 21>& targets, SideBuild& built, int order, int zeros) {
+    if (built.order == order && built.zeros == zeros) return false;
     poly = initialPolynomial(order, zeros);
     initialExtremumValues(order, zeros, targets);
     built = {static_cast<std::int16_t>(order), static_cast<std::int16_t>(zeros)};
+    return true;
 }
 
 enum class FilterEnd { confirmed, restart };
@@ -75,6 +76,9 @@ FilterEnd specifyFilter(TableItem& item, int number, int count) {
     const MainValues remembered = MainValues::of(item);
     SideBuild builtX{item.order, item.originZeros};
     SideBuild builtY{item.order, item.infinityZeros};
+    // After a change and a change back (M) the five values match again, but
+    // the starting values were rebuilt and no longer match the results.
+    bool rebuilt = false;
     for (;;) {
         highlightOut.lineFeed();
         highlightOut << "[Filtro no. " << number << "] (de " << count << ")[:]";
@@ -90,12 +94,12 @@ FilterEnd specifyFilter(TableItem& item, int number, int count) {
 
         highlightOut << "[X(w)]:";
         highlightOut.endLine();
-        prepareSide(item.polyX, item.xExtremumValue, builtX, item.order, item.originZeros);
+        rebuilt |= prepareSide(item.polyX, item.xExtremumValue, builtX, item.order, item.originZeros);
         editExtremumTargets(item.xExtremumValue, item.epsilon, item.alpha, item.order, item.originZeros,
                             "αX(w)/Yr(w)", true);
         highlightOut << "[Y(w)]:";
         highlightOut.endLine();
-        prepareSide(item.polyY, item.yExtremumValue, builtY, item.order, item.infinityZeros);
+        rebuilt |= prepareSide(item.polyY, item.yExtremumValue, builtY, item.order, item.infinityZeros);
         editExtremumTargets(item.yExtremumValue, item.epsilon, item.alpha, item.order, item.infinityZeros,
                             "αY(w)/Xr(w)", false);
 
@@ -105,7 +109,7 @@ FilterEnd specifyFilter(TableItem& item, int number, int count) {
         if (key == 'M') continue;
         // Both ways out leave the new values in the item, so both mark a
         // changed specification as not computed.
-        if (!(MainValues::of(item) == remembered)) state.tableComputed = false;
+        if (rebuilt || !(MainValues::of(item) == remembered)) state.tableComputed = false;
         return key == 'R' ? FilterEnd::restart : FilterEnd::confirmed;
     }
 }

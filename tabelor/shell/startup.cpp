@@ -9,8 +9,6 @@
 
 namespace tabelor {
 
-namespace {
-
 void setUpGraphics(GraphSettings& g) {
     int driver = graphics::detect;
     int mode = 0;
@@ -33,6 +31,8 @@ void setUpGraphics(GraphSettings& g) {
         g.gridColor = 7;
     }
 }
+
+namespace {
 
 void showBanner() {
     clearScreen();

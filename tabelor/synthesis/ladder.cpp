@@ -219,6 +219,9 @@ void LadderSynthesis::createZero() {
     abortFlag = true;
 }
 
+// p := p/(s² + c1·s + c0) on the coefficients (cte untouched), from the low-order
+// end: a_j = c0·q_j + c1·q_(j−1) + q_(j−2). The last two q are the remainder, which
+// must vanish when the factor is really there.
 void LadderSynthesis::divideByQuadratic(Polynomial& p) {
     std::array<Real, maxPolynomialDegree + 1> q{};
     const int degree = p.degree;

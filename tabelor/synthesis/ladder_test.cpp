@@ -1,5 +1,7 @@
 #include "synthesis/ladder.h"
 
+#include "approx/compute_table.h"
+#include "console/console.h"
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "testing/item_checks.h"
@@ -92,6 +94,36 @@ TEST_F(Ladder, TerminationsThatDoNotExistAbort) {
         EXPECT_NE(output.find("* Realizaçäo duplamente terminada impossível: Resistência terminal näo positiva"),
                   std::string::npos)
             << output;
+    }
+}
+
+// With five zero pairs the working order is z1, z3, z5, z4, z2 (the highest first,
+// the lowest in the middle); the U dialog lists it, and taking every default (0 for
+// the last pole at infinity) gives the automatic ladder.
+TEST_F(Ladder, ChosenOrderListsTheWorkingZerosAndMatchesTheAutomaticOne) {
+    TableItem item = testing::specifiedItem(11, 1, 1, 0.5L, 100);
+    computeItem(item);
+    ASSERT_FALSE(abortFlag);
+    ASSERT_EQ(item.polyP.degree, 10);
+    const TableItem automatic = item;
+
+    console.clearOutput();
+    console.addKeys("\r\r\r\r\r0\r");
+    recalculating = true;
+    synthesizeLadder(item);
+    recalculating = false;
+    const std::string output = console.output();
+    EXPECT_FALSE(abortFlag);
+    EXPECT_EQ(console.keysLeft(), 0u);
+    std::size_t at = output.find("Zeros de transmissäo:");
+    for (int j : {1, 3, 5, 4, 2}) {
+        const std::string zero = formatFixed(item.zeroIm[j], toolboxSettings.realWidth, toolboxSettings.realDecimals);
+        at = output.find(zero + "j", at);
+        ASSERT_NE(at, std::string::npos) << "zero " << j << " out of order\n" << output;
+    }
+    for (int s = 1; s <= 11; ++s) {
+        EXPECT_EQ(item.ladderC[s], automatic.ladderC[s]) << s;
+        EXPECT_EQ(item.ladderL[s], automatic.ladderL[s]) << s;
     }
 }
 
