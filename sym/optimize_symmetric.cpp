@@ -199,6 +199,12 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
             break;
         }
         if (!readExtremumFrequencies(s, freq)) {
+            if (c.alphaC * c.stepFactor > alphaCeiling) {
+                symshared::writeLine("[*] Divergência: α ilimitado [*]");
+                regX = savedX;
+                result.end = OptimizationEnd::alphaUnbounded;
+                break;
+            }
             raiseAlpha(c);
             ++result.alphaRaises;
             freq = previous;
