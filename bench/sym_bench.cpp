@@ -8,8 +8,8 @@
 // Counters: converged (1/0), iterations, alphaRaises, rootDialogs, and how a
 // case that did not converge ended: stopped (iteration or time limit, as a key
 // would stop it), unsolvable (singular system), alphaUnbounded (α at its
-// ceiling), exitCode (a trap: 205 overflow,
-// 207 invalid operation) or killed (the hard time limit, e.g. inside the root finder).
+// ceiling), exitCode (a trap: 205 overflow, 207 invalid operation; 255 the
+// Enter keys ran out) or killed (the hard time limit, e.g. inside the root finder).
 
 #include "console/console.h"
 #include "optimize_symmetric.h"
