@@ -100,6 +100,7 @@ void BM_ResponseGraphCurves(benchmark::State& s) {
     const tabelor::GraphSettings& g = tabelor::state.graph;
     const tabelor::GraphAxes axes = tabelor::graphAxes(g, g.graphWMin, g.graphWMax, -60, 10, true);
     for (auto _ : s) {
+        const std::vector<Real> frequencies = tabelor::columnFrequencies(axes, g);
         long rows = 0;
         for (int i = 1; i <= 100; ++i) {
             const tabelor::TableItem& item = tabelor::state.table.items[i];
@@ -109,7 +110,7 @@ void BM_ResponseGraphCurves(benchmark::State& s) {
                 differentiateX();
                 derivative = regX;
             }
-            for (const tabelor::CurvePoint& p : tabelor::responseCurve(kind, item, derivative, axes, g)) rows += p.row;
+            for (const tabelor::CurvePoint& p : tabelor::responseCurve(kind, item, derivative, frequencies, axes, g)) rows += p.row;
         }
         benchmark::DoNotOptimize(rows);
     }

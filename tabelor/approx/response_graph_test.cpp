@@ -139,7 +139,7 @@ TEST(CurveFile, OneLineHoldsWAndYInScientificForm) {
 TEST(ResponseCurve, HasOnePointPerColumn) {
     const GraphSettings graph;
     const GraphAxes axes = graphAxes(graph, 0.1L, 10, -60, 10, true);
-    const std::vector<CurvePoint> points = responseCurve(2, testing::butterworth3(), Polynomial{}, axes, graph);
+    const std::vector<CurvePoint> points = responseCurve(2, testing::butterworth3(), Polynomial{}, columnFrequencies(axes, graph), axes, graph);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(graph.plotRight - graph.plotLeft + 1));
     EXPECT_NEAR(points.front().y, -10 * std::log10(1 + 1e-6L), 1e-12L);
     EXPECT_EQ(points.back().row, graph.plotBottom);  // −60 dB at w = 10

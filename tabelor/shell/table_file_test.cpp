@@ -137,8 +137,9 @@ TEST(TableFile, SaveCteAddsTheConstantColumnToEAndF) {
             std::vector<std::string> table = framedTable(file, title);
             ASSERT_GE(table.size(), 7u) << title;
             EXPECT_EQ(table[3].rfind("│ n│     cte│      a0│", 0) == 0, withCte) << title << ": " << table[3];
-            if (withCte && std::string(title) == "Polinômios E(s)")
+            if (withCte && std::string(title) == "Polinômios E(s)") {
                 EXPECT_EQ(table[6].rfind("│ 5│ 1.50000│ 0.13000│", 0), 0u) << table[6];
+            }
         }
         // P(s) always carries its constant
         EXPECT_EQ(framedTable(file, "Polinômios P(s)")[3].rfind("│ n│     cte│      a0│", 0), 0u);
