@@ -7,8 +7,9 @@
 // dialog ends only that case. The root finder's dialog is answered with Enter.
 // Counters: converged (1/0), iterations, alphaRaises, rootDialogs, and how a
 // case that did not converge ended: stopped (iteration or time limit, as a key
-// would stop it), unsolvable (singular system), exitCode (a trap: 205 overflow,
-// 207 invalid operation) or killed (the hard time limit, e.g. inside the root finder).
+// would stop it), unsolvable (singular system), alphaUnbounded (α at its
+// ceiling), exitCode (a trap: 205 overflow, 207 invalid operation; 255 the
+// Enter keys ran out) or killed (the hard time limit, e.g. inside the root finder).
 
 #include "console/console.h"
 #include "optimize_symmetric.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -39,7 +41,8 @@ constexpr double secondsLimit = 10;
 // A child still running this long after the soft limit is stuck inside one iteration.
 constexpr int hardLimitSeconds = 30;
 
-const char* const keysPath = "/tmp/sym_bench_keys.txt";
+// One file of Enter keys per benchmark run, opened afresh by every case.
+const std::string keysPath = "/tmp/sym_bench_keys_" + std::to_string(getpid()) + ".txt";
 
 struct CaseOutcome {
     int end = -1;  ///< sym::OptimizationEnd, or −1 when the child did not report
@@ -60,7 +63,8 @@ int occurrences(const std::string& text, const std::string& what) {
 }
 
 [[noreturn]] void runChild(int n, Real amin, Real amax, int resultFd, const std::string& outputPath) {
-    const int in = open(keysPath, O_RDONLY);
+    const int in = open(keysPath.c_str(), O_RDONLY);
+    if (in < 0) _exit(4);
     dup2(in, 0);
     const int out = open(outputPath.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
     dup2(out, 1);
@@ -120,7 +124,7 @@ void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
         std::stringstream text;
         text << in.rdbuf();
         transcript = text.str();
-        unlink(outputPath.c_str());
+        if (getenv("SYM_BENCH_KEEP") == nullptr) unlink(outputPath.c_str());
         state.SetIterationTime(outcome.end >= 0 ? outcome.seconds : hardLimitSeconds);
     }
     using sym::OptimizationEnd;
@@ -131,6 +135,7 @@ void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
     state.counters["rootDialogs"] = occurrences(transcript, "Problemas de convergência.");
     state.counters["stopped"] = outcome.end == static_cast<int>(OptimizationEnd::interrupted);
     state.counters["unsolvable"] = outcome.end == static_cast<int>(OptimizationEnd::unsolvable);
+    state.counters["alphaUnbounded"] = outcome.end == static_cast<int>(OptimizationEnd::alphaUnbounded);
     state.counters["exitCode"] = killed ? 0 : exitCode;
     state.counters["killed"] = killed;
 }
@@ -156,6 +161,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    unlink(keysPath);
+    unlink(keysPath.c_str());
     return 0;
 }

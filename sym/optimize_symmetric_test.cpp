@@ -92,6 +92,18 @@ TEST_F(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
     EXPECT_EQ(regY.a[0], 1);
 }
 
+// A hopeless continuation is stopped before α would overflow (a trap here),
+// with the iterate from the start of that iteration.
+TEST_F(OptimizeSymmetric, StopsRaisingAlphaAtTheCeiling) {
+    const Real alpha0 = sym::alphaCeiling * 0.6L;  // a first raise (×2) would pass the ceiling
+    const auto result = optimizeWithDefaults(5, 1, alpha0);
+    EXPECT_EQ(result.end, OptimizationEnd::alphaUnbounded);
+    EXPECT_EQ(result.alphaRaises, 0);
+    EXPECT_EQ(regX.cte, alpha0);
+    ASSERT_EQ(regY.degree, 4);
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(regY.a[i], regX.a[5 - i]) << "Y = Qr, a" << i;
+}
+
 // An interruption keeps the iterate from the start of that iteration (here the
 // initial approximation) and still finishes: X.cte = α₀, Y = Qr.
 TEST_F(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
