@@ -86,3 +86,17 @@ TEST(Screen, NoColorDropsOnlyTheColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Screen, DumbTerminalGetsNoControlSequences) {
+    testing_support::PtyOptions options;
+    options.args = {"exit", "2"};
+    options.env = {{"TERM", "dumb"}};
+    const auto run = testing_support::runInPty("console_probe", "", options);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.screen, "ready\r\nErro no. 2\r\n\r\n");
+    EXPECT_TRUE(run.modesRestored);
+}
+
+}  // namespace

@@ -64,10 +64,16 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool dumbTerminal() {
+    const char* type = std::getenv("TERM");
+    return type != nullptr && std::strcmp(type, "dumb") == 0;
+}
+
 class StandardDevice final : public Device {
 public:
+    // A terminal that declares itself dumb gets no control sequences: it is written like a transcript.
     StandardDevice()
-        : inputTerminal_(isatty(inputFd) == 1), outputTerminal_(isatty(outputFd) == 1) {}
+        : inputTerminal_(isatty(inputFd) == 1), outputTerminal_(isatty(outputFd) == 1 && !dumbTerminal()) {}
 
     void write(std::string_view bytes) override { writeAll(outputFd, bytes.data(), bytes.size()); }
 

@@ -73,6 +73,7 @@ GraphAxes drawGraphFrame(int kind, const GraphLimits& limits) {
 bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curveFile) {
     const GraphSettings& g = state.graph;
     const GraphAxes axes = drawGraphFrame(kind, limits);
+    const std::vector<Real> frequencies = columnFrequencies(axes, g);
     FilterTable& t = state.table;
     const int colors = graphics::maxColor();
     for (int i = 1; i <= t.count; ++i) {
@@ -85,7 +86,7 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curv
             differentiateX();
             derivative = regX;
         }
-        const std::vector<CurvePoint> points = responseCurve(kind, item, derivative, axes, g);
+        const std::vector<CurvePoint> points = responseCurve(kind, item, derivative, frequencies, axes, g);
         for (std::size_t k = 0; k < points.size(); ++k) {
             if (curveFile) {
                 *curveFile << curveFileLine(points[k]);
