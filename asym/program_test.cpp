@@ -134,3 +134,14 @@ TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AsymProgram, AnArrowKeyIsNoCommand) {
+    // Left is 0 then 75 = 'K': the scan code must not run K.
+    const auto run = runProgram("asym-approx", std::string("\x1b[D") + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.output.find("ε ainda"), std::string::npos) << run.output;
+}
+
+}  // namespace

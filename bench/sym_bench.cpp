@@ -1,9 +1,17 @@
 // Speed and reach of the symmetric optimization (the O command of sym-approx):
-// n = 3 … 20 with the lowest number of zeros at the origin (m = n mod 2) over a
-// grid of passband and stopband attenuations. Each case is run once; counters
-// report the iterations, the α raises of the continuation, the root-finder
-// dialogs answered with Enter, and whether it converged within the limits.
+// n = 3 … 20 with the fewest zeros at the origin (m = n mod 2), over a grid of
+// passband and stopband attenuations.
+//
+// Each case runs once, in a child process set up as sym-approx is (floating-point
+// traps on, the program's own root-finder dialog), so that a trap or an endless
+// dialog ends only that case. The root finder's dialog is answered with Enter.
+// Counters: converged (1/0), iterations, alphaRaises, rootDialogs, and how a
+// case that did not converge ended: stopped (iteration or time limit, as a key
+// would stop it), unsolvable (singular system), alphaUnbounded (α at its
+// ceiling), exitCode (a trap: 205 overflow, 207 invalid operation; 255 the
+// Enter keys ran out) or killed (the hard time limit, e.g. inside the root finder).
 
+#include "console/console.h"
 #include "optimize_symmetric.h"
 #include "poly/polynomial.h"
 #include "poly/toolbox.h"
@@ -13,12 +21,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <iostream>
+#include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -26,54 +37,23 @@ namespace {
 // A case that has not converged after this many iterations or this long is
 // stopped as a user would stop it, with a key.
 constexpr int iterationLimit = 20000;
-constexpr double secondsLimit = 20;
+constexpr double secondsLimit = 10;
+// A child still running this long after the soft limit is stuck inside one iteration.
+constexpr int hardLimitSeconds = 30;
 
-/// The program's console output goes to a scratch file for the length of one
-/// case, so that the benchmark report stays readable and the messages can be counted.
-class CapturedOutput {
-public:
-    CapturedOutput() {
-        std::fflush(stdout);
-        std::cout.flush();
-        saved_ = dup(1);
-        const int fd = open(path_, O_CREAT | O_TRUNC | O_WRONLY, 0600);
-        dup2(fd, 1);
-        close(fd);
-    }
-    ~CapturedOutput() { restore(); }
-    std::string finish() {
-        restore();
-        std::ifstream in(path_);
-        std::stringstream text;
-        text << in.rdbuf();
-        unlink(path_);
-        return text.str();
-    }
+// One file of Enter keys per benchmark run, opened afresh by every case.
+const std::string keysPath = "/tmp/sym_bench_keys_" + std::to_string(getpid()) + ".txt";
 
-private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(stdout);
-        std::cout.flush();
-        dup2(saved_, 1);
-        close(saved_);
-        saved_ = -1;
-    }
-    const char* path_ = "/tmp/sym_bench_output.txt";
-    int saved_ = -1;
+struct CaseOutcome {
+    int end = -1;  ///< sym::OptimizationEnd, or −1 when the child did not report
+    int iterations = 0;
+    int alphaRaises = 0;
+    double seconds = 0;
 };
 
-/// The root finder's convergence dialog reads the keyboard: answer every prompt with Enter.
-void answerDialogsWithEnter() {
-    const char* path = "/tmp/sym_bench_keys.txt";
-    {
-        std::ofstream keys(path);
-        for (int i = 0; i < 1000000; ++i) keys << '\n';
-    }
-    const int fd = open(path, O_RDONLY);
-    dup2(fd, 0);
-    close(fd);
-    unlink(path);
+void writeEnterKeys() {
+    std::ofstream keys(keysPath);
+    for (int i = 0; i < 1000000; ++i) keys << '\n';
 }
 
 int occurrences(const std::string& text, const std::string& what) {
@@ -82,7 +62,15 @@ int occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
-void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
+[[noreturn]] void runChild(int n, Real amin, Real amax, int resultFd, const std::string& outputPath) {
+    const int in = open(keysPath.c_str(), O_RDONLY);
+    if (in < 0) _exit(4);
+    dup2(in, 0);
+    const int out = open(outputPath.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    dup2(out, 1);
+    dup2(out, 2);
+    consoleInit(ProgramKind::sym);
+
     const int m = n % 2;
     const int s = (n - m) / 2 + 1;
     const Real epsilon = std::sqrt(power(10, 0.1L * amax) - 1);
@@ -90,33 +78,72 @@ void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
     sym::ExtremumArray targets{};
     for (int i = 1; i <= s - 1; ++i) targets[i] = sym::defaultExtremumTarget(i, s);
 
-    sym::OptimizationResult result;
+    symshared::initialApproximation(n, m);
+    int tests = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto stop = [&] { return ++tests > iterationLimit || elapsed() > secondsLimit; };
+    const auto result = sym::iterateSymmetric(n, m, alpha, 1e-12L, targets, stop);
+
+    CaseOutcome outcome{static_cast<int>(result.end), result.iterations, result.alphaRaises, elapsed()};
+    if (write(resultFd, &outcome, sizeof outcome) != sizeof outcome) _exit(3);
+    terminateProgram(0);  // flushes the console output
+}
+
+void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
+    CaseOutcome outcome;
+    int exitCode = 0;
+    bool killed = false;
     std::string transcript;
     for (auto _ : state) {
-        const Real savedRootTolerance = toolboxSettings.rootTolerance;
-        CapturedOutput output;
-        symshared::initialApproximation(n, m);
-        int tests = 0;
-        const auto start = std::chrono::steady_clock::now();
-        auto stop = [&] {
-            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            return ++tests > iterationLimit || elapsed.count() > secondsLimit;
-        };
-        result = sym::iterateSymmetric(n, m, alpha, 1e-12L, targets, stop);
-        transcript = output.finish();
-        toolboxSettings.rootTolerance = savedRootTolerance;  // the dialog may have raised it
+        const std::string outputPath = "/tmp/sym_bench_output_" + std::to_string(getpid()) + ".txt";
+        int fds[2];
+        if (pipe(fds) != 0) state.SkipWithError("pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            runChild(n, amin, amax, fds[1], outputPath);
+        }
+        close(fds[1]);
+        pollfd ready{fds[0], POLLIN, 0};
+        if (poll(&ready, 1, hardLimitSeconds * 1000) > 0 && read(fds[0], &outcome, sizeof outcome) != sizeof outcome) {
+            outcome = CaseOutcome{};
+        }
+        close(fds[0]);
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == 0) {
+            usleep(100000);
+            if (waitpid(child, &status, WNOHANG) == 0) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                killed = true;
+            }
+        }
+        if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
+        std::ifstream in(outputPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        transcript = text.str();
+        if (getenv("SYM_BENCH_KEEP") == nullptr) unlink(outputPath.c_str());
+        state.SetIterationTime(outcome.end >= 0 ? outcome.seconds : hardLimitSeconds);
     }
-    state.counters["converged"] = result.end == sym::OptimizationEnd::converged ? 1 : 0;
-    state.counters["iterations"] = result.iterations;
-    state.counters["alphaRaises"] = result.alphaRaises;
+    using sym::OptimizationEnd;
+    state.counters["converged"] = outcome.end == static_cast<int>(OptimizationEnd::converged);
+    state.counters["iterations"] = outcome.iterations;
+    state.counters["alphaRaises"] = outcome.end >= 0 ? outcome.alphaRaises
+                                                     : occurrences(transcript, "Divergência: α aumentado");
     state.counters["rootDialogs"] = occurrences(transcript, "Problemas de convergência.");
-    state.counters["unsolvable"] = result.end == sym::OptimizationEnd::unsolvable ? 1 : 0;
+    state.counters["stopped"] = outcome.end == static_cast<int>(OptimizationEnd::interrupted);
+    state.counters["unsolvable"] = outcome.end == static_cast<int>(OptimizationEnd::unsolvable);
+    state.counters["alphaUnbounded"] = outcome.end == static_cast<int>(OptimizationEnd::alphaUnbounded);
+    state.counters["exitCode"] = killed ? 0 : exitCode;
+    state.counters["killed"] = killed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    answerDialogsWithEnter();
+    writeEnterKeys();
     for (int n = 3; n <= 20; ++n) {
         for (Real amax : {0.1L, 1.0L, 3.0L}) {
             for (Real amin : {20.0L, 60.0L, 100.0L}) {
@@ -126,6 +153,7 @@ int main(int argc, char** argv) {
                 benchmark::RegisterBenchmark(name.str().c_str(),
                                              [=](benchmark::State& st) { optimizeCase(st, n, amin, amax); })
                     ->Iterations(1)
+                    ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
             }
         }
@@ -133,5 +161,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    unlink(keysPath.c_str());
     return 0;
 }

@@ -2,14 +2,13 @@
 
 #include "console/console.h"
 #include "poly/polynomial.h"
+#include "shared/program_shell.h"
 
 namespace sym {
 
 void writeBanner() {
-    highlightOut << "[Quelsan]";
-    highlightOut.endLine();
-    highlightOut << "[---------------------------------]";
-    highlightOut.endLine();
+    symshared::writeLine("[Quelsan]");
+    symshared::writeLine("[---------------------------------]");
     plainOut << "Aproximaçöes racionais simétricas - Versäo " << "2.1c de 30/07/93" << " - Precisäo "
              << "extendida";
     plainOut.endLine();

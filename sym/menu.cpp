@@ -4,6 +4,7 @@
 #include "optimization_command.h"
 #include "parameters_command.h"
 #include "register_commands.h"
+#include "shared/program_shell.h"
 
 namespace sym {
 
@@ -27,20 +28,9 @@ constexpr const char* menuLines[] = {
     "- [Cr]: Este menu",
 };
 
-void writePromptMark() {
-    if (whereX() > 1) highlightOut.endLine();
-    highlightOut << "[#]";
-    highlightOut.endLine();
-}
-
 }  // namespace
 
-void printMenu() {
-    for (const char* line : menuLines) {
-        highlightOut << line;
-        highlightOut.endLine();
-    }
-}
+void printMenu() { symshared::printMenu(menuLines); }
 
 void runCommand(int key, SymState& state) {
     switch (key) {
@@ -61,10 +51,7 @@ void runCommand(int key, SymState& state) {
 }
 
 void menuLoop(SymState& state) {
-    for (;;) {
-        writePromptMark();
-        runCommand(readKeyUpper(), state);
-    }
+    symshared::menuLoop([&state](int key) { runCommand(key, state); });
 }
 
 }  // namespace sym

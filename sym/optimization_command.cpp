@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "optimize_symmetric.h"
 #include "poly/polynomial.h"
-#include "poly/toolbox.h"
+#include "shared/program_shell.h"
 
 #include <cmath>
 
@@ -11,21 +11,11 @@ namespace sym {
 
 namespace {
 
-void writeValueLine(const char* label, Real value) {
-    highlightOut << label;
-    highlightOut.writeReal(value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-    highlightOut.endLine();
-}
-
 void askApproximation(SymState& state) {
-    plainOut << "Grau da aproximaçäo a obter";
-    readInt(state.order);
-    plainOut << "No. de zeros na orígem p/α.Q(w)/Qr(w)";
-    readInt(state.originZeros);
-    plainOut << "Atenuaçäo mínima na banda de rejeiçäo";
-    readReal(state.amin);
-    plainOut << "Atenuaçäo máxima na banda passante";
-    readReal(state.amax);
+    symshared::promptInt("Grau da aproximaçäo a obter", state.order);
+    symshared::promptInt("No. de zeros na orígem p/α.Q(w)/Qr(w)", state.originZeros);
+    symshared::promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin);
+    symshared::promptReal("Atenuaçäo máxima na banda passante", state.amax);
 }
 
 /// For even n: asks for K(jw) = (2αQ − Qr)/Qr, whose stopband floor stays at
@@ -41,27 +31,25 @@ void askModifiedApproximation(SymState& state) {
     if (state.modifiedApproximation) {
         state.alpha = std::sqrt((state.alpha * state.alpha + 1) / 2);
         highlightOut.lineFeed();
-        writeValueLine("[α] modificado para: ", state.alpha);
+        symshared::writeRealLine("[α] modificado para: ", state.alpha);
     }
 }
 
 }  // namespace
 
 void optimizationCommand(SymState& state) {
-    highlightOut << "[Otimizaçäo para aproximaçäo racional simétrica]:";
-    highlightOut.endLine();
+    symshared::writeLine("[Otimizaçäo para aproximaçäo racional simétrica]:");
     askApproximation(state);
     // ε and α need attenuations above 0 dB: 10^(a/10) − 1 must be positive.
     if (state.amax <= 0 || state.amin <= 0) {
-        highlightOut << "[*] Parâmetros inválidos [*]";
-        highlightOut.endLine();
+        symshared::writeRefusal("Parâmetros inválidos");
         return;
     }
     state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
     highlightOut.lineFeed();
-    writeValueLine("[ε]: ", state.epsilon);
+    symshared::writeRealLine("[ε]: ", state.epsilon);
     state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
-    writeValueLine("[α]: ", state.alpha);
+    symshared::writeRealLine("[α]: ", state.alpha);
     state.alphaUnmodified = state.alpha;
     askModifiedApproximation(state);
     optimizeSymmetric(state.order, state.originZeros, state.alpha, state.optimizationTolerance);

@@ -9,6 +9,7 @@
 #include "shared/coefficient_polynomial.h"
 #include "shared/extremum_polynomial.h"
 #include "shared/initial_approximation.h"
+#include "shared/program_shell.h"
 #include "shared/progress_line.h"
 
 #include <cmath>
@@ -96,8 +97,7 @@ void finishOptimization(Real alpha0) {
     trimPolynomial(regY);
     regX.cte = regX.cte * alpha0;
     highlightOut.lineFeed();
-    highlightOut << "[*] Otimizaçäo completa [*]";
-    highlightOut.endLine();
+    symshared::writeLine("[*] Otimizaçäo completa [*]");
 }
 
 /// The state of the continuation in α across iterations.
@@ -157,8 +157,7 @@ Real defaultExtremumTarget(int i, int s) { return (i - s) % 2 != 0 ? -1 : 1; }
 
 OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance) {
     if (!parametersValid(n, m)) {
-        highlightOut << "[*] Parâmetros inválidos [*]";
-        highlightOut.endLine();
+        symshared::writeRefusal("Parâmetros inválidos");
         return {};
     }
     const int k = symshared::chebyshevOrder(n, m);
@@ -194,13 +193,18 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
         findExtremumRoots(m);
         if (stop()) {
             // The key stays waiting: the menu loop reads it as its next command.
-            highlightOut << "[*] Cálculo interrompido [*]";
-            highlightOut.endLine();
+            symshared::writeLine("[*] Cálculo interrompido [*]");
             regX = savedX;
             result.end = OptimizationEnd::interrupted;
             break;
         }
         if (!readExtremumFrequencies(s, freq)) {
+            if (c.alphaC * c.stepFactor > alphaCeiling) {
+                symshared::writeLine("[*] Divergência: α ilimitado [*]");
+                regX = savedX;
+                result.end = OptimizationEnd::alphaUnbounded;
+                break;
+            }
             raiseAlpha(c);
             ++result.alphaRaises;
             freq = previous;

@@ -14,7 +14,13 @@ namespace sym {
 /// Extremum targets or frequencies, [1..20] (index 0 unused).
 using ExtremumArray = std::array<Real, 21>;
 
-enum class OptimizationEnd { invalidParameters, converged, interrupted, unsolvable };
+/// How the iteration ended; alphaUnbounded: the continuation would have raised α
+/// beyond alphaCeiling (the iteration cannot recover, and α would overflow).
+enum class OptimizationEnd { invalidParameters, converged, interrupted, unsolvable, alphaUnbounded };
+
+/// The largest α the continuation raises to: far below the 80-bit limit (about
+/// 1.19E+4932), so that α and its products with the system's powers of W < 1 stay finite.
+inline constexpr Real alphaCeiling = 1e4000L;
 
 struct OptimizationResult {
     OptimizationEnd end = OptimizationEnd::invalidParameters;

@@ -2,6 +2,7 @@
 
 #include "poly/polynomial.h"
 #include "poly/toolbox.h"
+#include "poly/toolbox_test_support.h"
 #include "shared/initial_approximation.h"
 
 #include <cmath>
@@ -18,6 +19,14 @@ Real alphaFor(Real amin, Real amax) {
 }
 
 Real ratioAt(Real w) { return evaluate(regX, w) / evaluate(regY, w); }
+
+// sym-approx's variants of the toolbox (its solver message, its root-finder
+// dialog) and the traps on, so that no inf or nan goes unnoticed.
+class OptimizeSymmetric : public ::testing::Test {
+protected:
+    void SetUp() override { resetToolbox(); }
+    ProgramScope program{ProgramKind::sym};
+};
 
 sym::OptimizationResult optimizeWithDefaults(int n, int m, Real alpha0) {
     symshared::initialApproximation(n, m);
@@ -42,7 +51,7 @@ struct ConvergingCase {
 
 // The invariants of a converged optimization: the prescribed value at every
 // extremum, α₀ at w = 1, Q(1) = Qr(1) = 1, and K(1/w)/ε = α²/(K(w)/ε).
-TEST(OptimizeSymmetric, ConvergedFunctionMeetsItsTargetsAndMirrors) {
+TEST_F(OptimizeSymmetric, ConvergedFunctionMeetsItsTargetsAndMirrors) {
     const ConvergingCase cases[] = {
         {3, 1, 40, 1}, {4, 0, 40, 1}, {4, 2, 50, 0.5}, {5, 1, 60, 0.5},
         {6, 0, 60, 1}, {7, 1, 80, 0.1}, {8, 2, 70, 1}, {9, 3, 90, 0.2},
@@ -71,7 +80,7 @@ TEST(OptimizeSymmetric, ConvergedFunctionMeetsItsTargetsAndMirrors) {
 }
 
 // n = m: no extrema; one iteration gives Q(w) = w^n.
-TEST(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
+TEST_F(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
     const auto result = optimizeWithDefaults(3, 3, 7);
     EXPECT_EQ(result.end, OptimizationEnd::converged);
     EXPECT_EQ(result.iterations, 1);
@@ -83,9 +92,21 @@ TEST(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
     EXPECT_EQ(regY.a[0], 1);
 }
 
+// A hopeless continuation is stopped before α would overflow (a trap here),
+// with the iterate from the start of that iteration.
+TEST_F(OptimizeSymmetric, StopsRaisingAlphaAtTheCeiling) {
+    const Real alpha0 = sym::alphaCeiling * 0.6L;  // a first raise (×2) would pass the ceiling
+    const auto result = optimizeWithDefaults(5, 1, alpha0);
+    EXPECT_EQ(result.end, OptimizationEnd::alphaUnbounded);
+    EXPECT_EQ(result.alphaRaises, 0);
+    EXPECT_EQ(regX.cte, alpha0);
+    ASSERT_EQ(regY.degree, 4);
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(regY.a[i], regX.a[5 - i]) << "Y = Qr, a" << i;
+}
+
 // An interruption keeps the iterate from the start of that iteration (here the
 // initial approximation) and still finishes: X.cte = α₀, Y = Qr.
-TEST(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
+TEST_F(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
     symshared::initialApproximation(5, 1);
     const Polynomial initial = regX;
     ExtremumArray targets{};

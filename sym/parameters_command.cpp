@@ -1,36 +1,25 @@
 #include "parameters_command.h"
 
-#include "console/console.h"
 #include "poly/toolbox.h"
+#include "shared/program_shell.h"
 
 namespace sym {
 
-namespace {
-
-void editReal(const char* label, Real& value) {
-    plainOut << label;
-    readReal(value);
-}
-
-void editInt(const char* label, std::int16_t& value) {
-    plainOut << label;
-    readInt(value);
-}
-
-}  // namespace
+using symshared::promptInt;
+using symshared::promptReal;
 
 void parametersCommand(SymState& state) {
     ToolboxSettings& t = toolboxSettings;
-    editReal("Tol. p/raizes", t.rootTolerance);
-    editReal("Aprox. inicial real", t.initialApproxRe);
-    editReal("Aprox. inicial imag", t.initialApproxIm);
-    editReal("Tol. p/normalizaçäo", t.trimThreshold);
-    editReal("Tol. p/otimizaçäo", state.optimizationTolerance);
-    editReal("Tol. p/pivot", t.pivotTolerance);
-    editReal("Limite inicial x no gráfico", state.plotLimitX);
-    editReal("Limite inicial y no gráfico", state.plotLimitY);
-    editInt("Campo para reais", t.realWidth);
-    editInt("Decimais para reais", t.realDecimals);
+    promptReal("Tol. p/raizes", t.rootTolerance);
+    promptReal("Aprox. inicial real", t.initialApproxRe);
+    promptReal("Aprox. inicial imag", t.initialApproxIm);
+    promptReal("Tol. p/normalizaçäo", t.trimThreshold);
+    promptReal("Tol. p/otimizaçäo", state.optimizationTolerance);
+    promptReal("Tol. p/pivot", t.pivotTolerance);
+    promptReal("Limite inicial x no gráfico", state.plotLimitX);
+    promptReal("Limite inicial y no gráfico", state.plotLimitY);
+    promptInt("Campo para reais", t.realWidth);
+    promptInt("Decimais para reais", t.realDecimals);
 }
 
 }  // namespace sym

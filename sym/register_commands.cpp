@@ -7,22 +7,12 @@
 #include "poly/polyfile.h"
 #include "poly/polynomial.h"
 #include "poly/roots.h"
+#include "shared/program_shell.h"
 
 namespace sym {
 
-namespace {
-
-void heading(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
-
-void refuse(const char* text) {
-    highlightOut << "[*] " << text << " [*]";
-    highlightOut.endLine();
-}
-
-}  // namespace
+using symshared::writeLine;
+using symshared::writeRefusal;
 
 void readPolynomialCommand() {
     // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
@@ -37,25 +27,25 @@ void readPolynomialCommand() {
 }
 
 void listNumeratorCommand() {
-    heading("[α.Q(w)]:");
+    writeLine("[α.Q(w)]:");
     listPolynomial(regX);
 }
 
 void listFunctionCommand() {
-    heading("[Numerador de α.Q(w)/Qr(w)]:");
+    writeLine("[Numerador de α.Q(w)/Qr(w)]:");
     listPolynomial(regX);
-    heading("[Denominador de α.Q(w)/Qr(w)]:");
+    writeLine("[Denominador de α.Q(w)/Qr(w)]:");
     listPolynomial(regY);
 }
 
 void generateKsCommand(const SymState& state) {
     // P(s).cte = Y.cte / X.cte / ε: both must be non-zero.
     if (state.epsilon == 0) {
-        refuse("ε ainda näo calculado: use antes a [O]timizaçäo");
+        writeRefusal("ε ainda näo calculado: use antes a [O]timizaçäo");
         return;
     }
     if (regX.cte == 0) {
-        refuse("Constante α nula");
+        writeRefusal("Constante α nula");
         return;
     }
     regZ = regX;
@@ -66,12 +56,7 @@ void generateKsCommand(const SymState& state) {
     makeMonic(regY);
     regY.cte = regY.cte / regX.cte / state.epsilon;
     regX.cte = 1;
-    highlightOut << "Polinômio [P(s)]:";
-    highlightOut.endLine();
-    listPolynomial(regY);
-    highlightOut << "Polinômio [F(s)]:";
-    highlightOut.endLine();
-    listPolynomial(regX);
+    symshared::listCharacteristicPolynomials();
     regX = regZ;
     regY = regT;
 }
@@ -80,7 +65,7 @@ void scaleFrequencyCommand() { normalizeFrequency(); }
 
 void plotCommand(SymState& state) {
     if (!graphics::graphicsAvailable()) {
-        refuse("Modo gráfico indisponível");
+        writeRefusal("Modo gráfico indisponível");
         return;
     }
     PlotView view{0, state.plotLimitX, -state.plotLimitY, state.plotLimitY};
@@ -96,7 +81,7 @@ void plotCommand(SymState& state) {
 }
 
 void rootsCommand() {
-    heading("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
+    writeLine("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
     findRootsBairstow();
     listRootList();
 }

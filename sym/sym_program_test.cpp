@@ -229,6 +229,31 @@ TEST_F(SymProgram, ModifiedApproximationLowersAlpha) {
     EXPECT_NEAR(static_cast<double>(file("x").cte / modified - 1), 0.0, 1e-17);
 }
 
+// n = 5 at 20 dB: the extrema stop being real, α is doubled, brought back by
+// √2 once the iteration settles within 0.5, and the run ends at α₀ on target.
+TEST_F(SymProgram, RaisesAlphaWhenTheExtremaAreLostAndBringsItBack) {
+    const auto r = run("o5\n1\n20\n\n\n\n" "Lx\ny\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    const Real alpha0 = alphaFor(20, 1);
+    const size_t raised = r.output.find("Divergência: α aumentado p/");
+    const size_t reduced = r.output.find("Convergência: α reduzido p/");
+    const size_t final = r.output.find("Convergência: α final = ");
+    ASSERT_NE(raised, std::string::npos);
+    ASSERT_LT(raised, reduced);
+    ASSERT_LT(reduced, final);
+    ASSERT_LT(final, r.output.find("Otimizaçäo completa"));
+    EXPECT_NEAR(static_cast<double>(symtest::realAfter(r.output, "α aumentado p/") / alpha0), 2.0, 1e-17);
+    EXPECT_NEAR(static_cast<double>(symtest::realAfter(r.output, "α reduzido p/") / alpha0 - std::sqrt(2.0L)), 0.0, 1e-17);
+    EXPECT_EQ(symtest::realAfter(r.output, "α final = "), symtest::realAfter(r.output, "α: "));
+
+    const PolyFile x = file("x"), y = file("y");
+    const auto extrema = symtest::extremaInBand(x, y, false);
+    ASSERT_EQ(extrema.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[0])), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[1])), -1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, 1) / alpha0), 1.0, 1e-15);
+}
+
 struct InvalidCase {
     const char* keys;
     const char* why;

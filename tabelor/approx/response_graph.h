@@ -73,8 +73,11 @@ struct CurvePoint {
 };
 /// One line of the curve file: w and y in the 23-character scientific form.
 std::string curveFileLine(const CurvePoint& point);
-/// The points of one item for the columns plotLeft..plotRight (derivative: E′ for kind 3).
+/// The frequencies of the columns plotLeft..plotRight (one drawing shares them).
+std::vector<Real> columnFrequencies(const GraphAxes& axes, const GraphSettings& graph);
+/// The points of one item at those frequencies (derivative: E′ for kind 3).
 std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Polynomial& derivative,
-                                      const GraphAxes& axes, const GraphSettings& graph);
+                                      const std::vector<Real>& frequencies, const GraphAxes& axes,
+                                      const GraphSettings& graph);
 
 }  // namespace tabelor

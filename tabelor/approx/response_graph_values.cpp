@@ -72,17 +72,24 @@ std::string curveFileLine(const CurvePoint& point) {
     return formatScientific(point.w) + " " + formatScientific(point.y);
 }
 
+std::vector<Real> columnFrequencies(const GraphAxes& axes, const GraphSettings& graph) {
+    std::vector<Real> frequencies;
+    for (int c = graph.plotLeft; c <= graph.plotRight; ++c) frequencies.push_back(columnFrequency(axes, c));
+    return frequencies;
+}
+
 std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Polynomial& derivative,
-                                      const GraphAxes& axes, const GraphSettings& graph) {
+                                      const std::vector<Real>& frequencies, const GraphAxes& axes,
+                                      const GraphSettings& graph) {
     std::vector<CurvePoint> points;
-    points.reserve(static_cast<std::size_t>(std::max(0, graph.plotRight - graph.plotLeft + 1)));
-    for (int c = graph.plotLeft; c <= graph.plotRight; ++c) {
+    points.reserve(frequencies.size());
+    for (Real w : frequencies) {
         CurvePoint point;
-        point.w = columnFrequency(axes, c);
+        point.w = w;
         switch (kind) {
-            case 1: point.y = characteristicValue(item, point.w); break;
-            case 2: point.y = gainValue(item, point.w); break;
-            default: point.y = groupDelayValue(item.polyE, derivative, point.w); break;
+            case 1: point.y = characteristicValue(item, w); break;
+            case 2: point.y = gainValue(item, w); break;
+            default: point.y = groupDelayValue(item.polyE, derivative, w); break;
         }
         point.row = mapY(axes, graph, point.y);
         points.push_back(point);

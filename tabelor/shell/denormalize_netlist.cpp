@@ -61,7 +61,7 @@ std::string spiceNetlist(const std::vector<LadderElement>& ladder, int order, Re
     net += "* V(out) = 1 V (0 dB) na transmissao maxima\n";  // ASCII: not every simulator reads UTF-8
     LadderNodes nodes(order);
     const Real amplitude = rg > 0 && rl > 0 ? 2 * std::sqrt(rg / rl) : 1;
-    net += "VG gen 0 AC " + number(amplitude) + "\n";
+    net += "VG gen 0 DC 0 AC " + number(amplitude) + "\n";
     net += "RG gen " + nodes.current() + " " + number(rg) + "\n";
     for (int s = 1; s <= order; ++s) {
         const Section& section = sections[s];

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/textfile.h"
+#include "graphics/graphics.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -57,6 +58,14 @@ int main(int argc, char** argv) {
     highlightOut << "[ready]";
     plainOut.endLine();
     if (command == "divide") {
+        Real x = 1 / zero;
+        plainOut << formatCompact(x);
+    } else if (command == "graph-divide") {
+        // A failure while a graph is on screen.
+        graphics::initGraph(graphics::vga, graphics::vgaMode640x480, "");
+        graphics::enterGraphicsMode();
+        graphics::line(0, 0, graphics::maxX(), graphics::maxY());
+        graphics::present();
         Real x = 1 / zero;
         plainOut << formatCompact(x);
     } else if (command == "overflow") {

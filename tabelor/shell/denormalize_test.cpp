@@ -1,0 +1,266 @@
+#include "shell/denormalize.h"
+
+#include "console/console.h"
+#include "shell/denormalize_netlist.h"
+#include "shell/state.h"
+#include "shell/testing/hand_built_table.h"
+#include "testing/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <cstdlib>
+#include <numbers>
+#include <sstream>
+
+namespace tabelor {
+namespace {
+
+using testing_support::readFile;
+using testing_support::ScratchDir;
+
+constexpr Real pi = std::numbers::pi_v<Real>;
+
+TEST(Denormalization, ScalesByFiftyOhmsAndOneKilohertz) {
+    DenormalizationSettings s{true, true, 50, 1000};
+    EXPECT_EQ(frequencyScale(s), 1000 * 2 * pi);
+    TableItem item;
+    item.order = 2;
+    item.rg = 1;
+    item.rl = 2;
+    item.ladderC[1] = 1;
+    item.ladderL[2] = 1;
+    const std::vector<LadderElement> ladder = scaledLadder(item, s.impedanceFactor, frequencyScale(s));
+    ASSERT_EQ(ladder.size(), 4u);
+    EXPECT_EQ(ladder[0].value, 50);
+    EXPECT_EQ(ladder[1].value, 100);
+    EXPECT_EQ(ladder[2].kind, 'C');
+    EXPECT_NEAR(ladder[2].value, 1 / (50 * 2 * pi * 1000), 1e-24L);
+    EXPECT_EQ(ladder[3].kind, 'L');
+    EXPECT_NEAR(ladder[3].value, 50 / (2 * pi * 1000), 1e-19L);
+}
+
+TEST(Denormalization, FrequencyScaleIsOneWithoutDenormalizingAndRadiansWithoutHertz) {
+    EXPECT_EQ(frequencyScale({false, true, 50, 1000}), 1);
+    EXPECT_EQ(frequencyScale({true, false, 50, 1000}), 1000);
+}
+
+TEST(ElementFile, ListsTerminationsAndThePresentElementsOnly) {
+    state = TabelorState{};
+    ScratchDir dir;
+    writeElementFile(dir.file("ladder.txt"), scaledLadder(testing::butterworth3(), 1, 1));
+    EXPECT_EQ(readFile(dir.file("ladder.txt")),
+              "RG       1.000000000000000000\n"
+              "RL       1.000000000000000000\n"
+              "C1       1.000000000000000000\n"
+              "L2       2.000000000000000000\n"
+              "C3       1.000000000000000000\n");
+}
+
+TEST(ElementFile, NetlistNamesEndInCirOrSp) {
+    for (const char* name : {"a.cir", "A.CIR", "dir/b.sp", "x.Sp"}) EXPECT_TRUE(isNetlistName(name)) << name;
+    for (const char* name : {"a.txt", "cir", "a.spice", "a.cir.txt", "asp"}) EXPECT_FALSE(isNetlistName(name)) << name;
+}
+
+TEST(SpiceNetlist, PlacesShuntBranchesAndSeriesArmsFromTheGenerator) {
+    TableItem item = testing::fifthOrderWithZeros();
+    item.ladderL[1] = 0.5L;  // a series L in the first shunt branch, to show its inner node
+    const std::string net = spiceNetlist(scaledLadder(item, 1, 1), item.order, 1);
+    auto value = [](Real v) { std::string t = formatScientific(v); return t.substr(t.front() == ' '); };
+    const std::string expected =
+        "* Ladder LC d. t. de ordem 5\n"
+        "* V(out) = 1 V (0 dB) na transmissao maxima\n"
+        "VG gen 0 DC 0 AC " + value(2) + "\n"
+        "RG gen n1 " + value(1) + "\n"
+        "L1 n1 m1 " + value(0.5L) + "\n"
+        "C1 m1 0 " + value(1.1L) + "\n"
+        "L2 n1 n2 " + value(1.2L) + "\n"
+        "C2 n1 n2 " + value(0.2L) + "\n"
+        "C3 n2 0 " + value(1.8L) + "\n"
+        "L4 n2 out " + value(1.1L) + "\n"
+        "C4 n2 out " + value(0.6L) + "\n"
+        "C5 out 0 " + value(1.0L) + "\n"
+        "RL out 0 " + value(1) + "\n"
+        ".ac dec 200 " + value(1 / (2 * pi) / 10) + " " + value(1 / (2 * pi) * 10) + "\n"
+        ".end\n";
+    EXPECT_EQ(net, expected);
+}
+
+TEST(SpiceNetlist, AnEvenOrderEndsWithASeriesArmIntoTheLoad) {
+    TableItem item;
+    item.order = 4;
+    item.rg = 2;
+    item.rl = 0.5L;
+    item.ladderC[1] = 1;
+    item.ladderL[2] = 1;
+    item.ladderC[3] = 1;
+    item.ladderL[4] = 1;
+    const std::string net = spiceNetlist(scaledLadder(item, 1, 1), item.order, 1);
+    EXPECT_NE(net.find("C1 n1 0 "), std::string::npos);
+    EXPECT_NE(net.find("L2 n1 n2 "), std::string::npos);
+    EXPECT_NE(net.find("C3 n2 0 "), std::string::npos);
+    EXPECT_NE(net.find("L4 n2 out "), std::string::npos);
+    EXPECT_NE(net.find("RL out 0 "), std::string::npos);
+    // 2·sqrt(Rg/Rl) = 4 V gives 1 V at the load when all the available power arrives
+    EXPECT_NE(net.find("VG gen 0 DC 0 AC 4.00000000000000E+0000\n"), std::string::npos) << net;
+}
+
+}  // namespace
+}  // namespace tabelor
+
+// ---------------------------------------------------------------------------
+// Through the program: a Cauer ladder listed, denormalized and saved
+
+namespace tabelor {
+namespace {
+
+using testing_support::readFile;
+using testing_support::RunOptions;
+using testing_support::runProgram;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+constexpr Real cauerAmax = 1, cauerAmin = 40;
+
+const std::string cauerSpecification =
+    "1 filtros\n"
+    " n        Amax/min px/y fx/y\n"
+    " 5    1.0000000000    1  1 -1\n"
+    "     40.0000000000    1  1 -1\n";
+
+/// Keys of one L command on a one-item table: five polynomials and two root
+/// lists not saved, the denormalization answers, the ladder file name, and the
+/// lattice listing not saved.
+std::string listingKeys(const std::string& denormalizationAnswers, const std::string& fileName) {
+    return "L" + std::string(7, '\n') + denormalizationAnswers + fileName + "\n" + "\n";
+}
+
+class CauerLadderFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new ScratchDir;
+        writeFile(dir_->file("cauer.txt"), cauerSpecification);
+        // 50 Ω and 1 kHz; the second listing keeps the answers of the first
+        const std::string keys = "Acauer.txt\nC" + listingKeys("SS50\n1000\n", "cauer.cir") +
+                                 listingKeys("\n\n\n\n", "cauer.lad") + "\x1bS";
+        run_ = new testing_support::ProgramRun(runProgram("tabelor", keys, RunOptions{{}, {}, dir_->path()}));
+    }
+    static void TearDownTestSuite() {
+        delete run_;
+        delete dir_;
+    }
+    static ScratchDir* dir_;
+    static testing_support::ProgramRun* run_;
+};
+
+ScratchDir* CauerLadderFiles::dir_ = nullptr;
+testing_support::ProgramRun* CauerLadderFiles::run_ = nullptr;
+
+TEST_F(CauerLadderFiles, ElementFileHoldsTheScaledTerminationsAndSevenElements) {
+    ASSERT_EQ(run_->exitStatus, 0) << run_->output;
+    std::istringstream file(readFile(dir_->file("cauer.lad")));
+    std::vector<std::string> names;
+    std::vector<Real> values;
+    for (std::string name, value; file >> name >> value;) {
+        names.push_back(name);
+        values.push_back(std::strtold(value.c_str(), nullptr));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"RG", "RL", "C1", "C2", "L2", "C3", "C4", "L4", "C5"}));
+    ASSERT_EQ(values.size(), 9u);
+    EXPECT_NEAR(values[0], 50, 1e-12L);  // odd order: rg = rl = 1, times 50 Ω
+    EXPECT_NEAR(values[1], 50, 1e-12L);
+    for (Real v : values) EXPECT_GT(v, 0);
+    // a capacitance of about 1 F normalized becomes about 1/(50·2π·1000) F
+    EXPECT_GT(values[2], 0.1L / (50 * 2 * pi * 1000));
+    EXPECT_LT(values[2], 10 / (50 * 2 * pi * 1000));
+}
+
+TEST_F(CauerLadderFiles, NetlistCarriesTheSameValues) {
+    ASSERT_EQ(run_->exitStatus, 0) << run_->output;
+    const std::string net = readFile(dir_->file("cauer.cir"));
+    EXPECT_EQ(net.rfind("* Ladder LC d. t. de ordem 5\n", 0), 0u) << net;
+    for (const char* element : {"RG gen n1 ", "C1 n1 0 ", "L2 n1 n2 ", "C2 n1 n2 ", "C3 n2 0 ", "L4 n2 out ",
+                                "C4 n2 out ", "C5 out 0 ", "RL out 0 ", ".ac dec 200 ", ".end\n"})
+        EXPECT_NE(net.find(element), std::string::npos) << element;
+}
+
+/// (frequency in Hz, attenuation in dB) from an ngspice run of the netlist.
+std::vector<std::pair<Real, Real>> simulate(const std::string& folder, const std::string& netlist) {
+    std::string deck = readFile(folder + "/" + netlist);
+    deck.insert(deck.rfind(".end"), ".control\nrun\nwrdata response.txt vdb(out)\n.endc\n");
+    writeFile(folder + "/deck.cir", deck);
+    // ngspice -b ends with status 1 when the deck has no .print line even though
+    // the .control block ran: the data file tells whether it did
+    const std::string command = "cd '" + folder + "' && ngspice -b deck.cir > ngspice.log 2>&1";
+    [[maybe_unused]] int status = std::system(command.c_str());
+    std::vector<std::pair<Real, Real>> response;
+    std::istringstream data(readFile(folder + "/response.txt"));
+    for (std::string line; std::getline(data, line);) {
+        std::istringstream fields(line);
+        long double f = 0, db = 0;
+        if (fields >> f >> db) response.push_back({f, -db});
+    }
+    return response;
+}
+
+TEST_F(CauerLadderFiles, SimulatedNetlistMeetsTheSpecification) {
+    if (std::system("command -v ngspice > /dev/null 2>&1") != 0) GTEST_SKIP() << "ngspice is not installed";
+    ASSERT_EQ(run_->exitStatus, 0) << run_->output;
+    const auto response = simulate(dir_->path(), "cauer.cir");
+    ASSERT_GT(response.size(), 300u) << readFile(dir_->file("ngspice.log"));
+    const Real edge = 1000;  // Hz: the passband edge, 1 rad/s scaled
+    Real passbandMax = 0, stopbandMin = 1e9L, stopbandStart = 0;
+    for (const auto& [f, loss] : response) {
+        if (f <= edge * (1 + 1e-9L)) passbandMax = std::max(passbandMax, loss);
+        else if (stopbandStart == 0 && loss >= cauerAmin - 0.05L) stopbandStart = f;
+        if (stopbandStart != 0) stopbandMin = std::min(stopbandMin, loss);
+    }
+    EXPECT_NEAR(passbandMax, cauerAmax, 0.02L);
+    ASSERT_GT(stopbandStart, edge);
+    EXPECT_LT(stopbandStart, 2 * edge);
+    EXPECT_GE(stopbandMin, cauerAmin - 0.05L);
+    EXPECT_LE(stopbandMin, cauerAmin + 1);
+}
+
+}  // namespace
+}  // namespace tabelor
+
+namespace tabelor {
+namespace {
+
+/// The lines of a transcript that begin with text.
+std::vector<std::string> linesStartingWith(const std::string& transcript, const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(transcript);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(text, 0) == 0) found.push_back(line);
+    return found;
+}
+
+TEST(DenormalizationDialog, RefusesAZeroFactorAndForgetsTheImpedanceAfterNo) {
+    ScratchDir dir;
+    writeFile(dir.file("cauer.txt"), cauerSpecification);
+    // 1: a zero impedance factor asked again, then 50 Ω at 1 kHz; 2: N lists the
+    // normalized values; 3: S with every default kept (impedance 1 again, 1 kHz).
+    const std::string keys = "Acauer.txt\nC" + listingKeys("SS0\n50\n1000\n", "") + listingKeys("N", "") +
+                             listingKeys("S\n\n\n", "") + "\x1bS";
+    const auto run = runProgram("tabelor", keys, RunOptions{{}, {}, dir.path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(linesStartingWith(run.output, "Fator de desnormalizaçäo em impedância").size(), 3u) << run.output;
+    const std::vector<std::string> rg = linesStartingWith(run.output, "Rg: ");
+    ASSERT_EQ(rg.size(), 3u) << run.output;
+    EXPECT_EQ(rg[0], "Rg:      50.000000000000000000");
+    EXPECT_EQ(rg[1], "Rg:       1.000000000000000000");
+    EXPECT_EQ(rg[2], "Rg:       1.000000000000000000");
+    const std::vector<std::string> c1 = linesStartingWith(run.output, "C1: ");
+    ASSERT_EQ(c1.size(), 3u);
+    const Real normalized = std::strtold(c1[1].substr(4).c_str(), nullptr);
+    EXPECT_NEAR(std::strtold(c1[0].substr(4).c_str(), nullptr), normalized / (50 * 2 * pi * 1000), 1e-17L);
+    EXPECT_NEAR(std::strtold(c1[2].substr(4).c_str(), nullptr), normalized / (2 * pi * 1000), 1e-17L);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator{}), 1)
+        << "an empty answer to Salvar? writes no file";
+}
+
+}  // namespace
+}  // namespace tabelor
