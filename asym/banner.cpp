@@ -10,7 +10,8 @@ void writeBanner() {
     highlightOut.endLine();
     highlightOut << "[-----------------------------------]";
     highlightOut.endLine();
-    plainOut << "Aproximaçöes racionais assimétricas - Versäo " << "1.1a de 30/07/93" << " - Precisäo "
+    // At most 80 columns: a longer line would wrap on the console.
+    plainOut << "Aproximaçöes assimétricas - Versäo " << "1.1a de 30/07/93" << " - Precisäo "
              << "extendida";
     plainOut.endLine();
     plainOut << "Polinômios de grau até " << maxPolynomialDegree;

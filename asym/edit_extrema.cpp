@@ -35,7 +35,7 @@ void listExtrema(const ExtremumArray& values, int s, const char* name, Side side
 int askAction() {
     highlightOut << "Mudar [f], [A]tenuaçäo, [S]inal de f ou [C]ontinuar: ";
     for (;;) {
-        const int key = readKeyUpper();
+        const int key = readCommandKey();
         if (key == 'F' || key == 'A' || key == 'S' || key == 'C') {
             highlightOut << "[" << static_cast<char>(key) << "]";
             highlightOut.endLine();

@@ -45,6 +45,13 @@ SideData sideData(AsymState& state, Side side) {
             &state.yExtremumFreq};
 }
 
+// Beyond this 10^(a/10) leaves the range of the 80-bit real.
+constexpr Real largestAttenuation = 49000;
+
+/// A tiny attenuation rounds 10^(a/10) to 1 (ε = 0, then a division by zero);
+/// a huge one overflows. Both would end the program instead of refusing.
+bool usableAttenuation(Real a) { return a > 0 && a < largestAttenuation && power(10, a / 10) - 1 > 0; }
+
 }  // namespace
 
 bool initializeSide(AsymState& state, Side side) {
@@ -111,8 +118,8 @@ int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting
 void optimizationCommand(AsymState& state) {
     writeLine("[Otimizaçäo para aproximaçäo racional]:");
     askSpecification(state);
-    // ε and α need attenuations above 0 dB: 10^(a/10) − 1 must be positive.
-    if (state.amax <= 0 || state.amin <= 0) {
+    // ε and α need 10^(a/10) − 1 positive and finite for both attenuations.
+    if (!usableAttenuation(state.amax) || !usableAttenuation(state.amin)) {
         writeLine("[*] Parâmetros inválidos [*]");
         return;
     }

@@ -1,6 +1,7 @@
 // asym-approx driven as a user drives it: a script of keys in, the transcript out.
 
 #include "console/console.h"
+#include "console/utf8.h"
 #include "testing/run_program.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +87,28 @@ TEST(AsymProgram, InvalidYSideEndsTheCommandAfterTheXSide) {
     EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
 }
 
-TEST(AsymProgram, RefusesAttenuationsAtOrBelowZero) {
-    const auto run = runProgram("asym-approx", std::string("O\r\r\r\r0\r") + esc);
-    EXPECT_NE(run.output.find("* Parâmetros inválidos *"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Aproximaçäo para X"), std::string::npos);
+TEST(AsymProgram, RefusesAttenuationsWithoutFiniteEpsilonOrAlpha) {
+    // amax 0; amax so small that 10^(amax/10) rounds to 1 (ε = 0); amin so
+    // large that 10^(amin/10) overflows: each is refused, the program goes on.
+    for (const char* keys : {"O\r\r\r\r0\r", "O\r\r\r\r1e-30\r", "O\r\r\r60000\r\r"}) {
+        const auto run = runProgram("asym-approx", std::string(keys) + esc);
+        EXPECT_EQ(run.exitStatus, 0) << keys << run.output;
+        EXPECT_NE(run.output.find("* Parâmetros inválidos *"), std::string::npos) << keys << run.output;
+        EXPECT_EQ(run.output.find("Aproximaçäo para X"), std::string::npos) << keys;
+    }
+}
+
+TEST(AsymProgram, BannerLinesFitTheScreen) {
+    const auto run = runProgram("asym-approx", esc);
+    const std::string& out = run.output;
+    for (size_t start = 0; start < out.size();) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        std::string line = out.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        EXPECT_LE(utf8::length(line), 80) << line;
+        start = end + 1;
+    }
 }
 
 TEST(AsymProgram, YRootsLeaveTheRegistersAsTheyWere) {
@@ -112,6 +131,17 @@ TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
     // Q has no command here: one more "#" line. K without ε is refused.
     EXPECT_NE(run.output.find("ε ainda näo calculado"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Polinômio P(s)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AsymProgram, AnArrowKeyIsNoCommand) {
+    // Left is 0 then 75 = 'K': the scan code must not run K.
+    const auto run = runProgram("asym-approx", std::string("\x1b[D") + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.output.find("ε ainda"), std::string::npos) << run.output;
 }
 
 }  // namespace

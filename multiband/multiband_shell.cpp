@@ -133,13 +133,7 @@ void runProgram() {
     writeMenu();
     writeMenuPrompt();
     for (;;) {
-        int key = readKeyUpper();
-        // An extended key is a 0 and a scan code; the scan code of an arrow
-        // (72, 75, 77, 80 = H, K, M, P) must not run a command.
-        if (key == 0) {
-            readKey();
-            key = 0;
-        }
+        const int key = readCommandKey();
         if (!runMenuKey(state, key)) break;
         writeMenuPrompt();
     }

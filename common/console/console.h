@@ -106,6 +106,10 @@ void textMode80();             ///< 80-column colour text mode: leaves graphics,
 int readKey();
 /// readKey with 'a'..'z' turned into 'A'..'Z'.
 int readKeyUpper();
+/// readKeyUpper for menus and single-key choices: an extended key is read whole
+/// and returned as 0, so its scan code (Up 72 = 'H', Del 83 = 'S') never acts
+/// as a command.
+int readCommandKey();
 /// Whether a key is waiting; never takes it out. Always false for script input.
 bool keyPressed();
 

@@ -228,6 +228,12 @@ int readKeyUpper() {
     return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }
 
+int readCommandKey() {
+    const int key = readKeyUpper();
+    if (key == 0) readKey();  // the scan code: an arrow's 72 is no 'H'
+    return key;
+}
+
 bool keyPressed() {
     // Queued or ended script input is not a key press: computations run to their end.
     if (scriptInput()) return false;

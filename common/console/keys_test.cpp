@@ -109,6 +109,14 @@ TEST(ReadKeyUpper, OnlyLettersChange) {
     EXPECT_EQ(readKeyUpper(), 72);
 }
 
+TEST(ReadCommandKey, AnExtendedKeyIsReadWholeAsZero) {
+    ScriptedConsole console("h\x1b[A\x1b[3~s");  // h, Up (0, 72 'H'), Del (0, 83 'S'), s
+    EXPECT_EQ(readCommandKey(), 'H');
+    EXPECT_EQ(readCommandKey(), 0);
+    EXPECT_EQ(readCommandKey(), 0);
+    EXPECT_EQ(readCommandKey(), 'S');
+}
+
 TEST(KeyPressed, NeverTakesTheKeyOut) {
     ScriptedConsole console("x", {.terminalInput = true});
     EXPECT_TRUE(keyPressed());

@@ -32,7 +32,7 @@ void menuLoop(const std::function<void(int key)>& runCommand) {
     for (;;) {
         if (whereX() > 1) highlightOut.endLine();
         writeLine("[#]");
-        runCommand(readKeyUpper());
+        runCommand(readCommandKey());
     }
 }
 

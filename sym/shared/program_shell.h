@@ -21,7 +21,7 @@ void startProgram(ProgramKind program);
 /// The menu through highlightOut, one line each.
 void printMenu(std::span<const char* const> lines);
 
-/// "[#]" on a line of its own, then one upper-cased key for runCommand, for
+/// "[#]" on a line of its own, then one command key (readCommandKey) for runCommand, for
 /// ever: a key without a command only gives the next mark.
 [[noreturn]] void menuLoop(const std::function<void(int key)>& runCommand);
 

@@ -10,6 +10,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,6 @@ constexpr int escKey = 27;
 
 /// What one graph call works on: the limits by reference and the curve file.
 struct GraphSession {
-    int kind;
     Real& wMin;
     Real& wMax;
     Real& yMin;
@@ -104,15 +104,15 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curv
 
 namespace {
 
-/// readReal on a pair of limits until they span a non-zero range.
+/// readReal on a pair of limits until drawable accepts them.
 void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
-                   bool (*drawable)(Real, Real, const GraphSession&), const GraphSession& s) {
+                   const std::function<bool(Real, Real)>& drawable) {
     do {
         plainOut << minPrompt;
         readReal(low);
         plainOut << maxPrompt;
         readReal(high);
-    } while (!drawable(low, high, s));
+    } while (!drawable(low, high));
 }
 
 void parametersDialog(GraphSession& s) {
@@ -126,15 +126,12 @@ void parametersDialog(GraphSession& s) {
     askYesNo(state.graph.graphGrid);
     // Limits that would divide by zero are asked again; other odd ones only
     // switch off the logarithmic scale or the grid when drawing.
-    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax,
-                  [](Real low, Real high, const GraphSession& g) {
-                      bool log = g.logScale && low > 0 && high > 0;
-                      return graphLimitsDrawable(low, high, 0, 1, log);
-                  },
-                  s);
+    const bool log = s.logScale;
+    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax, [log](Real low, Real high) {
+        return graphLimitsDrawable(low, high, 0, 1, log && low > 0 && high > 0);
+    });
     readLimitPair("y mínimo", "y máximo", s.yMin, s.yMax,
-                  [](Real low, Real high, const GraphSession&) { return graphLimitsDrawable(0, 1, low, high, false); },
-                  s);
+                  [](Real low, Real high) { return graphLimitsDrawable(0, 1, low, high, false); });
     highlightOut << "Salvar curva? ([Cr] ou nome) [";
     const std::string name = readLine();
     highlightOut << "]";
@@ -199,7 +196,7 @@ int readGraphKey() {
 }  // namespace
 
 void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale) {
-    GraphSession s{kind, wMin, wMax, yMin, yMax, logScale, nullptr};
+    GraphSession s{wMin, wMax, yMin, yMax, logScale, nullptr};
     for (;;) {
         adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, state.graph.graphGrid);
         drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, s.curveFile.get());

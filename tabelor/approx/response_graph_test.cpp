@@ -194,6 +194,25 @@ TEST(ResponseGraphProgram, CurveFileHoldsOneLinePerColumnAndAnEmptyLinePerFilter
     }
 }
 
+TEST(ResponseGraphProgram, LimitsWithoutSpanAreAskedAgain) {
+    ScratchDir dir;
+    writeFile(dir.file("spec.txt"), "1 filtros\n n        Amax/min px/y fx/y\n 3    1.0000000000    1 -1\n"
+                                    "     40.0000000000    1 -1\n");
+    // X, then the dialog: w from 1 to 1 (asked again: 0.1 to 10), y from 4 to 4
+    // (asked again: -4 to 4), no curve file; Esc leaves the graph and the program.
+    const std::string keys = "Aspec.txt\nCXZ\n\n1\n1\n0.1\n10\n4\n4\n-4\n4\n\n\x1b\x1bS";
+    const auto run = runProgram("tabelor", keys,
+                                RunOptions{{}, {{"FILTER_GRAPHICS", "png"}, {"FILTER_PNG_DIR", dir.path()}}, dir.path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("w mínimo"), 2) << run.output;
+    EXPECT_EQ(count("y máximo"), 2);
+}
+
 }  // namespace
 }  // namespace tabelor
 

@@ -88,6 +88,21 @@ TEST(BatchMode, ARefusedSpecificationIsNotOverwritten) {
     EXPECT_EQ(readFile(dir.file("bad.txt")), refused);
 }
 
+TEST(BatchMode, AFailedComputationSavesTheSpecificationAndGoesOn) {
+    ScratchDir dir;
+    // A pivot tolerance of 1E30 makes every linear system of the optimization
+    // singular; the parameters menu keeps it in the configuration file.
+    const std::string parameters = "P" + std::string(19, '\n') + "1e30\n" + "\n\n" + "S" + "\x1bS";
+    ASSERT_EQ(runProgram("tabelor", parameters, RunOptions{{}, {}, dir.path()}).exitStatus, 0);
+    ASSERT_TRUE(std::filesystem::exists(dir.file("tabelor2.cfg")));
+    writeFile(dir.file("a.txt"), cauerSpecification);
+    writeFile(dir.file("b.txt"), twoFilterSpecification);
+    const auto run = runProgram("tabelor", "", RunOptions{{"a.txt", "b.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification + "Tabela näo calculada\n");
+    EXPECT_EQ(readFile(dir.file("b.txt")), twoFilterSpecification + "Tabela näo calculada\n");
+}
+
 /// Runs tabelor on one file with the file size limit set: writing past it kills
 /// the process with SIGXFSZ, as a crash in the middle of the write would.
 int runWithFileSizeLimit(const std::string& folder, const std::string& file, rlim_t limit) {

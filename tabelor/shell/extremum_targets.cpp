@@ -64,7 +64,7 @@ void showTargets(const std::array<Real, 21>& targets, std::array<Real, 21>& atte
 int readEditorChoice() {
     highlightOut << "Mudar [f], [A]tenuaçäo ou confirmar ([Cr]): ";
     int key = 0;
-    do key = readKeyUpper();
+    do key = readCommandKey();
     while (key != 13 && key != 'F' && key != 'A');
     highlightOut << "[";
     if (key != 13) highlightOut << static_cast<char>(key);

@@ -102,7 +102,7 @@ void runCommandLoop() {
     for (;;) {
         writePrompt();
         if (state.terminate) terminateProgram(0);
-        if (runCommand(readKeyUpper()) == AfterCommand::showMenu) {
+        if (runCommand(readCommandKey()) == AfterCommand::showMenu) {
             // As at the end of start-up: an empty line, then the menu.
             plainOut.endLine();
             showMainMenu();

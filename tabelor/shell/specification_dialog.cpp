@@ -104,7 +104,7 @@ FilterEnd specifyFilter(TableItem& item, int number, int count) {
                             "αY(w)/Xr(w)", false);
 
         highlightOut << "[M]odificar algo, [R]ecomeçar ou confirmar ([Cr]):";
-        const int key = readKeyUpper();
+        const int key = readCommandKey();
         plainOut.endLine();
         if (key == 'M') continue;
         // Both ways out leave the new values in the item, so both mark a
