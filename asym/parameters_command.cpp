@@ -1,27 +1,12 @@
 #include "parameters_command.h"
 
-#include "console/console.h"
 #include "poly/toolbox.h"
 #include "shared/program_shell.h"
 
 namespace asym {
 
-namespace {
-
 using symshared::promptInt;
 using symshared::promptReal;
-
-/// A plot limit of 0 would give the plot a window of no width or height.
-void editPlotLimit(const char* label, Real& value) {
-    for (;;) {
-        promptReal(label, value);
-        if (value != 0) return;
-        symshared::writeRefusal("O limite do gráfico deve ser diferente de 0");
-        value = 4;
-    }
-}
-
-}  // namespace
 
 void parametersCommand(AsymState& state) {
     ToolboxSettings& t = toolboxSettings;
@@ -32,8 +17,8 @@ void parametersCommand(AsymState& state) {
     promptReal("Tol. p/otimizaçäo", state.optimizationTolerance);
     promptReal("Tol. p/pivot", t.pivotTolerance);
     promptInt("Número de iteraçöes antes da inversäo de K", state.iterationsBeforeInversion);
-    editPlotLimit("Limites iniciais x no gráfico", state.plotLimitX);
-    editPlotLimit("Limites iniciais y no gráfico", state.plotLimitY);
+    symshared::promptPlotLimit("Limites iniciais x no gráfico", state.plotLimitX);
+    symshared::promptPlotLimit("Limites iniciais y no gráfico", state.plotLimitY);
     promptInt("Campo para reais", t.realWidth);
     promptInt("Decimais para reais", t.realDecimals);
 }

@@ -133,9 +133,14 @@ TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
     EXPECT_EQ(run.output.find("Polinômio P(s)"), std::string::npos);
 }
 
-}  // namespace
-
-namespace {
+TEST(AsymProgram, APlotLimitOfZeroIsAskedAgain) {
+    // T: seven values kept, the x limit 0 refused and then kept at 4, the rest kept.
+    const auto run = runProgram("asym-approx", std::string("T\r\r\r\r\r\r\r0\r\r\r\r\r") + esc);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(count(run.output, "Limites iniciais x no gráfico"), 2u) << run.output;
+    EXPECT_NE(run.output.find("* O limite do gráfico deve ser diferente de 0 *"), std::string::npos);
+    EXPECT_NE(run.output.find("Decimais para reais"), std::string::npos);
+}
 
 TEST(AsymProgram, AnArrowKeyIsNoCommand) {
     // Left is 0 then 75 = 'K': the scan code must not run K.

@@ -4,12 +4,16 @@
 //
 // Each case runs once, in a child process set up as sym-approx is (floating-point
 // traps on, the program's own root-finder dialog), so that a trap or an endless
-// dialog ends only that case. The root finder's dialog is answered with Enter.
+// dialog ends only that case. The root finder's dialog ("Nova tolerância",
+// "Nova aprox. para u", "... v") is answered as SYM_BENCH_DIALOG says:
+//   enter (default): Enter three times, so the tolerance becomes 1.01 × the
+//     current step (which may be huge, and stays for the rest of the run);
+//   tight: the tolerance typed as 1E-13, u and v kept with Enter.
 // Counters: converged (1/0), iterations, alphaRaises, rootDialogs, and how a
 // case that did not converge ended: stopped (iteration or time limit, as a key
 // would stop it), unsolvable (singular system), alphaUnbounded (α at its
 // ceiling), exitCode (a trap: 205 overflow, 207 invalid operation; 255 the
-// Enter keys ran out) or killed (the hard time limit, e.g. inside the root finder).
+// dialog answers ran out) or killed (the hard time limit, e.g. inside the root finder).
 
 #include "console/console.h"
 #include "optimize_symmetric.h"
@@ -51,9 +55,11 @@ struct CaseOutcome {
     double seconds = 0;
 };
 
-void writeEnterKeys() {
+void writeDialogKeys() {
+    const char* policy = std::getenv("SYM_BENCH_DIALOG");
+    const std::string answer = policy != nullptr && std::string(policy) == "tight" ? "1E-13\n\n\n" : "\n\n\n";
     std::ofstream keys(keysPath);
-    for (int i = 0; i < 1000000; ++i) keys << '\n';
+    for (int i = 0; i < 300000; ++i) keys << answer;
 }
 
 int occurrences(const std::string& text, const std::string& what) {
@@ -143,7 +149,7 @@ void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    writeEnterKeys();
+    writeDialogKeys();
     for (int n = 3; n <= 20; ++n) {
         for (Real amax : {0.1L, 1.0L, 3.0L}) {
             for (Real amin : {20.0L, 60.0L, 100.0L}) {

@@ -16,8 +16,8 @@ void parametersCommand(SymState& state) {
     promptReal("Tol. p/normalizaçäo", t.trimThreshold);
     promptReal("Tol. p/otimizaçäo", state.optimizationTolerance);
     promptReal("Tol. p/pivot", t.pivotTolerance);
-    promptReal("Limite inicial x no gráfico", state.plotLimitX);
-    promptReal("Limite inicial y no gráfico", state.plotLimitY);
+    symshared::promptPlotLimit("Limite inicial x no gráfico", state.plotLimitX);
+    symshared::promptPlotLimit("Limite inicial y no gráfico", state.plotLimitY);
     promptInt("Campo para reais", t.realWidth);
     promptInt("Decimais para reais", t.realDecimals);
 }

@@ -1,7 +1,6 @@
 #include "register_commands.h"
 
 #include "console/console.h"
-#include "graphics/graphics.h"
 #include "poly/charplot.h"
 #include "poly/normalize.h"
 #include "poly/polyfile.h"
@@ -64,10 +63,6 @@ void generateKsCommand(const SymState& state) {
 void scaleFrequencyCommand() { normalizeFrequency(); }
 
 void plotCommand(SymState& state) {
-    if (!graphics::graphicsAvailable()) {
-        writeRefusal("Modo gráfico indisponível");
-        return;
-    }
     PlotView view{0, state.plotLimitX, -state.plotLimitY, state.plotLimitY};
     CharPlotInput input;
     input.form = CharPlotForm::sym;

@@ -308,8 +308,9 @@ TEST_F(SymProgram, ParametersShowTheirDefaultsAndTakeEffectAtOnce) {
 }
 
 // The plot draws into PNG files when no terminal shows it; every key but Esc
-// redraws. Without any display the command is refused and the run goes on.
-TEST_F(SymProgram, PlotsOrRefusesWithoutADisplay) {
+// redraws. With nothing that can show a graph, entering graphics mode ends the
+// program with code 1, as a missing graphics driver did.
+TEST_F(SymProgram, PlotsOrEndsWithoutADisplay) {
     ScratchDir pictures;
     const auto shown = runProgram("sym-approx", optimizeDefaults + "g1" + esc + esc,
                                   {{}, {{"FILTER_PNG_DIR", pictures.path()}}, dir.path(), 60});
@@ -317,9 +318,9 @@ TEST_F(SymProgram, PlotsOrRefusesWithoutADisplay) {
     EXPECT_FALSE(readFile(pictures.file("0002.png")).empty());
     EXPECT_TRUE(readFile(pictures.file("0003.png")).empty());
 
-    const auto refused = run("g" + esc);
-    EXPECT_EQ(refused.exitStatus, 0);
-    EXPECT_NE(refused.output.find("* Modo gráfico indisponível *"), std::string::npos);
+    const auto ended = run("g" + esc);
+    EXPECT_EQ(ended.exitStatus, 1);
+    EXPECT_NE(ended.output.find("Erro no. 1"), std::string::npos) << ended.output;
 }
 
 TEST_F(SymProgram, ListsTheDirectory) {

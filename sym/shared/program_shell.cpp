@@ -62,6 +62,15 @@ void promptInt(std::string_view label, std::int16_t& value) {
     readInt(value);
 }
 
+void promptPlotLimit(std::string_view label, Real& value) {
+    for (;;) {
+        promptReal(label, value);
+        if (value != 0) return;
+        writeRefusal("O limite do gráfico deve ser diferente de 0");
+        value = 4;
+    }
+}
+
 void listCharacteristicPolynomials() {
     writeLine("Polinômio [P(s)]:");
     listPolynomial(regY);

@@ -35,6 +35,9 @@ void writeRealLine(std::string_view label, Real value);
 /// The label on plainOut, then the value's editor with the current value as default.
 void promptReal(std::string_view label, Real& value);
 void promptInt(std::string_view label, std::int16_t& value);
+/// promptReal for an initial plot limit, asked again while it is 0: the plot's
+/// window would have no width or height.
+void promptPlotLimit(std::string_view label, Real& value);
 
 /// The F(s)/P(s) listing of the K command, from registers X = F(s) and Y = P(s).
 void listCharacteristicPolynomials();
