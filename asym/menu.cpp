@@ -10,9 +10,6 @@ namespace asym {
 
 namespace {
 
-constexpr int keyEnter = 13;
-constexpr int keyEsc = 27;
-
 constexpr const char* menuLines[] = {
     "- [O]timizaçäo para α.X(w)/Yr(w)",
     "- Ler [P]olinômios α.X(w) e Y(w), gerando α.X(w)/Yr(w)",
@@ -44,14 +41,12 @@ void runCommand(int key, AsymState& state) {
         case 'Y': denominatorRootsCommand(); break;
         case 'T': parametersCommand(state); break;
         case 'D': listDirectory(); break;
-        case keyEsc: terminateProgram(0);
-        case keyEnter: printMenu(); break;
         default: break;
     }
 }
 
 void menuLoop(AsymState& state) {
-    symshared::menuLoop([&state](int key) { runCommand(key, state); });
+    symshared::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
 }
 
 }  // namespace asym

@@ -45,13 +45,6 @@ SideData sideData(AsymState& state, Side side) {
             &state.yExtremumFreq};
 }
 
-// Beyond this 10^(a/10) leaves the range of the 80-bit real.
-constexpr Real largestAttenuation = 49000;
-
-/// A tiny attenuation rounds 10^(a/10) to 1 (ε = 0, then a division by zero);
-/// a huge one overflows. Both would end the program instead of refusing.
-bool usableAttenuation(Real a) { return a > 0 && a < largestAttenuation && power(10, a / 10) - 1 > 0; }
-
 }  // namespace
 
 bool initializeSide(AsymState& state, Side side) {
@@ -118,16 +111,7 @@ int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting
 void optimizationCommand(AsymState& state) {
     writeLine("[Otimizaçäo para aproximaçäo racional]:");
     askSpecification(state);
-    // ε and α need 10^(a/10) − 1 positive and finite for both attenuations.
-    if (!usableAttenuation(state.amax) || !usableAttenuation(state.amin)) {
-        writeLine("[*] Parâmetros inválidos [*]");
-        return;
-    }
-    state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
-    highlightOut.lineFeed();
-    symshared::writeRealLine("[ε]: ", state.epsilon);
-    state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
-    symshared::writeRealLine("[α]: ", state.alpha);
+    if (!symshared::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
 
     highlightOut.lineFeed();
     writeLine("[Aproximaçäo para X(w)]:");

@@ -30,15 +30,7 @@ void readPolynomialsCommand(AsymState& state) {
 }
 
 void generateKsCommand(const AsymState& state) {
-    // P(s).cte = Y.cte / X.cte / ε: both must be non-zero.
-    if (state.epsilon == 0) {
-        writeRefusal("ε ainda näo calculado: use antes a [O]timizaçäo");
-        return;
-    }
-    if (regX.cte == 0) {
-        writeRefusal("Constante α nula");
-        return;
-    }
+    if (!symshared::characteristicPolynomialsPossible(state.epsilon)) return;
     regZ = regX;
     regT = regY;
     makeMonic(regX);
@@ -53,10 +45,7 @@ void generateKsCommand(const AsymState& state) {
 }
 
 void listFunctionCommand() {
-    writeLine("[Numerador de α.X(w)/Yr(w)]:");
-    listPolynomial(regX);
-    writeLine("[Denominador de α.X(w)/Yr(w)]:");
-    listPolynomial(regY);
+    symshared::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
 }
 
 void plotCommand(AsymState& state) {

@@ -10,9 +10,6 @@ namespace sym {
 
 namespace {
 
-constexpr int keyEnter = 13;
-constexpr int keyEsc = 27;
-
 constexpr const char* menuLines[] = {
     "- [O]timizaçäo para α.Q(w)/Qr(w)",
     "- Ler [P]olinômio α.Q(w) e gerar α.Q(w)/Qr(w)",
@@ -44,14 +41,12 @@ void runCommand(int key, SymState& state) {
         case 'R': rootsCommand(); break;
         case 'T': parametersCommand(state); break;
         case 'D': listDirectory(); break;
-        case keyEsc: terminateProgram(0);
-        case keyEnter: printMenu(); break;
         default: break;
     }
 }
 
 void menuLoop(SymState& state) {
-    symshared::menuLoop([&state](int key) { runCommand(key, state); });
+    symshared::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
 }
 
 }  // namespace sym

@@ -7,7 +7,8 @@ namespace sym {
 
 void printMenu();
 
-/// Runs the command of one key (already upper-cased); a key without a command does nothing.
+/// Runs the command of one key (already upper-cased; Esc and Enter are the
+/// menu loop's own); a key without a command does nothing.
 void runCommand(int key, SymState& state);
 
 /// Reads keys until Esc, which ends the program with code 0.

@@ -40,16 +40,7 @@ void askModifiedApproximation(SymState& state) {
 void optimizationCommand(SymState& state) {
     symshared::writeLine("[Otimizaçäo para aproximaçäo racional simétrica]:");
     askApproximation(state);
-    // ε and α need attenuations above 0 dB: 10^(a/10) − 1 must be positive.
-    if (state.amax <= 0 || state.amin <= 0) {
-        symshared::writeRefusal("Parâmetros inválidos");
-        return;
-    }
-    state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
-    highlightOut.lineFeed();
-    symshared::writeRealLine("[ε]: ", state.epsilon);
-    state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
-    symshared::writeRealLine("[α]: ", state.alpha);
+    if (!symshared::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
     state.alphaUnmodified = state.alpha;
     askModifiedApproximation(state);
     optimizeSymmetric(state.order, state.originZeros, state.alpha, state.optimizationTolerance);

@@ -1,25 +1,14 @@
 #include "parameters_command.h"
 
-#include "poly/toolbox.h"
 #include "shared/program_shell.h"
 
 namespace sym {
 
-using symshared::promptInt;
-using symshared::promptReal;
-
 void parametersCommand(SymState& state) {
-    ToolboxSettings& t = toolboxSettings;
-    promptReal("Tol. p/raizes", t.rootTolerance);
-    promptReal("Aprox. inicial real", t.initialApproxRe);
-    promptReal("Aprox. inicial imag", t.initialApproxIm);
-    promptReal("Tol. p/normalizaçäo", t.trimThreshold);
-    promptReal("Tol. p/otimizaçäo", state.optimizationTolerance);
-    promptReal("Tol. p/pivot", t.pivotTolerance);
+    symshared::promptTolerances(state.optimizationTolerance);
     symshared::promptPlotLimit("Limite inicial x no gráfico", state.plotLimitX);
     symshared::promptPlotLimit("Limite inicial y no gráfico", state.plotLimitY);
-    promptInt("Campo para reais", t.realWidth);
-    promptInt("Decimais para reais", t.realDecimals);
+    symshared::promptRealFormat();
 }
 
 }  // namespace sym

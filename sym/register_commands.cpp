@@ -31,22 +31,11 @@ void listNumeratorCommand() {
 }
 
 void listFunctionCommand() {
-    writeLine("[Numerador de α.Q(w)/Qr(w)]:");
-    listPolynomial(regX);
-    writeLine("[Denominador de α.Q(w)/Qr(w)]:");
-    listPolynomial(regY);
+    symshared::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
 }
 
 void generateKsCommand(const SymState& state) {
-    // P(s).cte = Y.cte / X.cte / ε: both must be non-zero.
-    if (state.epsilon == 0) {
-        writeRefusal("ε ainda näo calculado: use antes a [O]timizaçäo");
-        return;
-    }
-    if (regX.cte == 0) {
-        writeRefusal("Constante α nula");
-        return;
-    }
+    if (!symshared::characteristicPolynomialsPossible(state.epsilon)) return;
     regZ = regX;
     regT = regY;
     substituteS(regX);
