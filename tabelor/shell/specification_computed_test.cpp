@@ -38,4 +38,22 @@ TEST(SpecificationOfComputedTable, RestartWithChangedValuesMakesItNotComputed) {
     EXPECT_EQ(lastMenu(run.lines).size(), 10u);
 }
 
+TEST(SpecificationOfComputedTable, GrowingTheCountMakesItNotComputed) {
+    // Filter 2 is specified, cut off before the computation, then taken back
+    // with its values confirmed: it holds no results for them.
+    ScratchDir dir;
+    const std::string twoThenOne = "e2\n" + filterKeys("3", "40", "1", "1", "1") + "\n\n\n" +
+                                   filterKeys("3", "40", "1", "1", "1") + "\n\n\n" + "e1\n" + unchanged + "\n\n\nc";
+    const Transcript run = runTabelor(twoThenOne + "e2\n" + unchanged + "\n\n\n" + unchanged + "\n\n\n\n", dir);
+    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
+}
+
+TEST(SpecificationOfComputedTable, ShrinkingTheCountKeepsItComputed) {
+    ScratchDir dir;
+    const std::string twoComputed = "e2\n" + filterKeys("3", "40", "1", "1", "1") + "\n\n\n" +
+                                    filterKeys("3", "40", "1", "1", "1") + "\n\n\nc";
+    const Transcript run = runTabelor(twoComputed + "e1\n" + unchanged + "\n\n\n\n", dir);
+    EXPECT_EQ(lastMenu(run.lines).size(), 14u);
+}
+
 }  // namespace

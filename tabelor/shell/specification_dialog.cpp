@@ -34,6 +34,10 @@ void readCount() {
         highlightOut << "Número de filtros na tabela (máx=[" << static_cast<int>(table.capacity) << "])";
         readInt(count);
     } while (count > table.capacity || count < 0);
+    // Items beyond the old count may never have been computed for the values
+    // they hold (specified, then cut off before the computation): a computed
+    // table that grows is out of date even when every filter is confirmed.
+    if (count > table.count) state.tableComputed = false;
     table.count = count;
 }
 
