@@ -187,6 +187,10 @@ int decodeOneKey() {
         int key = -1;
         if (byte == 0x1B) {
             key = decodeEscape();
+        } else if (byte == 0) {
+            // A NUL byte alone would read as the 0 of an extended key and make the
+            // next key its scan code (Ctrl-Space, then K, would be Left).
+            key = extended(keys::scanNul);
         } else if (byte == 0x7F || byte == 0x08) {
             key = keys::backspace;
         } else if (byte == '\r' || byte == '\n') {

@@ -20,6 +20,8 @@ inline constexpr int scanDelete = 83;
 inline constexpr int scanF1 = 59;  ///< F1..F10 are 59..68
 inline constexpr int scanF11 = 133;
 inline constexpr int scanF12 = 134;
+/// Ctrl-@ (Ctrl-Space, Ctrl-2): the terminal sends a NUL byte, the original keyboard 0 and 3.
+inline constexpr int scanNul = 3;
 
 inline constexpr int enter = 13;
 inline constexpr int backspace = 8;

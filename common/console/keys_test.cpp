@@ -95,6 +95,14 @@ TEST(ReadKey, ScriptInput) {
     for (const auto& c : cases) EXPECT_EQ(codesOf(c.sent, false), c.codes) << c.terminal;
 }
 
+// Ctrl-Space sends a NUL byte. Taken alone as the 0 of an extended key it made
+// the next key its scan code: Ctrl-Space, then K, read as Left (0, 75).
+TEST(ReadKey, NulByteIsAWholeExtendedKey) {
+    const std::string keys("\0K", 2);
+    EXPECT_EQ(codesOf(keys, true), (std::vector<int>{0, 3, 'K'}));
+    EXPECT_EQ(codesOf(keys, false), (std::vector<int>{0, 3, 'K'}));
+}
+
 TEST(ReadKey, CtrlCInAScriptInterrupts) {
     EXPECT_EQ(codesOf("ab\x03zz", false), (std::vector<int>{'a', 'b'}));
 }

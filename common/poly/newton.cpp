@@ -19,8 +19,6 @@ constexpr Real realRootImaginary = 0.01L;
 constexpr Real offAxisStart = 0.1L;
 // After a multiple root the next start moves left, away from the root just removed.
 constexpr Real multipleRootShift = 0.01L;
-// Turn given to an iterate trapped on a line through the origin (see iterate).
-constexpr Real trappedTurn = 0.1L;
 
 struct Complex {
     Real re = 0;
@@ -156,20 +154,6 @@ void convergenceDialog(NewtonWork& w) {
     highlightOut << "[";
 }
 
-// Newton's iterates stay on a line through the origin when the polynomial is
-// real along it: the real axis for a real start, or the diagonal of the default
-// start -1.1 + 1.1j for a polynomial in y⁴ only (E(s)·E(−s) of a Butterworth
-// filter of order 8, 16, ...). With no root on that line they never converge;
-// every step then lies exactly along z.
-bool stepAlongZ(const Complex& step, const Complex& z) { return step.re * z.im - step.im * z.re == 0; }
-
-// Starts again from this root's start turned by a small angle off the line.
-void turnOffLine(NewtonWork& w, const Complex& start) {
-    const Real c = std::cos(trappedTurn), s = std::sin(trappedTurn);
-    w.z.re = start.re * c - start.im * s;
-    w.z.im = start.re * s + start.im * c;
-}
-
 // -a0/a1, the root of the last linear factor.
 void solveLinear(NewtonWork& w) {
     const Complex a0 = w.a[0], a1 = w.a[1];
@@ -181,9 +165,6 @@ void solveLinear(NewtonWork& w) {
 
 void iterate(NewtonWork& w) {
     int k = 0;
-    // Every step since this root's start lay along z (stepAlongZ).
-    bool trapped = true;
-    Complex start = w.z;
     while (w.n > 1) {
         Complex p, d;
         horner(w, p, d);
@@ -195,7 +176,6 @@ void iterate(NewtonWork& w) {
         }
         // The step only after the multiple-root test: at a multiple root p′ may be exactly zero.
         const Complex step = newtonStep(p, d);
-        trapped = trapped && stepAlongZ(step, w.z);
         w.z.re = w.z.re - step.re;
         w.z.im = w.z.im - step.im;
         w.err = std::fabs(step.re) + std::fabs(step.im);
@@ -205,19 +185,11 @@ void iterate(NewtonWork& w) {
             nextStart(w);
             w.m = 0;
             k = 0;
-            trapped = true;
-            start = w.z;
         } else {
             ++k;
-            if (k > newtonIterationLimit && trapped) {
-                // Asking would not help: with the same start the iterates stay on the line.
-                turnOffLine(w, start);
-                k = 0;
-                trapped = false;
-            } else if (k > newtonIterationLimit || keyPressed()) {
+            if (k > newtonIterationLimit || keyPressed()) {
                 convergenceDialog(w);
                 k = 0;
-                trapped = false;
             }
         }
     }

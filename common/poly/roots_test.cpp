@@ -226,35 +226,6 @@ TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
     EXPECT_NEAR(rootList.im[1], -1, 1e-18L);
 }
 
-TEST_F(RootsTest, NewtonLeavesALineThroughTheOriginItCannotConvergeOn) {
-    // y⁸ + c, E(s)·E(−s) of an 8th-order Butterworth filter in y = s², and y² + 2
-    // with a real start: the polynomial is real all along the line of the start
-    // (the diagonal of −1.1 + 1.1j, the real axis) and has no root on it, so the
-    // iterates would never leave it. No dialog: the roots are found.
-    struct Case {
-        const char* name;
-        Polynomial p;
-        Real startIm;
-        std::vector<Complex> roots;
-    };
-    std::vector<Complex> octagon;
-    const Real c = 8.19L;
-    for (int k = 0; k < 8; ++k) octagon.push_back(std::polar(std::pow(c, 1 / 8.0L), (2 * k + 1) * pi / 8));
-    const std::vector<Case> cases = {
-        {"y^8 + c from the default start", poly({c, 0, 0, 0, 0, 0, 0, 0, 1}), 1.1L, octagon},
-        {"y^2 + 2 from a real start", poly({2, 0, 1}), 0, {Complex(0, std::sqrt(2.0L)), Complex(0, -std::sqrt(2.0L))}},
-    };
-    for (const Case& t : cases) {
-        ScriptedConsole console("");
-        toolboxSettings.initialApproxIm = t.startIm;
-        regX = t.p;
-        findRootsNewton(false);
-        EXPECT_EQ(console.output().find("Problemas"), std::string::npos) << t.name << console.output();
-        const auto found = foundRoots(t.p.degree);
-        EXPECT_LT(largestRootError(t.roots, found), 1e-15L) << t.name;
-    }
-}
-
 TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {
     ScriptedConsole console("");
     regX = poly({5});

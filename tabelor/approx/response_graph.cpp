@@ -8,6 +8,8 @@
 #include "graphics/graphics.h"
 #include "shell/state.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -104,6 +106,10 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curv
 
 namespace {
 
+bool isBlankName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
 /// readReal on a pair of limits until drawable accepts them.
 void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
                    const std::function<bool(Real, Real)>& drawable) {
@@ -135,7 +141,8 @@ void parametersDialog(GraphSession& s) {
     highlightOut << "Salvar curva? ([Cr] ou nome) [";
     const std::string name = readLine();
     highlightOut << "]";
-    if (!name.empty()) s.curveFile = std::make_unique<TextFileWriter>(name);
+    // As at every "Salvar?" of the suite, an answer of blanks only is no name.
+    if (!isBlankName(name)) s.curveFile = std::make_unique<TextFileWriter>(name);
 }
 
 /// Whether a logarithmic w limit of ln value would still be a finite real.
@@ -153,7 +160,10 @@ bool applyKey(int key, GraphSession& s) {
         case '-': yMax = yMin + 2 * (yMax - yMin); break;
         case 'R':
             if (!log) wMax = wMin + 2 * (wMax - wMin);
-            else if (fitsRange(std::log(wMin) + 2 * std::log(wMax / wMin))) wMax = wMin * (wMax / wMin) * (wMax / wMin);
+            else if (fitsRange(std::log(wMin) + 2 * std::log(wMax / wMin))) {
+                const Real ratio = wMax / wMin;
+                wMax = wMin * (ratio * ratio);  // the ratio squared first, then scaled
+            }
             break;
         case 'A':
             if (log) wMax = wMin * std::sqrt(wMax / wMin);

@@ -275,3 +275,50 @@ TEST_F(HeadlessGraph, TheCurveFileGetsEveryColumnOfEveryItem) {
 
 }  // namespace
 }  // namespace tabelor
+
+// ---------------------------------------------------------------------------
+// The keys and the dialog, in-process on a scripted console
+
+
+#include "console/scripted_console.h"
+
+#include <filesystem>
+
+namespace tabelor {
+namespace {
+
+class ScriptedGraph : public HeadlessGraph {
+protected:
+    /// responseGraph of kind 1 on the given limits, driven by keys (ending with Esc).
+    void run(const std::string& keys) {
+        ScriptedConsole console(keys);
+        responseGraph(1, wMin, wMax, yMin, yMax, logScale);
+        EXPECT_EQ(console.keysLeft(), 0u);
+    }
+    Real wMin = 0.1L, wMax = 10, yMin = -4, yMax = 4;
+    bool logScale = true;
+};
+
+TEST_F(ScriptedGraph, RSquaresTheRatioBeforeScalingByWMin) {
+    // 0.3 and 3: wMin·(q·q) and (wMin·q)·q differ in the last bit
+    wMin = 0.3L;
+    wMax = 3;
+    const Real ratio = wMax / wMin;
+    const Real expected = wMin * (ratio * ratio);
+    ASSERT_NE(expected, wMin * ratio * ratio);
+    run("R\x1b");
+    EXPECT_EQ(wMax, expected);
+    EXPECT_EQ(wMin, 0.3L);
+}
+
+TEST_F(ScriptedGraph, ABlankCurveFileNameSavesNothing) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    // Z opens the dialog: six Enters keep the settings, blanks answer "Salvar curva?"
+    run("Z\r\r\r\r\r\r  \r\x1b");
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()) / "  "));
+}
+
+}  // namespace
+}  // namespace tabelor

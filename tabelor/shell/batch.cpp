@@ -35,13 +35,13 @@ std::string createTemporaryBeside(const std::filesystem::path& target) {
     std::filesystem::path folder = target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(pattern.data());
-    if (fd < 0) terminateProgram(errno);
+    if (fd < 0) terminateWithFileError(errno);
     struct stat info {};
     mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
     if (fchmod(fd, mode) != 0 || ::close(fd) != 0) {
         int error = errno;
         ::unlink(pattern.c_str());
-        terminateProgram(error);
+        terminateWithFileError(error);
     }
     return pattern;
 }
@@ -69,7 +69,7 @@ void replaceWithTableFile(const std::string& path) {
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
         ::unlink(temporary.c_str());
-        terminateProgram(error);
+        terminateWithFileError(error);
     }
     flushFolder(target);
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <filesystem>
 #include <signal.h>
 #include <sys/resource.h>
@@ -131,6 +133,36 @@ TEST(BatchMode, AWriteKilledHalfwayLeavesTheSpecificationWhole) {
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification);
+}
+
+/// Sets or clears the immutable flag of a file; false where the file system or
+/// the user's rights do not allow it.
+bool setImmutable(const std::string& path, bool on) {
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return ok;
+}
+
+TEST(BatchMode, AFailedReplacementReportsTheSystemErrorNumber) {
+    ScratchDir dir;
+    writeFile(dir.file("a.txt"), cauerSpecification);
+    // An immutable file cannot be renamed over, even by root: EPERM, error number 1,
+    // which is also the termination code of a missing graphics driver.
+    if (!setImmutable(dir.file("a.txt"), true)) GTEST_SKIP() << "no immutable files here";
+    const auto run = runProgram("tabelor", "", RunOptions{{"a.txt"}, {}, dir.path()});
+    setImmutable(dir.file("a.txt"), false);
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    EXPECT_NE(run.output.find("Erro no. 1"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Driver"), std::string::npos) << run.output;
+    EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification);
+    EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"a.txt"});  // the temporary removed
 }
 
 TEST(ReplaceWithTableFile, KeepsThePermissionsAndLeavesNoTemporary) {
