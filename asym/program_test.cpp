@@ -10,7 +10,9 @@
 
 namespace {
 
+using testing_support::readFile;
 using testing_support::runProgram;
+using testing_support::ScratchDir;
 
 constexpr const char* esc = "\x1b";
 
@@ -147,6 +149,24 @@ TEST(AsymProgram, AnArrowKeyIsNoCommand) {
     const auto run = runProgram("asym-approx", std::string("\x1b[D") + esc);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(run.output.find("ε ainda"), std::string::npos) << run.output;
+}
+
+TEST(AsymProgram, PWithAMissingFileLeavesTheFunctionAsItWas) {
+    // After O: a missing Y(w) file, then a typed Y(w) and a missing α.X(w) file.
+    // Neither may rebuild Y from what X held, nor say "gerado".
+    ScratchDir dir;
+    const std::string keys = optimizeWithDefaults() + "Lx1\ry1\r" + "Pmissing\r" + "Lx2\ry2\r" +
+                             "P\r2\r1\r0\r1\r2\rmissing\r" + "Lx3\ry3\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(count(run.output, "* Arquivo inexistente *"), 2u) << run.output;
+    EXPECT_EQ(run.output.find("gerado"), std::string::npos);
+    const std::string x1 = readFile(dir.file("x1")), y1 = readFile(dir.file("y1"));
+    ASSERT_FALSE(x1.empty());
+    EXPECT_EQ(readFile(dir.file("x2")), x1);
+    EXPECT_EQ(readFile(dir.file("y2")), y1);
+    EXPECT_EQ(readFile(dir.file("x3")), x1);
+    EXPECT_EQ(readFile(dir.file("y3")), y1);
 }
 
 }  // namespace

@@ -14,16 +14,24 @@ using symshared::writeLine;
 using symshared::writeRefusal;
 
 void readPolynomialsCommand(AsymState& state) {
+    // A file that does not exist ends the command with X, Y and α as they
+    // were: rebuilding Y from whatever X held would silently change the function.
+    const Polynomial savedX = regX;
+    const Polynomial savedY = regY;
     plainOut << "Polinômio Y(w):";
     plainOut.endLine();
-    readPolynomial();
+    if (!readPolynomial()) return;
     // Y keeps the constant that was read: K and the plot take it in through Y.cte.
     regY = regX;
     reversePolynomial(regY);
     trimPolynomial(regY);
     plainOut << "Polinômio α.X(w) (α é a cte.):";
     plainOut.endLine();
-    readPolynomial();
+    if (!readPolynomial()) {
+        regX = savedX;
+        regY = savedY;
+        return;
+    }
     state.alpha = regX.cte;
     plainOut << "α.X(w)/Yr(w) gerado.";
     plainOut.endLine();

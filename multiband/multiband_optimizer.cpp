@@ -243,13 +243,15 @@ OptimizationOutcome runOptimization(MultibandState& state) {
             singular = optimizeBand(state, i) == BandStepOutcome::singularSystem;
         }
     } while (!singular && !state.converged && !keyPressed());
-    plainOut.endLine();
     if (!singular && state.converged) {
+        plainOut.endLine();
         highlightOut << "[*] Otimizaçäo completa";
         highlightOut.endLine();
         state.kComputed = true;
         return OptimizationOutcome::completed;
     }
+    // Only the completed optimization ends the last "Erro na freqüência" line
+    // first; "[*] Interrompido" starts where the carriage return left the cursor.
     highlightOut << "[*] Interrompido";
     highlightOut.endLine();
     return OptimizationOutcome::interrupted;

@@ -139,5 +139,26 @@ TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
     EXPECT_TRUE(state.converged);
 }
 
+// At a terminal a key typed ahead stops the passes after the steps of the
+// pass. Unlike "[*] Otimizaçäo completa", "[*] Interrompido" gets no line end
+// before it: it starts where the last error line's carriage return left the
+// cursor. The key stays for the menu.
+TEST(OptimizerAtATerminal, AKeyWaitingInterruptsAtTheStartOfTheErrorLine) {
+    consoleInit(ProgramKind::multiband);
+    setToolboxDefaults();
+    ScriptedConsoleOptions options;
+    options.terminalInput = true;
+    ScriptedConsole console("K", options);
+    MultibandState state;
+    state.parameters.showSteps = false;
+    examples::applyDesign(state, examples::defaultBandpass());
+    EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    const std::string out = console.output();
+    EXPECT_NE(out.find("\r* Interrompido"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
+    EXPECT_EQ(console.keysLeft(), 1u);
+    EXPECT_FALSE(state.kComputed);
+}
+
 }  // namespace
 }  // namespace multiband

@@ -130,8 +130,11 @@ void computeTable() {
         }
     }
     abortFlag = false;
-    for (int i = 1; i <= table.count && !abortFlag; ++i) {
+    // The walk goes on to the last item (current ends at count) but computes
+    // nothing once an item has been given up.
+    for (int i = 1; i <= table.count; ++i) {
         table.current = static_cast<std::int16_t>(i);
+        if (abortFlag) continue;
         TableItem& item = table.item(i);
         computeItem(item);
         if (abortFlag) restartItem(item);

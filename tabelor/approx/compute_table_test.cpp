@@ -242,6 +242,7 @@ TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
         for (int i = 0; i <= 5; ++i) EXPECT_EQ(x.a[i], fresh.a[i]) << i;
         EXPECT_EQ(state.table.item(2).rg, -7);
         EXPECT_EQ(output.find("Filtro no. 2"), std::string::npos) << output;
+        EXPECT_EQ(state.table.current, 2) << "the walk ends at the last item";
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -143,6 +144,27 @@ TEST(ResponseCurve, HasOnePointPerColumn) {
     ASSERT_EQ(points.size(), static_cast<std::size_t>(graph.plotRight - graph.plotLeft + 1));
     EXPECT_NEAR(points.front().y, -10 * std::log10(1 + 1e-6L), 1e-12L);
     EXPECT_EQ(points.back().row, graph.plotBottom);  // −60 dB at w = 10
+}
+
+// Limits at the far ends of the real range overflow the polynomials: with the
+// program's traps on, the curve must still come out, drawn at the borders.
+TEST(ResponseCurve, FarOutLimitsAreDrawnAtTheBorderWithoutATrap) {
+    const GraphSettings graph;
+    const GraphAxes axes = graphAxes(graph, 1e-4000L, 1e4000L, -4, 4, true);
+    regX = testing::butterworth3().polyE;
+    differentiateX();
+    const Polynomial derivative = regX;
+    feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+    for (int kind = 1; kind <= 3; ++kind) {
+        const std::vector<CurvePoint> points =
+            responseCurve(kind, testing::butterworth3(), derivative, columnFrequencies(axes, graph), axes, graph);
+        for (const CurvePoint& p : points) {
+            EXPECT_TRUE(std::isfinite(p.y)) << kind;
+            EXPECT_GE(p.row, graph.plotTop);
+            EXPECT_LE(p.row, graph.plotBottom);
+        }
+    }
+    fedisableexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

@@ -83,6 +83,10 @@ std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Pol
                                       const GraphSettings& graph) {
     std::vector<CurvePoint> points;
     points.reserve(frequencies.size());
+    // Limits far out (w up to 1E+4000, say) take the polynomials beyond the real
+    // range: the values are computed without traps and what overflowed is drawn
+    // at the border, as a pole hit exactly is.
+    FloatingPointTrapsSuspended noTraps;
     for (Real w : frequencies) {
         CurvePoint point;
         point.w = w;
@@ -91,6 +95,7 @@ std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Pol
             case 2: point.y = gainValue(item, w); break;
             default: point.y = groupDelayValue(item.polyE, derivative, w); break;
         }
+        if (!std::isfinite(point.y)) point.y = std::isnan(point.y) ? offScale : std::copysign(offScale, point.y);
         point.row = mapY(axes, graph, point.y);
         points.push_back(point);
     }
