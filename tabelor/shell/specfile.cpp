@@ -38,40 +38,40 @@ void refuseFilter(int number) {
 
 /// The two lines of one filter; false (after its message) when a zero count
 /// does not fit the order, since the number of targets then has no meaning.
-bool readFilter(TextFileReader& file, int number, FilterSpecification& spec) {
-    spec.order = file.readInt();
-    spec.amax = file.readReal();
-    spec.originZeros = file.readInt();
-    if (!validZeros(spec.order, spec.originZeros)) {
+bool readFilter(TextFileReader& file, int number, FilterSpecification& filter) {
+    filter.order = file.readInt();
+    filter.amax = file.readReal();
+    filter.originZeros = file.readInt();
+    if (!validZeros(filter.order, filter.originZeros)) {
         refuseFilter(number);
         return false;
     }
-    readTargets(file, (spec.order - spec.originZeros) / 2, spec.xExtremumValue);
+    readTargets(file, (filter.order - filter.originZeros) / 2, filter.xExtremumValue);
     file.skipLine();
-    spec.amin = file.readReal();
-    spec.infinityZeros = file.readInt();
-    if (!validZeros(spec.order, spec.infinityZeros)) {
+    filter.amin = file.readReal();
+    filter.infinityZeros = file.readInt();
+    if (!validZeros(filter.order, filter.infinityZeros)) {
         refuseFilter(number);
         return false;
     }
-    readTargets(file, (spec.order - spec.infinityZeros) / 2, spec.yExtremumValue);
-    if (!validSpecification(spec.order, spec.originZeros, spec.infinityZeros, spec.amax, spec.amin)) {
+    readTargets(file, (filter.order - filter.infinityZeros) / 2, filter.yExtremumValue);
+    if (!validSpecification(filter.order, filter.originZeros, filter.infinityZeros, filter.amax, filter.amin)) {
         refuseFilter(number);
         return false;
     }
     return true;
 }
 
-void storeFilter(const FilterSpecification& spec, TableItem& item) {
-    item.order = spec.order;
-    item.amax = spec.amax;
-    item.originZeros = spec.originZeros;
-    item.amin = spec.amin;
-    item.infinityZeros = spec.infinityZeros;
-    for (int i = 1; i <= (spec.order - spec.originZeros) / 2; ++i)
-        item.xExtremumValue[static_cast<std::size_t>(i)] = spec.xExtremumValue[static_cast<std::size_t>(i)];
-    for (int i = 1; i <= (spec.order - spec.infinityZeros) / 2; ++i)
-        item.yExtremumValue[static_cast<std::size_t>(i)] = spec.yExtremumValue[static_cast<std::size_t>(i)];
+void storeFilter(const FilterSpecification& filter, TableItem& item) {
+    item.order = filter.order;
+    item.amax = filter.amax;
+    item.originZeros = filter.originZeros;
+    item.amin = filter.amin;
+    item.infinityZeros = filter.infinityZeros;
+    for (int i = 1; i <= (filter.order - filter.originZeros) / 2; ++i)
+        item.xExtremumValue[static_cast<std::size_t>(i)] = filter.xExtremumValue[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= (filter.order - filter.infinityZeros) / 2; ++i)
+        item.yExtremumValue[static_cast<std::size_t>(i)] = filter.yExtremumValue[static_cast<std::size_t>(i)];
     deriveEpsilonAlpha(item);
     item.polyX = initialPolynomial(item.order, item.originZeros);
     item.polyY = initialPolynomial(item.order, item.infinityZeros);

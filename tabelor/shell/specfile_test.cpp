@@ -47,8 +47,8 @@ protected:
         EXPECT_TRUE(state.tableComputed);
     }
     SpecReadResult read(const std::string& content) {
-        writeFile(dir.file("spec.tab"), content);
-        return tabelor::readSpecificationFile(dir.file("spec.tab"));
+        writeFile(dir.file("filters.tab"), content);
+        return tabelor::readSpecificationFile(dir.file("filters.tab"));
     }
     ScratchDir dir;
     ScriptedConsole console{""};  // the messages go to memory
