@@ -1,5 +1,5 @@
 #pragma once
-// O: the specification dialog, the initial approximation and targets of both
+// O: the filter specification dialog, the initial approximation and targets of both
 // sides, and the alternation of half-steps until no extremum frequency moves.
 
 #include "asym_state.h"

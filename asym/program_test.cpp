@@ -127,6 +127,22 @@ TEST(AsymProgram, YRootsLeaveTheRegistersAsTheyWere) {
     EXPECT_NE(between(out, "Yr(w), freqüências dos", "#").find("w( 2)"), std::string::npos) << out;
 }
 
+// The reader keeps the degree typed. Y(w) = w² − 4 typed as degree 3 (a[3] = 0)
+// gives Yr(w) = −4w³ + w (a[0] = 0) and α·X(w) = x² − 1 typed as degree 3: the X
+// and Y commands find the roots of the polynomials' true degrees instead of
+// dividing by the zero leading coefficient (which ended the program).
+TEST(AsymProgram, RootsOfPolynomialsTypedWithZeroLeadingCoefficients) {
+    const auto run = runProgram("asym-approx", std::string("P\r3\r-4\r0\r1\r0\r1\r\r3\r-1\r0\r1\r0\r1\rXY") + esc);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string xRoots = between(run.output, "Raízes do polinômio X(w), freqüências", "#");
+    EXPECT_NE(xRoots.find("- w( 1)=" + listed(-1) + listed(0) + "j"), std::string::npos) << xRoots;
+    EXPECT_NE(xRoots.find("- w( 2)=" + listed(1) + listed(0) + "j"), std::string::npos) << xRoots;
+    EXPECT_EQ(xRoots.find("- w( 3)="), std::string::npos) << xRoots;
+    const std::string yRoots = between(run.output, "Raízes do polinômio Yr(w), freqüências", "#");
+    EXPECT_NE(yRoots.find("- w( 1)=" + listed(-0.5L) + listed(0) + "j"), std::string::npos) << yRoots;
+    EXPECT_NE(yRoots.find("- w( 3)=" + listed(0) + listed(0) + "j"), std::string::npos) << yRoots;
+}
+
 TEST(AsymProgram, KeysWithoutCommandAndKBeforeOptimization) {
     const auto run = runProgram("asym-approx", std::string("qK\r") + esc);
     EXPECT_EQ(run.exitStatus, 0) << run.output;

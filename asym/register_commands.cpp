@@ -5,8 +5,8 @@
 #include "poly/normalize.h"
 #include "poly/polyfile.h"
 #include "poly/polynomial.h"
-#include "poly/roots.h"
 #include "shared/program_shell.h"
+#include "shared/root_listing.h"
 
 namespace asym {
 
@@ -71,16 +71,14 @@ void scaleFrequencyCommand() { normalizeFrequency(); }
 
 void numeratorRootsCommand() {
     writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
-    findRootsBairstow();
-    listRootList();
+    symshared::findAndListRoots();
 }
 
 void denominatorRootsCommand() {
     writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
     regT = regX;
     regX = regY;
-    findRootsBairstow();
-    listRootList();
+    symshared::findAndListRoots();
     regX = regT;
 }
 

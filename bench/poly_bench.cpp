@@ -6,6 +6,7 @@
 #include "poly/polynomial.h"
 #include "poly/roots.h"
 #include "poly/toolbox.h"
+#include "poly/toolbox_test_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,25 +21,7 @@ using Complex = std::complex<Real>;
 
 /// The monic polynomial with the given roots (complex ones with their conjugates).
 Polynomial fromRoots(const std::vector<Complex>& roots) {
-    regX = Polynomial{};
-    regX.a[0] = 1;
-    regX.cte = 1;
-    for (const Complex& r : roots) {
-        regY = regX;
-        regX = Polynomial{};
-        regX.cte = 1;
-        if (r.imag() == 0) {
-            regX.degree = 1;
-            regX.a[0] = -r.real();
-            regX.a[1] = 1;
-        } else {
-            regX.degree = 2;
-            regX.a[0] = std::norm(r);
-            regX.a[1] = -2 * r.real();
-            regX.a[2] = 1;
-        }
-        multiplyRegisters();
-    }
+    setXFromRoots(roots);
     return regX;
 }
 

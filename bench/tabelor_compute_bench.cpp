@@ -21,6 +21,7 @@
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "shell/table.h"
+#include "testing/item_checks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,22 +41,7 @@ namespace {
 // More pairs than any converging specification needs by far; past it the loop counts as not settling.
 constexpr int pairCap = 400;
 
-TableItem specifiedItem(int n, int originZeros, int infinityZeros, Real amax, Real amin) {
-    TableItem item;
-    item.order = static_cast<std::int16_t>(n);
-    item.originZeros = static_cast<std::int16_t>(originZeros);
-    item.infinityZeros = static_cast<std::int16_t>(infinityZeros);
-    item.amax = amax;
-    item.amin = amin;
-    deriveEpsilonAlpha(item);
-    item.polyX = initialPolynomial(n, originZeros);
-    item.polyY = initialPolynomial(n, infinityZeros);
-    initialExtremumValues(n, originZeros, item.xExtremumValue);
-    initialExtremumValues(n, infinityZeros, item.yExtremumValue);
-    resetExtremumFreqs(n, originZeros, item.xExtremumFreq);
-    resetExtremumFreqs(n, infinityZeros, item.yExtremumFreq);
-    return item;
-}
+using testing::specifiedItem;
 
 TableItem cauerItem(int n, Real amax, Real amin) {
     return n % 2 != 0 ? specifiedItem(n, 1, 1, amax, amin) : specifiedItem(n, 0, 2, amax, amin);

@@ -1,5 +1,5 @@
 #pragma once
-// The O command: the specification dialog, the first approximation and the
+// The O command: the filter specification dialog, the first approximation and the
 // optimization.
 
 #include "multiband_state.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The working storage of multiband-approx: the bands of the specification,
+// The working storage of multiband-approx: the bands of the specified filter,
 // the two polynomials of K(jw)/ε = X(w)/Y(w), and the program parameters.
 
 #include "console/real.h"

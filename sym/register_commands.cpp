@@ -5,8 +5,8 @@
 #include "poly/normalize.h"
 #include "poly/polyfile.h"
 #include "poly/polynomial.h"
-#include "poly/roots.h"
 #include "shared/program_shell.h"
+#include "shared/root_listing.h"
 
 namespace sym {
 
@@ -66,8 +66,7 @@ void plotCommand(SymState& state) {
 
 void rootsCommand() {
     writeLine("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
-    findRootsBairstow();
-    listRootList();
+    symshared::findAndListRoots();
 }
 
 }  // namespace sym

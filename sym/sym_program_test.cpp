@@ -184,6 +184,22 @@ TEST_F(SymProgram, ListsTheRootsOfQ) {
     EXPECT_NEAR(static_cast<double>(roots[2] - zero), 0.0, 1e-15);
 }
 
+// The reader keeps the degree typed: x² − 1 typed as degree 3 (a[3] = 0) has the
+// roots of x² − 1, and a zero polynomial has none; neither ends the program.
+TEST_F(SymProgram, RootsOfAPolynomialTypedWithZeroLeadingCoefficients) {
+    const auto r = run("P\n3\n-1\n0\n1\n0\n1\nR" "P\n2\n0\n0\n0\n1\nR" "Lx\n\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    const size_t first = r.output.find("Raízes de Q(w), freqüências");
+    const size_t second = r.output.find("Raízes de Q(w), freqüências", first + 1);
+    ASSERT_NE(second, std::string::npos) << r.output;
+    const std::string roots = r.output.substr(first, second - first);
+    EXPECT_EQ(symtest::realAfter(roots, "- x( 1)=", 0), -1);
+    EXPECT_EQ(symtest::realAfter(roots, "- x( 2)=", 0), 1);
+    EXPECT_EQ(roots.find("- x( 3)="), std::string::npos) << roots;
+    EXPECT_NE(r.output.find("* Näo há raízes *", second), std::string::npos) << r.output;
+    EXPECT_EQ(file("x").degree, 2) << "R leaves X as it was read";
+}
+
 TEST_F(SymProgram, OrderEqualToZerosAsksNoTargets) {
     const auto r = run("o3\n3\n\n\n" "Lx\ny\n" + esc);
     ASSERT_EQ(r.exitStatus, 0) << r.output;

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "console/screen.h"
 #include "console/terminal.h"
 #include "console/utf8.h"
 
@@ -46,7 +47,9 @@ void showHighlighted(const std::string& text) {
     setTextColor(defaultColour);
 }
 
-void show(const EditorState& state, int x, int width, int y) {
+// The line is kept as the prompt and this drawing only (see screen.h).
+void show(const EditorState& state, int x, int width, int y, screen::LineMark prompt) {
+    screen::rewindLine(prompt);
     gotoXY(x, y);
     const size_t from = static_cast<size_t>(state.firstVisible - 1);
     std::u32string visible = from < state.text.size() ? state.text.substr(from, static_cast<size_t>(width)) : U"";
@@ -128,11 +131,12 @@ void editField(std::string& text, int x, int y, int c) {
     const std::u32string original = state.text;
     const bool redraw = interactive();
     const int width = windowWidth(x);
+    const screen::LineMark prompt = screen::lineMark();
     if (!redraw) showHighlighted(text);
     for (;;) {
         // Also before the first drawing: a reopened field may start beyond the window.
         scroll(state, width);
-        if (redraw) show(state, x, width, y);
+        if (redraw) show(state, x, width, y, prompt);
         const int key = readKey();
         const bool more = actOn(state, key);
         if (!more) break;

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "console/screen.h"
 #include "console/terminal.h"
 #include "console/utf8.h"
 #include "graphics/graphics.h"
@@ -174,12 +175,25 @@ void presentPicture() {
     graphics::present();
 }
 
+void showAgainAfterResume() {
+    if (graphics::inGraphicsMode()) {
+        FloatingPointTrapsSuspended quiet;
+        graphics::presentAgain();
+    } else {
+        screen::showLineAgain();
+    }
+}
+
 int decodeOneKey() {
     for (;;) {
+        // Resumed while not blocked here (during a computation, or while waiting
+        // for the rest of an escape sequence): the screen is shown again now.
+        if (terminal::takeResumed()) showAgainAfterResume();
         const int byte = nextByte(-1);
         if (byte == terminal::noByteYet) {
-            // Resumed after Ctrl-Z: the terminal lost the picture.
-            if (terminal::takeResumed()) presentPicture();
+            // Resumed after Ctrl-Z: the shell wrote over the screen. The picture, or
+            // the line being answered (prompt and field), is shown again.
+            if (terminal::takeResumed()) showAgainAfterResume();
             continue;
         }
         if (byte < 0) terminateProgram(keys::interruptCode);  // input ended (or Ctrl-C at the prompt)

@@ -209,4 +209,31 @@ TEST(SuspendOnPseudoTerminal, CtrlZHandsTheTerminalBack) {
     EXPECT_NE(run.screen.find("98 q", stopped), std::string::npos) << run.screen;
 }
 
+// Ctrl-Z while a field is being edited: after fg the shell has written over
+// the screen, so the prompt and the field as edited so far are shown again on
+// the cursor's row at once, in their colours, with the cursor in the field.
+TEST(SuspendOnPseudoTerminal, ResumedFieldShowsItsPromptAgain) {
+    if (access("/bin/bash", X_OK) != 0) GTEST_SKIP() << "no bash for job control";
+    testing_support::PtyOptions options;
+    options.args = {"--norc", "--noprofile", "-i"};
+    options.env = {{"PS1", "$ "}, {"HISTFILE", "/dev/null"}, {"LC_ALL", "C"}};
+    options.typeAfter = "$ ";
+    options.steps = {
+        {"Valor: ", "\x1b[H3\x1b[D"},  // Home, 3 over the 2, Left: 3.6E+1 with the cursor on the 3
+        {"3.6E+1\x1b[37m\x1b[K\x1b[8G", "\x1a"},  // Ctrl-Z, once the Left was taken
+        {"Stopped", "fg\r"},
+        {"Valor: ", "\x1b[2~1\r"},     // shown again: Ins, 1 before the 3, Enter
+        {"=1.36E+2", "exit\r"},
+    };
+    options.timeoutSeconds = 15;
+    const auto run =
+        testing_support::runInPty("/bin/bash", testing_support::programPath("console_probe") + " real\r", options);
+    const size_t resumed = run.screen.find("fg\r\n");
+    ASSERT_NE(resumed, std::string::npos) << run.screen;
+    // On a cleared line: the prompt, then the field in yellow, then the cursor back on its first character.
+    const std::string again = run.screen.substr(resumed);
+    EXPECT_NE(again.find("\r\x1b[K\x1b[37mValor: \x1b[8G\x1b[93m3.6E+1\x1b[37m\x1b[K\x1b[8G"), std::string::npos) << again;
+    EXPECT_NE(again.find("=1.36E+2"), std::string::npos) << run.screen;
+}
+
 }  // namespace

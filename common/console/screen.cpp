@@ -15,12 +15,52 @@ constexpr int defaultColour = 7;
 constexpr int highlightColour = 14;
 constexpr int brightBit = 8;
 
+// The 16-colour palette numbers of the text console in ANSI order.
+constexpr int ansiOfPalette[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
 int cursorColumn = 1;
 int cursorRow = 1;
 int currentColour = defaultColour;
 // A character written in the last column leaves the cursor there until the next
 // character wraps it (terminals defer the wrap; a line end right after it adds no line).
 bool wrapPending = false;
+
+// The bytes sent since the cursor last went to the start of a line (see screen.h).
+// A line that grows beyond the limit is no longer kept: a redraw then shows only
+// what the next key draws.
+constexpr std::size_t lineBytesLimit = 16384;
+std::string lineBytes;
+int lineColour = defaultColour;  // the colour in force when the line began
+unsigned long lineNumber = 0;    // tells a mark of an earlier line from one of this line
+bool lineTooLong = false;
+
+void startLineBytes() {
+    lineBytes.clear();
+    lineColour = currentColour;
+    lineTooLong = false;
+    ++lineNumber;
+}
+
+void keepLineBytes(std::string_view bytes) {
+    if (lineTooLong || !terminal::controlEnabled()) return;
+    if (lineBytes.size() + bytes.size() > lineBytesLimit) {
+        lineTooLong = true;
+        lineBytes.clear();
+        return;
+    }
+    lineBytes.append(bytes);
+}
+
+// Bytes for the terminal that belong to the current line.
+void sendOnLine(std::string_view bytes) {
+    keepLineBytes(bytes);
+    terminal::send(bytes);
+}
+
+std::string colourSequence(int colour) {
+    const int base = (colour & brightBit) != 0 ? 90 : 30;
+    return "\x1b[" + std::to_string(base + ansiOfPalette[colour & 7]) + "m";
+}
 
 int screenRows() { return terminal::controlEnabled() ? terminal::device().rows() : 25; }
 // Where lines wrap: at the terminal's own width, at 80 in a transcript.
@@ -33,13 +73,8 @@ void lineStart() {
     wrapPending = false;
 }
 
-// The 16-colour palette numbers of the text console in ANSI order.
-constexpr int ansiOfPalette[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 void sendColour(int colour) {
-    if (!terminal::coloursEnabled()) return;
-    const int base = (colour & brightBit) != 0 ? 90 : 30;
-    terminal::send("\x1b[" + std::to_string(base + ansiOfPalette[colour & 7]) + "m");
+    if (terminal::coloursEnabled()) sendOnLine(colourSequence(colour));
 }
 
 }  // namespace
@@ -49,6 +84,13 @@ namespace screen {
 void writeText(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() + 8);
+    size_t lineFrom = 0;  // where the current line begins in bytes
+    bool newLine = false;
+    const auto lineBegins = [&] {
+        lineStart();
+        lineFrom = bytes.size();
+        newLine = true;
+    };
     const bool terminalOutput = terminal::controlEnabled();
     const int width = lineWidth();
     for (size_t i = 0; i < text.size(); ++i) {
@@ -56,17 +98,17 @@ void writeText(std::string_view text) {
         if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             bytes += terminalOutput ? "\r\n" : "\n";
             ++i;
-            lineStart();
+            lineBegins();
             moveDown();
         } else if (byte == '\n') {
             // A lone line feed follows a line end in every text of the system; writing it
             // as a full line end also keeps a stray one from leaving a staircase.
             bytes += terminalOutput ? "\r\n" : "\n";
-            lineStart();
+            lineBegins();
             moveDown();
         } else if (byte == '\r') {
             bytes += '\r';
-            lineStart();
+            lineBegins();
         } else if (byte == '\b') {
             bytes += '\b';
             if (cursorColumn > 1) --cursorColumn;
@@ -86,6 +128,8 @@ void writeText(std::string_view text) {
             }
         }
     }
+    if (newLine) startLineBytes();
+    keepLineBytes(std::string_view(bytes).substr(lineFrom));
     terminal::send(bytes);
 }
 
@@ -99,6 +143,25 @@ void reset() {
     lineStart();
     cursorRow = 1;
     currentColour = defaultColour;
+    startLineBytes();
+}
+
+LineMark lineMark() { return {lineNumber, lineBytes.size()}; }
+
+void rewindLine(LineMark mark) {
+    if (mark.line == lineNumber && !lineTooLong && mark.size <= lineBytes.size()) lineBytes.resize(mark.size);
+}
+
+void showLineAgain() {
+    if (!terminal::controlEnabled()) return;
+    // On a cleared line, from its start: the line's own bytes put prompt, field
+    // and cursor where they were; then the colour in force now.
+    std::string bytes = "\r\x1b[K";
+    if (terminal::coloursEnabled()) bytes += colourSequence(lineColour);
+    bytes += lineBytes;
+    if (terminal::coloursEnabled()) bytes += colourSequence(currentColour);
+    terminal::send(bytes);
+    terminal::flush();
 }
 
 }  // namespace screen
@@ -151,10 +214,14 @@ void gotoXY(int x, int y) {
     if (terminal::controlEnabled()) {
         // On the current row only the column is set, so a prompt that the real
         // terminal wrapped or scrolled still gets its field on the cursor's row.
-        if (y == cursorRow)
-            terminal::send("\x1b[" + std::to_string(x) + "G");
-        else
+        if (y == cursorRow) {
+            sendOnLine("\x1b[" + std::to_string(x) + "G");
+        } else {
             terminal::send("\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H");
+            startLineBytes();
+        }
+    } else if (y != cursorRow) {
+        startLineBytes();
     }
     cursorColumn = x;
     cursorRow = y;
@@ -167,12 +234,13 @@ int whereY() { return cursorRow; }
 void clearScreen() {
     if (terminal::controlEnabled()) terminal::send("\x1b[2J\x1b[H");
     lineStart();
+    startLineBytes();
     cursorRow = 1;
     screen::statementDone();
 }
 
 void clearToEndOfLine() {
-    if (terminal::controlEnabled()) terminal::send("\x1b[K");
+    if (terminal::controlEnabled()) sendOnLine("\x1b[K");
 }
 
 void setTextColor(int color) {

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the kit: the cursor the screen layer keeps from what it wrote.
 
+#include <cstddef>
 #include <string_view>
 
 namespace screen {
@@ -14,5 +15,19 @@ void statementDone();
 void lineEnd();
 /// Forget the cursor state (a test installed a fresh device).
 void reset();
+
+/// The terminal bytes of the current line (prompt, colours, a field as drawn)
+/// are kept so that the line can be shown again after a suspension, when the
+/// shell has written over the screen. A field editor that redraws itself in
+/// place takes a mark before its first drawing and rewinds to it before each
+/// drawing, so that only the last drawing is kept.
+struct LineMark {
+    unsigned long line = 0;
+    std::size_t size = 0;
+};
+LineMark lineMark();
+void rewindLine(LineMark mark);
+/// Shows the current line again on the terminal's current row, as it was.
+void showLineAgain();
 
 }  // namespace screen

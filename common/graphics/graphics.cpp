@@ -182,4 +182,11 @@ void presentIfDue() {
     if (Clock::now() - l.lastShown >= progressInterval) l.showOnTerminal();
 }
 
+void presentAgain() {
+    Layer& l = layer();
+    if (!l.graphicsMode || l.output.terminal == TerminalPicture::none) return;
+    terminalWriteRaw(enterPictureScreen());
+    l.showOnTerminal();
+}
+
 }  // namespace graphics

@@ -69,5 +69,9 @@ const Framebuffer& currentPicture();
 /// shown while a key was awaited, so their number does not depend on timing.
 void present();
 void presentIfDue();
+/// Shows the picture again on a terminal that lost it (the program was
+/// suspended and the shell used the screen): picture screen, hidden cursor and
+/// picture are sent anew. No PNG is written for it.
+void presentAgain();
 
 }  // namespace graphics

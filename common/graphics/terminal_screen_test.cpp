@@ -99,4 +99,31 @@ TEST(TerminalScreen, EnteringAndLeavingThePlotRestoresTheTextScreen) {
     EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
 }
 
+// Ctrl-Z while the plot is shown, then fg: the shell used the screen in the
+// meantime, so the picture is drawn again at once, before any key.
+TEST(TerminalScreen, PlotIsShownAgainAfterSuspendAndResume) {
+    if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    Tmux tmux;
+    tmux.run("new-session -d -x 100 -y 30 \"env -i PATH=/usr/bin:/bin LC_ALL=C PS1=READY: bash --norc --noprofile -i\"");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.screen().find("READY:") != std::string::npos; }));
+    tmux.run("send-keys 'FILTER_GRAPHICS=symbols TERM=xterm-256color " + testing_support::programPath("graphics_probe") +
+             " sym' Enter");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.screen().find("antes do gráfico") != std::string::npos; }));
+    tmux.run("send-keys x");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.flag("alternate_on") == "1" && containsBraille(tmux.screen()); }));
+
+    tmux.run("send-keys C-z");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.screen().find("Stopped") != std::string::npos; })) << tmux.screen();
+    EXPECT_EQ(tmux.flag("alternate_on"), "0");
+    tmux.run("send-keys fg Enter");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.flag("alternate_on") == "1" && containsBraille(tmux.screen()); }))
+        << tmux.screen();
+    EXPECT_EQ(tmux.flag("cursor_flag"), "0") << "no cursor over the picture";
+
+    tmux.run("send-keys Escape");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.screen().find("depois do gráfico") != std::string::npos; }));
+    tmux.run("send-keys abc Enter");
+    EXPECT_TRUE(tmux.waitFor([&] { return tmux.screen().find("lido abc") != std::string::npos; })) << tmux.screen();
+}
+
 }  // namespace

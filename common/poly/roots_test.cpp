@@ -18,30 +18,6 @@ namespace {
 using Complex = std::complex<Real>;
 constexpr Real pi = std::numbers::pi_v<Real>;
 
-/// regX := the monic real polynomial with the given roots; a complex root
-/// stands for itself and its conjugate.
-void setXFromRoots(const std::vector<Complex>& roots) {
-    regX = Polynomial{};
-    regX.a[0] = 1;
-    regX.cte = 1;
-    for (const Complex& r : roots) {
-        regY = regX;
-        regX = Polynomial{};
-        regX.cte = 1;
-        if (r.imag() == 0) {
-            regX.degree = 1;
-            regX.a[0] = -r.real();
-            regX.a[1] = 1;
-        } else {
-            regX.degree = 2;
-            regX.a[0] = std::norm(r);
-            regX.a[1] = -2 * r.real();
-            regX.a[2] = 1;
-        }
-        multiplyRegisters();
-    }
-}
-
 std::vector<Complex> withConjugates(const std::vector<Complex>& roots) {
     std::vector<Complex> all;
     for (const Complex& r : roots) {

@@ -7,9 +7,11 @@
 #include "poly/toolbox.h"
 
 #include <cfenv>
+#include <complex>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// consoleInit chooses the per-program variants and turns the traps on, so an
 /// inf or nan the arithmetic should never produce fails the test; the traps go
@@ -42,6 +44,30 @@ inline Polynomial poly(std::initializer_list<Real> coefficients, Real cte = 1) {
     int i = 0;
     for (Real c : coefficients) p.a[i++] = c;
     return p;
+}
+
+/// regX := the monic real polynomial with the given roots, built by the
+/// register product; a complex root stands for itself and its conjugate.
+inline void setXFromRoots(const std::vector<std::complex<Real>>& roots) {
+    regX = Polynomial{};
+    regX.a[0] = 1;
+    regX.cte = 1;
+    for (const std::complex<Real>& r : roots) {
+        regY = regX;
+        regX = Polynomial{};
+        regX.cte = 1;
+        if (r.imag() == 0) {
+            regX.degree = 1;
+            regX.a[0] = -r.real();
+            regX.a[1] = 1;
+        } else {
+            regX.degree = 2;
+            regX.a[0] = std::norm(r);
+            regX.a[1] = -2 * r.real();
+            regX.a[2] = 1;
+        }
+        multiplyRegisters();
+    }
 }
 
 /// What a non-terminal transcript shows of a highlightOut text: no brackets.

@@ -4,6 +4,7 @@
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "testing/item_checks.h"
+#include "testing/quiet_computation.h"
 
 #include "console/scripted_console.h"
 
@@ -20,16 +21,12 @@ using testing::C;
 using testing::evalAt;
 using testing::specifiedItem;
 
-class ComputeTable : public ::testing::Test {
+class ComputeTable : public testing::QuietComputation {
 protected:
-    // Quiet output, and an unexpected question ends the test instead of the process.
-    ScriptedConsole console{""};
     void SetUp() override {
-        setDefaultToolboxSettings();
-        state.params = Parameters{};
+        QuietComputation::SetUp();
         state.params.realizeLattice = true;
         state.tableComputed = false;
-        abortFlag = false;
         recalculating = false;
         if (state.table.items.size() < 4) {
             state.table.capacity = 3;

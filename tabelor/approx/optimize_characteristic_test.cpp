@@ -3,6 +3,7 @@
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "testing/item_checks.h"
+#include "testing/quiet_computation.h"
 
 #include "console/scripted_console.h"
 
@@ -15,16 +16,7 @@ using testing::evalReal;
 using testing::evalReversed;
 using testing::specifiedItem;
 
-class OptimizeCharacteristic : public ::testing::Test {
-protected:
-    // Quiet output, and an unexpected question ends the test instead of the process.
-    ScriptedConsole console{""};
-    void SetUp() override {
-        setDefaultToolboxSettings();
-        state.params = Parameters{};
-        abortFlag = false;
-    }
-};
+class OptimizeCharacteristic : public testing::QuietComputation {};
 
 // n = d: no extrema, the single row c1 = 1 makes A = w^n and nothing moves.
 TEST_F(OptimizeCharacteristic, NoExtremaGivesPowerOfW) {
@@ -58,7 +50,9 @@ TEST_F(OptimizeCharacteristic, OneStepMeetsTargetsAtItsExtrema) {
                 << "n " << c.n << " k " << k;
         }
         EXPECT_NEAR(static_cast<double>(evalReal(item.polyX, 1)), 1, 1e-15);
-        if (c.d == 0) EXPECT_EQ(item.xExtremumFreq[1], 0) << "d = 0 puts the first extremum at w = 0";
+        if (c.d == 0) {
+            EXPECT_EQ(item.xExtremumFreq[1], 0) << "d = 0 puts the first extremum at w = 0";
+        }
     }
 }
 

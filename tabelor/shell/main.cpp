@@ -1,4 +1,4 @@
-// tabelor: tables of normalized lowpass filters, from the specification to
+// tabelor: tables of normalized lowpass filters, from their specification to
 // the LC realizations.
 
 #include "console/console.h"

@@ -56,7 +56,7 @@ inline Transcript runTabelor(const std::string& keys, const testing_support::Scr
     return {run.exitStatus, visibleLines(run.output)};
 }
 
-/// Keys for the five main values of one filter in the specification dialog.
+/// Keys for the five main values of one filter in the filter specification dialog.
 inline std::string filterKeys(const std::string& order, const std::string& amin, const std::string& amax,
                               const std::string& originZeros, const std::string& infinityZeros) {
     return order + "\n" + amin + "\n" + amax + "\n" + originZeros + "\n" + infinityZeros + "\n";

@@ -1,4 +1,4 @@
-// The specification-file reader: parsing, a missing file, refusals that
+// The reader of specification files: parsing, a missing file, refusals that
 // leave the table as it was, and a malformed number ending the program.
 
 #include "shell/specfile.h"

@@ -1,4 +1,4 @@
-// End-to-end tests of how the specification dialog treats a computed table:
+// End-to-end tests of how the filter specification dialog treats a computed table:
 // the menu shows fourteen lines while the table is computed, ten otherwise.
 
 #include "shell/shell_test_support.h"

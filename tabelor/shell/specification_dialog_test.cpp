@@ -1,4 +1,4 @@
-// End-to-end tests of the specification dialog (key E) and of its extremum
+// End-to-end tests of the filter specification dialog (key E) and of its extremum
 // target editor.
 
 #include "shell/shell_test_support.h"

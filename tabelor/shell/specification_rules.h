@@ -1,6 +1,6 @@
 #pragma once
 // The rules a filter's specification must meet before it enters the table,
-// shared by the specification dialog and the specification-file reader.
+// shared by the filter specification dialog and the reader of specification files.
 
 #include "console/real.h"
 

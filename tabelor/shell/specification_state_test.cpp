@@ -1,4 +1,4 @@
-// The specification dialog seen from the table: which values it keeps, which
+// The filter specification dialog seen from the table: which values it keeps, which
 // it rebuilds, and when it marks a computed table as out of date. The keys
 // run on the scripted console; the computed state is set by hand.
 

@@ -13,8 +13,8 @@ void saveTable();
 void writeTableFile(const std::string& path);
 /// What writeTableFile writes, into a file already open.
 void writeTableContents(TextFileWriter& file);
-/// The specification part (count line, header line, two lines per filter), which
-/// the specification reader reads back.
+/// The filters' specification part (count line, header line, two lines per filter), which
+/// the reader of specification files reads back.
 void writeSpecificationPart(TextFileWriter& file);
 /// The framed result tables of a computed table, in their order.
 void writeResultTables(TextFileWriter& file);

@@ -61,7 +61,7 @@ TEST(TableFile, EveryFrameLineHasTheWidthOfItsTopRule) {
     int width = 0;
     for (const std::string& line : lines(savedTable())) {
         if (line.rfind("┌", 0) == 0) width = characterCount(line);
-        if (width == 0) continue;  // the specification part
+        if (width == 0) continue;  // the filters' specification part
         EXPECT_EQ(characterCount(line), width) << line;
         if (line.rfind("└", 0) == 0) width = 0;
     }

@@ -5,6 +5,7 @@
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "testing/item_checks.h"
+#include "testing/quiet_computation.h"
 
 #include "console/scripted_console.h"
 
@@ -32,16 +33,7 @@ TableItem butterworthItem(int n) {
     return item;
 }
 
-class Ladder : public ::testing::Test {
-protected:
-    // Quiet output, and an unexpected question ends the test instead of the process.
-    ScriptedConsole console{""};
-    void SetUp() override {
-        setDefaultToolboxSettings();
-        state.params = Parameters{};
-        abortFlag = false;
-    }
-};
+class Ladder : public testing::QuietComputation {};
 
 // Shunt C, series L, … from the generator, with the closed-form values 2·sin((2k − 1)π/2n).
 // The expansion at infinity loses about a digit per order: 2E-15 up to order 8, 1E-12 for 9 and 10.

@@ -3,6 +3,7 @@
 #include "poly/toolbox.h"
 #include "shell/state.h"
 #include "testing/item_checks.h"
+#include "testing/quiet_computation.h"
 
 #include "console/scripted_console.h"
 
@@ -45,16 +46,7 @@ void expectArm(const LatticeRealization& arm, const std::vector<Expected>& expec
     }
 }
 
-class Lattice : public ::testing::Test {
-protected:
-    // Quiet output, and an unexpected question ends the test instead of the process.
-    ScriptedConsole console{""};
-    void SetUp() override {
-        setDefaultToolboxSettings();
-        state.params = Parameters{};
-        abortFlag = false;
-    }
-};
+class Lattice : public testing::QuietComputation {};
 
 // The worked examples of second- to fifth-order Butterworth lattices.
 TEST_F(Lattice, ButterworthExamples) {

@@ -15,7 +15,7 @@ namespace tabelor::testing {
 using C = std::complex<long double>;
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-/// A specified item as the specification dialog leaves it: starting polynomials,
+/// A specified item as the filter specification dialog leaves it: starting polynomials,
 /// default targets (alternating ±1 ending in −1) and frequencies at 1.
 inline TableItem specifiedItem(int n, int originZeros, int infinityZeros, Real amax, Real amin) {
     TableItem item;

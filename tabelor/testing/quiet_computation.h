@@ -1,0 +1,24 @@
+#pragma once
+// Test fixture for the table computation: the toolbox and parameters as at
+// start-up, output kept quiet, and an unexpected question ending the test
+// instead of the process.
+
+#include "console/scripted_console.h"
+#include "poly/toolbox.h"
+#include "shell/state.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelor::testing {
+
+class QuietComputation : public ::testing::Test {
+protected:
+    ScriptedConsole console{""};
+    void SetUp() override {
+        setDefaultToolboxSettings();
+        state.params = Parameters{};
+        abortFlag = false;
+    }
+};
+
+}  // namespace tabelor::testing
