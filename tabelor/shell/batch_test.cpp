@@ -105,6 +105,22 @@ TEST(BatchMode, AFailedComputationSavesTheSpecificationAndGoesOn) {
     EXPECT_EQ(readFile(dir.file("b.txt")), twoFilterSpecification + "Tabela näo calculada\n");
 }
 
+TEST(BatchMode, ThousandsOfDecibelsGiveATableWithoutLattice) {
+    ScratchDir dir;
+    // Poles of magnitude 1E-480: the pole finder, its dialog answered with Enter,
+    // takes them as one multiple root. The lattice is refused (its partial
+    // fractions would divide by zero) and the table is still saved.
+    const std::string extreme =
+        "1 filtros\n n        Amax/min px/y fx/y\n 5 48000.0000000000    5\n  48500.0000000000    5\n";
+    writeFile(dir.file("a.txt"), extreme);
+    const auto run = runProgram("tabelor", std::string(60, '\n'), RunOptions{{"a.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Realizaçäo em lattice impossível: Pólos múltiplos"), std::string::npos) << run.output;
+    const std::string table = readFile(dir.file("a.txt"));
+    EXPECT_NE(table.find("│Pólos"), std::string::npos) << table;
+    EXPECT_EQ(table.find("Tabela näo calculada"), std::string::npos);
+}
+
 /// Runs tabelor on one file with the file size limit set: writing past it kills
 /// the process with SIGXFSZ, as a crash in the middle of the write would.
 int runWithFileSizeLimit(const std::string& folder, const std::string& file, rlim_t limit) {

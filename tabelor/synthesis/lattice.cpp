@@ -47,16 +47,19 @@ void sortPoles(std::vector<Complex>& poles) {
 }
 
 // Partial-fraction coefficient of P/E at each pole: P(p_k)/Π_{j≠k}(p_k − p_j).
-std::vector<Complex> residues(const std::vector<Complex>& poles, const ComplexPolynomial& p) {
-    std::vector<Complex> result;
+// False when two poles coincide (the pole finder took a multiple root, as for
+// attenuations of thousands of dB): P/E then has no such expansion.
+bool residues(const std::vector<Complex>& poles, const ComplexPolynomial& p, std::vector<Complex>& result) {
+    result.clear();
     for (std::size_t k = 0; k < poles.size(); ++k) {
         Complex product(1, 0);
         for (std::size_t j = 0; j < poles.size(); ++j) {
             if (j != k) product = product * (poles[k] - poles[j]);
         }
+        if (product.real() * product.real() + product.imag() * product.imag() == 0) return false;
         result.push_back(complexDivide(evaluate(p, poles[k]), product));
     }
-    return result;
+    return true;
 }
 
 struct Arm {
@@ -161,7 +164,12 @@ void synthesizeLattice(TableItem& item) {
     p.degree = item.polyP.degree;
     for (int i = 0; i <= p.degree; ++i) p.c[i] = Complex(item.polyP.cte * item.polyP.a[i], 0);
     sortPoles(poles);
-    const std::vector<Complex> rho = residues(poles, p);
+    std::vector<Complex> rho;
+    if (!residues(poles, p, rho)) {
+        writeLine("[*] Realizaçäo em lattice impossível: Pólos múltiplos");
+        abortFlag = true;
+        return;
+    }
     Arm arms[2];
     for (int j = 1; j <= n; ++j) {
         Arm& arm = (j % 2 != (n / 2) % 2) ? arms[0] : arms[1];

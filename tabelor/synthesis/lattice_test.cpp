@@ -115,6 +115,21 @@ TEST_F(Lattice, RefusedOrders) {
     EXPECT_EQ(highest.lattice[3].count, 60);
 }
 
+// Coinciding poles (a multiple root taken by the pole finder) have no partial
+// fractions: the lattice is refused instead of dividing by zero.
+TEST_F(Lattice, CoincidingPolesAreRefused) {
+    TableItem item = butterworthItem(3);
+    item.poleRe[3] = item.poleRe[1];
+    item.poleIm[3] = item.poleIm[1];
+    abortFlag = false;
+    console.clearOutput();
+    synthesizeLattice(item);
+    EXPECT_TRUE(abortFlag);
+    EXPECT_NE(console.output().find("* Realizaçäo em lattice impossível: Pólos múltiplos"), std::string::npos)
+        << console.output();
+    abortFlag = false;
+}
+
 // A pass that extracts nothing (degree difference 2) ends the expansion.
 TEST_F(Lattice, ExpansionEndsWhenAPassExtractsNothing) {
     ComplexPolynomial a, b;
