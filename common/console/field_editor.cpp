@@ -130,10 +130,11 @@ void editField(std::string& text, int x, int y, int c) {
     state.cursor = std::clamp(c, 1, static_cast<int>(maximumLength) + 1);
     const std::u32string original = state.text;
     const bool redraw = interactive();
-    const int width = windowWidth(x);
     const screen::LineMark prompt = screen::lineMark();
     if (!redraw) showHighlighted(text);
     for (;;) {
+        // Asked at every key: the terminal may have been resized during the edit.
+        const int width = windowWidth(x);
         // Also before the first drawing: a reopened field may start beyond the window.
         scroll(state, width);
         if (redraw) show(state, x, width, y, prompt);

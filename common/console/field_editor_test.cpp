@@ -117,6 +117,18 @@ TEST(EditFieldOnTerminal, ClippedToANarrowerTerminal) {
     EXPECT_EQ(lastWindow(console.output()), digits(19));  // columns 41..59
 }
 
+// A terminal made narrower during the edit: the next drawing fits the new
+// width (a drawing of the old width would wrap onto the next row at every key).
+TEST(EditFieldOnTerminal, FollowsATerminalResizedDuringTheEdit) {
+    const std::string text = digits(50);
+    ScriptedConsole console(end + left, {.terminalInput = true, .terminalOutput = true});
+    console.resizeAfter(end.size(), 60);
+    std::string field = text;
+    EXPECT_THROW(editField(field, 41, 1, 1), ConsoleTerminated);
+    // After Left the cursor is on position 50; the 19 columns 41..59 show 32..50.
+    EXPECT_EQ(lastWindow(console.output()), text.substr(31, 19));
+}
+
 TEST(EditFieldInTranscript, DefaultAndFinalTextOnce) {
     {
         ScriptedConsole console("5" + enter);
