@@ -10,15 +10,32 @@
 
 namespace tabelor {
 
+namespace {
+
+// Decades of |K|/ε above which 10·log10(1 + k²) is taken as 20·log10|k|: the
+// square of such a ratio (and, for a tiny Y target, the ratio itself) would
+// overflow the 80-bit real, and the 1 is thousands of decades below rounding.
+constexpr Real hugeRatioDecades = 2000;
+
+/// 10·log10(1 + (a·b)²), or with b inverted when invert is set, for a > 0.
+Real attenuationOfProduct(Real a, Real b, bool invert) {
+    const Real decades = invert ? std::log10(a) - std::log10(std::fabs(b))
+                                : std::log10(a) + std::log10(std::fabs(b));
+    if (decades > hugeRatioDecades) return 20 * decades;
+    const Real k = invert ? a / b : a * b;
+    return 10 * std::log10(1 + k * k);
+}
+
+}  // namespace
+
 Real targetAttenuation(Real t, Real epsilon, Real alpha, bool isX) {
     if (isX) {
-        const Real k = epsilon * t;
-        return 10 * std::log10(1 + k * k);
+        if (t == 0) return 0;
+        return attenuationOfProduct(epsilon, t, false);
     }
     if (t == 0) return infiniteAttenuation;
     // At the mirrored stopband extremum |K| = ε·α²/|t|.
-    const Real k = alpha * alpha * epsilon / t;
-    return 10 * std::log10(1 + k * k);
+    return attenuationOfProduct(alpha * alpha * epsilon, t, true);
 }
 
 bool targetFromAttenuation(Real a, Real epsilon, Real alpha, bool isX, Real& t) {

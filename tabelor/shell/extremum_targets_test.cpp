@@ -24,6 +24,12 @@ TEST(TargetAttenuation, YSideMirrorsTheStopband) {
     EXPECT_EQ(targetAttenuation(0, 0.5L, 3, false), 1000);
 }
 
+TEST(TargetAttenuation, FarOutTargetsStayFinite) {
+    // (ε·t)² and α²·ε/t overflow the 80-bit real here; 10·log10(1 + k²) is 20·log10|k|.
+    EXPECT_NEAR(targetAttenuation(1e3000L, 0.5L, 3, true), 20 * (3000 + std::log10(0.5L)), 1e-12L);
+    EXPECT_NEAR(targetAttenuation(-1e-3000L, 0.5L, 3, false), 20 * (3000 + std::log10(4.5L)), 1e-12L);
+}
+
 TEST(TargetFromAttenuation, KeepsTheSignAndUsesTheMagnitude) {
     const Real epsilon = 0.5L;
     Real t = -1;

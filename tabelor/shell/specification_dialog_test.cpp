@@ -186,4 +186,15 @@ TEST(ExtremumEditor, InfiniteAttenuationOnTheYSide) {
                                        formatFixed(1000, 26, 18) + " dB (inf)"));
 }
 
+TEST(ExtremumEditor, FarOutTargetsListAFiniteAttenuation) {
+    ScratchDir dir;
+    // A huge X target or a tiny Y target lies thousands of decades beyond 0 dB: the
+    // attenuation is listed (as infinite) instead of the listing ending the program.
+    const Transcript run = runTabelor(dialogWithEditorKeys("f1\n1e3000\n", "f1\n1e-3000\n"), dir);
+    EXPECT_EQ(run.exitStatus, 255);  // the keys ran out, nothing overflowed
+    EXPECT_EQ(countLines(run.lines, "Overflow"), 0);
+    EXPECT_EQ(countLines(run.lines, " dB (inf)"), 2);
+    EXPECT_TRUE(hasLine(run.lines, "Modificar algo, Recomeçar ou confirmar (Cr):"));
+}
+
 }  // namespace
