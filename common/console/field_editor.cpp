@@ -93,10 +93,9 @@ void typeCharacter(EditorState& state, char32_t key) {
     if (state.cursor < lastCursorStep) ++state.cursor;
 }
 
-// Control codes other than the editor's own keys would garble the field; they are ignored.
-bool isTypable(int key) { return key >= 0x20 && key != 0x7F; }
 
-// Applies one key; false when it was Enter.
+// Applies one key; false when it was Enter. Control codes other than the
+// editor's own keys would garble the field: they are ignored.
 bool actOn(EditorState& state, int key) {
     if (key == 0) {
         actOnExtended(state, readKey());
@@ -107,7 +106,7 @@ bool actOn(EditorState& state, int key) {
         }
     } else if (key == keys::enter) {
         return false;
-    } else if (isTypable(key)) {
+    } else if (keys::typesCharacter(key)) {
         typeCharacter(state, static_cast<char32_t>(key));
     }
     return true;

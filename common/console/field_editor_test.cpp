@@ -52,6 +52,8 @@ TEST(EditField, KeySequences) {
         {"characters beyond ASCII are one key each", "", "çäo" + enter, "çäo"},
         {"Backspace removes a whole character", "açúcar", end + backspace + backspace + enter, "açúc"},
         {"overwrite of a character beyond ASCII", "não", home + right + "a" + enter, "nao"},
+        {"a C1 control character is ignored", "26", "\xc2\x80" + enter, "26"},
+        {"a stray 8-bit control byte is ignored", "26", "\x9b" + enter, "26"},
         {"an unknown key sequence is dropped", "26", "\x1b[99~" + std::string("5") + enter, "5"},
     };
     for (const auto& c : cases) {
