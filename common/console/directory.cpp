@@ -88,6 +88,13 @@ std::string entryCell(std::string_view name) {
     return padLeft(base, baseWidth) + "." + padLeft(extension, extensionWidth);
 }
 
+std::string shownName(std::string_view name) {
+    std::u32string characters = utf8::decode(name);
+    for (char32_t& c : characters)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) c = U'?';
+    return utf8::encode(characters);
+}
+
 }  // namespace directory
 
 void listDirectory() {
@@ -98,7 +105,8 @@ void listDirectory() {
     editField(mask, whereX(), whereY(), 1);
     plainOut.endLine();
     plainOut.endLine();
-    for (const std::string& name : directory::matchingNames(mask)) {
+    for (const std::string& found : directory::matchingNames(mask)) {
+        const std::string name = directory::shownName(found);
         const std::string cell = directory::entryCell(name);
         if (cell.empty()) {
             // Longer than 8+3: the whole name on a line of its own.

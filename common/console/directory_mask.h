@@ -25,4 +25,8 @@ std::vector<std::string> matchingNames(const std::string& mask);
 /// in 3. Empty when the name does not fit the 8+3 form.
 std::string entryCell(std::string_view name);
 
+/// A name as the listing shows it: control codes as '?', and a byte that is not
+/// UTF-8 as the character of its number, so that no name acts on the terminal.
+std::string shownName(std::string_view name);
+
 }  // namespace directory

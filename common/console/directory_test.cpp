@@ -110,4 +110,17 @@ TEST_F(ListDirectory, MaskNamesAFolderAndLongNamesTakeALine) {
               "especificação.txt\n");
 }
 
+// Names are the file system's bytes: control codes (an escape sequence, a line
+// feed) and bytes that are not UTF-8 would act on the terminal or break the
+// columns; they are shown as '?' and as the character of the byte's number.
+TEST_F(ListDirectory, ControlCodesInNamesAreShownAsQuestionMarks) {
+    for (const char* name : {"a\x1b[31m.x", "n\nl.p", "t\tb.c", "\xff.z"}) touch(name);
+    ScriptedConsole console("\r");
+    listDirectory();
+    const std::string out = console.output();
+    EXPECT_EQ(out.substr(out.find("\n\n") + 2),
+              "         .            .  .   a?[31m.  x\n"
+              "      n?l.  p      t?b.  c        \u00ff.  z\n");
+}
+
 }  // namespace

@@ -93,10 +93,9 @@ void typeCharacter(EditorState& state, char32_t key) {
     if (state.cursor < lastCursorStep) ++state.cursor;
 }
 
-// Control codes other than the editor's own keys would garble the field; they are ignored.
-bool isTypable(int key) { return key >= 0x20 && key != 0x7F; }
 
-// Applies one key; false when it was Enter.
+// Applies one key; false when it was Enter. Control codes other than the
+// editor's own keys would garble the field: they are ignored.
 bool actOn(EditorState& state, int key) {
     if (key == 0) {
         actOnExtended(state, readKey());
@@ -107,7 +106,7 @@ bool actOn(EditorState& state, int key) {
         }
     } else if (key == keys::enter) {
         return false;
-    } else if (isTypable(key)) {
+    } else if (keys::typesCharacter(key)) {
         typeCharacter(state, static_cast<char32_t>(key));
     }
     return true;
@@ -130,10 +129,11 @@ void editField(std::string& text, int x, int y, int c) {
     state.cursor = std::clamp(c, 1, static_cast<int>(maximumLength) + 1);
     const std::u32string original = state.text;
     const bool redraw = interactive();
-    const int width = windowWidth(x);
     const screen::LineMark prompt = screen::lineMark();
     if (!redraw) showHighlighted(text);
     for (;;) {
+        // Asked at every key: the terminal may have been resized during the edit.
+        const int width = windowWidth(x);
         // Also before the first drawing: a reopened field may start beyond the window.
         scroll(state, width);
         if (redraw) show(state, x, width, y, prompt);

@@ -52,6 +52,8 @@ TEST(EditField, KeySequences) {
         {"characters beyond ASCII are one key each", "", "çäo" + enter, "çäo"},
         {"Backspace removes a whole character", "açúcar", end + backspace + backspace + enter, "açúc"},
         {"overwrite of a character beyond ASCII", "não", home + right + "a" + enter, "nao"},
+        {"a C1 control character is ignored", "26", "\xc2\x80" + enter, "26"},
+        {"a stray 8-bit control byte is ignored", "26", "\x9b" + enter, "26"},
         {"an unknown key sequence is dropped", "26", "\x1b[99~" + std::string("5") + enter, "5"},
     };
     for (const auto& c : cases) {
@@ -115,6 +117,18 @@ TEST(EditFieldOnTerminal, ClippedToANarrowerTerminal) {
     std::string field = digits(40);
     editField(field, 41, 1, 1);
     EXPECT_EQ(lastWindow(console.output()), digits(19));  // columns 41..59
+}
+
+// A terminal made narrower during the edit: the next drawing fits the new
+// width (a drawing of the old width would wrap onto the next row at every key).
+TEST(EditFieldOnTerminal, FollowsATerminalResizedDuringTheEdit) {
+    const std::string text = digits(50);
+    ScriptedConsole console(end + left, {.terminalInput = true, .terminalOutput = true});
+    console.resizeAfter(end.size(), 60);
+    std::string field = text;
+    EXPECT_THROW(editField(field, 41, 1, 1), ConsoleTerminated);
+    // After Left the cursor is on position 50; the 19 columns 41..59 show 32..50.
+    EXPECT_EQ(lastWindow(console.output()), text.substr(31, 19));
 }
 
 TEST(EditFieldInTranscript, DefaultAndFinalTextOnce) {

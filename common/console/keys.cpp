@@ -194,6 +194,8 @@ int decodeOneKey() {
             // Resumed after Ctrl-Z: the shell wrote over the screen. The picture, or
             // the line being answered (prompt and field), is shown again.
             if (terminal::takeResumed()) showAgainAfterResume();
+            // The window changed size: a picture is fitted to it now, not at the next key.
+            if (terminal::takeResized()) presentPicture();
             continue;
         }
         if (byte < 0) terminateProgram(keys::interruptCode);  // input ended (or Ctrl-C at the prompt)

@@ -30,4 +30,9 @@ inline constexpr int ctrlEnter = 10;
 inline constexpr int ctrlC = 3;
 inline constexpr int interruptCode = 255;
 
+/// A key that types a character into a field or a line: not a control code
+/// (C0, DEL, or C1 U+0080..U+009F, which a stray 8-bit byte reads as and which
+/// would garble the screen when written back).
+constexpr bool typesCharacter(int key) { return key >= 0x20 && key != 0x7F && !(key >= 0x80 && key <= 0x9F); }
+
 }  // namespace keys

@@ -11,6 +11,7 @@ public:
 
     void write(std::string_view bytes) override { output_.append(bytes); }
     int readByte(int timeoutMs) override {
+        if (position_ == resizeAt_) options_.columns = resizedColumns_;
         if (position_ < keys_.size()) return static_cast<unsigned char>(keys_[position_++]);
         // A terminal that stays silent only times out; a blocking read sees the end.
         return options_.terminalInput && timeoutMs >= 0 ? terminal::noByteYet : terminal::inputEnded;
@@ -25,6 +26,8 @@ public:
     size_t position_ = 0;
     std::string output_;
     ScriptedConsoleOptions options_;
+    size_t resizeAt_ = std::string::npos;
+    int resizedColumns_ = 80;
 };
 
 namespace {
@@ -65,5 +68,10 @@ void ScriptedConsole::clearOutput() {
 }
 
 void ScriptedConsole::addKeys(const std::string& keys) { device_->keys_ += keys; }
+
+void ScriptedConsole::resizeAfter(size_t bytesRead, int columns) {
+    device_->resizeAt_ = bytesRead;
+    device_->resizedColumns_ = columns;
+}
 
 size_t ScriptedConsole::keysLeft() const { return device_->keys_.size() - device_->position_; }

@@ -33,6 +33,8 @@ public:
     void clearOutput();
     /// More keys after the ones given (for a second prompt).
     void addKeys(const std::string& keys);
+    /// The terminal becomes this many columns wide once this many key bytes were read.
+    void resizeAfter(size_t bytesRead, int columns);
     /// Keys not yet read.
     size_t keysLeft() const;
 

@@ -49,6 +49,7 @@ volatile std::sig_atomic_t busy = 0;
 volatile std::sig_atomic_t waiting = 0;
 volatile std::sig_atomic_t interruptPending = 0;
 volatile std::sig_atomic_t resumed = 0;
+volatile std::sig_atomic_t resized = 0;
 
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -85,9 +86,10 @@ public:
             waiting = 0;
             if (interruptPending) return inputEnded;  // the reader ends the program (code 255)
             if (ready < 0) {
-                // After a suspension the caller may want to redraw (a picture) before waiting on.
-                if (errno == EINTR && resumed && timeoutMs < 0) return noByteYet;
-                if (errno == EINTR) continue;  // a window change
+                // After a suspension or a window change the caller may want to redraw
+                // (a picture) before waiting on.
+                if (errno == EINTR && (resumed || resized) && timeoutMs < 0) return noByteYet;
+                if (errno == EINTR) continue;
                 return inputEnded;
             }
             if (ready == 0) return noByteYet;
@@ -185,6 +187,8 @@ void onContinue(int) {
     errno = savedErrno;
 }
 
+void onWindowChange(int) { resized = 1; }
+
 // SIGTERM, SIGHUP, SIGQUIT, SIGPIPE (the reader of a transcript went away): restore, then die of the signal as usual.
 void onFatalSignal(int signal) {
     restoreFromSignal();
@@ -239,6 +243,7 @@ void enterRawMode() {
     }
     installHandler(SIGTSTP, onSuspend);
     installHandler(SIGCONT, onContinue);
+    if (outputTerminalForSignals) installHandler(SIGWINCH, onWindowChange);
     installHandler(SIGTERM, onFatalSignal);
     installHandler(SIGHUP, onFatalSignal);
     installHandler(SIGQUIT, onFatalSignal);
@@ -282,6 +287,12 @@ void flush() {
 bool takeResumed() {
     const bool was = resumed != 0;
     resumed = 0;
+    return was;
+}
+
+bool takeResized() {
+    const bool was = resized != 0;
+    resized = 0;
     return was;
 }
 

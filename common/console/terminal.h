@@ -63,6 +63,9 @@ bool interruptRequested();
 /// Whether the program was resumed after a suspension since the last call
 /// (a blocking readByte then answers noByteYet once, so a picture can be redrawn).
 bool takeResumed();
+/// Whether the terminal changed size since the last call (a blocking readByte
+/// then answers noByteYet once, so a picture can be fitted to the new size).
+bool takeResized();
 
 /// Whether colour codes are written: output is a terminal and NO_COLOR is unset.
 bool coloursEnabled();

@@ -83,7 +83,7 @@ std::string readLine() {
                 line.pop_back();
                 if (echo) plainOut << "\b \b";
             }
-        } else if (key >= 0x20 && key != 0x7F && line.size() < lineLimit) {
+        } else if (keys::typesCharacter(key) && line.size() < lineLimit) {
             line.push_back(static_cast<char32_t>(key));
             if (echo) plainOut << utf8::encode(static_cast<char32_t>(key));
         }

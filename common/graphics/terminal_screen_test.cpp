@@ -126,4 +126,33 @@ TEST(TerminalScreen, PlotIsShownAgainAfterSuspendAndResume) {
     EXPECT_TRUE(tmux.waitFor([&] { return tmux.screen().find("lido abc") != std::string::npos; })) << tmux.screen();
 }
 
+// Blanks before the picture on the screen's first row (the picture is centred).
+size_t leadingBlanks(const std::string& screen) {
+    const size_t end = screen.find('\n');
+    const std::string first = screen.substr(0, end);
+    const size_t shown = first.find_first_not_of(' ');
+    return shown == std::string::npos ? first.size() : shown;
+}
+
+// A window made smaller while the plot waits for a key: the picture is fitted
+// to the new size at once (left as it was, the terminal would show it cropped).
+TEST(TerminalScreen, PlotFollowsAResizedWindowWithoutAKey) {
+    if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    Tmux tmux;
+    tmux.run("new-session -d -x 100 -y 30 \"env FILTER_GRAPHICS=symbols TERM=xterm-256color " +
+             testing_support::programPath("graphics_probe") + " sym; sleep 60\"");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.screen().find("antes do gráfico") != std::string::npos; }));
+    tmux.run("send-keys x");
+    ASSERT_TRUE(tmux.waitFor([&] { return tmux.flag("alternate_on") == "1" && containsBraille(tmux.screen()); }));
+    const size_t before = leadingBlanks(tmux.screen());
+
+    tmux.run("resize-window -x 60 -y 20");
+    EXPECT_TRUE(tmux.waitFor([&] {
+        const std::string screen = tmux.screen();
+        return containsBraille(screen) && leadingBlanks(screen) < before;
+    })) << before << "\n" << tmux.screen();
+    tmux.run("send-keys Escape");
+    EXPECT_TRUE(tmux.waitFor([&] { return tmux.screen().find("depois do gráfico") != std::string::npos; }));
+}
+
 }  // namespace
