@@ -114,7 +114,9 @@ TEST(AsymOptimization, RefusedOrders) {
         ScriptedConsole console("");
         AsymState state;
         specify(state, Case{r.n, r.m1, r.m2, 1, 40, {}, {}});
-        if (r.failing == Side::y) ASSERT_TRUE(asym::initializeSide(state, Side::x));
+        if (r.failing == Side::y) {
+            ASSERT_TRUE(asym::initializeSide(state, Side::x));
+        }
         EXPECT_FALSE(asym::initializeSide(state, r.failing)) << r.n << " " << r.m1 << " " << r.m2;
         EXPECT_NE(console.output().find("Parâmetros inválidos"), std::string::npos);
     }

@@ -57,14 +57,10 @@ void listFunctionCommand() {
 }
 
 void plotCommand(AsymState& state) {
-    PlotView view{0, state.plotLimitX, -state.plotLimitY, state.plotLimitY};
     CharPlotInput input;
     input.form = CharPlotForm::asym;
-    input.x = &regX;
-    input.y = &regY;
     input.alpha = state.alpha;
-    input.view = &view;
-    characteristicPlot(input);
+    symshared::plotRegisters(input, state.plotLimitX, state.plotLimitY);
 }
 
 void scaleFrequencyCommand() { normalizeFrequency(); }

@@ -52,16 +52,12 @@ void generateKsCommand(const SymState& state) {
 void scaleFrequencyCommand() { normalizeFrequency(); }
 
 void plotCommand(SymState& state) {
-    PlotView view{0, state.plotLimitX, -state.plotLimitY, state.plotLimitY};
     CharPlotInput input;
     input.form = CharPlotForm::sym;
-    input.x = &regX;
-    input.y = &regY;
     input.alpha = state.alpha;
     input.alphaUnmodified = state.alphaUnmodified;
     input.modifiedApproximation = &state.modifiedApproximation;
-    input.view = &view;
-    characteristicPlot(input);
+    symshared::plotRegisters(input, state.plotLimitX, state.plotLimitY);
 }
 
 void rootsCommand() {

@@ -122,22 +122,16 @@ TEST(TerminationOnPseudoTerminal, FailureDuringAGraphReturnsToTextFirst) {
     EXPECT_TRUE(run.modesRestored);
 }
 
-TEST(TerminationOnPseudoTerminal, InterruptKeyWhileWaitingForAKey) {
-    auto options = probeOnTerminal({"wait"});
-    options.typeAfter = "esperando";
-    const auto run = testing_support::runInPty("console_probe", "\x03", options);
-    EXPECT_EQ(run.exitStatus, 255);
-    EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << run.screen;
-    EXPECT_TRUE(run.modesRestored);
-}
-
-TEST(TerminationOnPseudoTerminal, InterruptKeyDuringAComputation) {
-    auto options = probeOnTerminal({"busy"});
-    options.typeAfter = "busy";
-    const auto run = testing_support::runInPty("console_probe", "\x03", options);
-    EXPECT_EQ(run.exitStatus, 255);
-    EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << run.screen;
-    EXPECT_TRUE(run.modesRestored);
+TEST(TerminationOnPseudoTerminal, InterruptKeyWhileWaitingAndDuringAComputation) {
+    struct Case { const char* mode; const char* shownBeforeTheKey; };
+    for (const Case c : {Case{"wait", "esperando"}, Case{"busy", "busy"}}) {
+        auto options = probeOnTerminal({c.mode});
+        options.typeAfter = c.shownBeforeTheKey;
+        const auto run = testing_support::runInPty("console_probe", "\x03", options);
+        EXPECT_EQ(run.exitStatus, 255) << c.mode;
+        EXPECT_NE(run.screen.find("Interrompido\r\n\r\n"), std::string::npos) << c.mode << run.screen;
+        EXPECT_TRUE(run.modesRestored) << c.mode;
+    }
 }
 
 TEST(TerminationOnPseudoTerminal, TermAndHangupRestoreTheTerminal) {

@@ -13,7 +13,9 @@ TEST(Font, EveryPrintableCharacterHasItsOwnGlyph) {
     std::set<Glyph> seen;
     for (char32_t c = firstPrintable; c <= lastPrintable; ++c) {
         const Glyph& glyph = glyphFor(c);
-        if (c != ' ') EXPECT_NE(glyph, Glyph{}) << "character " << char(c) << " is blank";
+        if (c != ' ') {
+            EXPECT_NE(glyph, Glyph{}) << "character " << char(c) << " is blank";
+        }
         EXPECT_TRUE(seen.insert(glyph).second) << "character " << char(c) << " looks like another";
     }
     EXPECT_EQ(glyphFor(U'ä'), glyphFor(U'\x7F')) << "beyond ASCII: the missing-character box";
@@ -48,8 +50,9 @@ TEST(Text, DrawsTheGlyphPixelsOnlyAndClipsAtTheEdge) {
     const Glyph& a = glyphFor('A');
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column)
-            if (!(row == 1 && column == 7))
+            if (!(row == 1 && column == 7)) {
                 EXPECT_EQ(picture.pixel(4 + column, 2 + row), (a[row] & (0x80 >> column)) ? 14 : 0);
+            }
     EXPECT_EQ(picture.pixel(11, 3), 9) << "background pixels are left alone";
 
     Framebuffer edge(20, 12);

@@ -141,6 +141,14 @@ bool characteristicPolynomialsPossible(Real epsilon) {
     return true;
 }
 
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY) {
+    PlotView view{0, plotLimitX, -plotLimitY, plotLimitY};
+    input.x = &regX;
+    input.y = &regY;
+    input.view = &view;
+    characteristicPlot(input);
+}
+
 void listCharacteristicPolynomials() {
     writeLine("Polinômio [P(s)]:");
     listPolynomial(regY);

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/real.h"
+#include "poly/charplot.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,10 @@ void listFunction(std::string_view numeratorHeading, std::string_view denominato
 /// K needs ε (set by the first O) and a non-zero constant in X: P(s).cte divides
 /// by both. Writes the refusal and returns false otherwise.
 bool characteristicPolynomialsPossible(Real epsilon);
+/// G: the plot of K(jw)/ε from registers X and Y, the view starting at
+/// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads besides.
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY);
+
 /// The F(s)/P(s) listing of the K command, from registers X = F(s) and Y = P(s).
 void listCharacteristicPolynomials();
 
