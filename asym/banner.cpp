@@ -1,7 +1,7 @@
-#include "banner.h"
+#include "asym/banner.h"
 
-#include "console/console.h"
-#include "poly/polynomial.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
 
 namespace asym {
 

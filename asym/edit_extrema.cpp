@@ -1,7 +1,7 @@
-#include "edit_extrema.h"
+#include "asym/edit_extrema.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <cstdint>

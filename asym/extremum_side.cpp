@@ -1,6 +1,6 @@
-#include "extremum_side.h"
+#include "asym/extremum_side.h"
 
-#include "poly/polynomial.h"
+#include "common/poly/polynomial.h"
 
 #include <cmath>
 

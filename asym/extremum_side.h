@@ -2,7 +2,7 @@
 // One side of the asymmetric approximation: X(w) shapes the passband through
 // α·X/Yr, Y(w) the stopband through the inverted function α·Y/Xr.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 namespace asym {
 

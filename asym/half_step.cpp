@@ -1,15 +1,15 @@
-#include "half_step.h"
+#include "asym/half_step.h"
 
-#include "console/console.h"
-#include "poly/linsolve.h"
-#include "poly/polynomial.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "shared/approximation_order.h"
-#include "shared/coefficient_polynomial.h"
-#include "shared/extremum_polynomial.h"
-#include "shared/program_shell.h"
-#include "shared/progress_line.h"
+#include "common/console/console.h"
+#include "common/poly/linsolve.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "sym/shared/approximation_order.h"
+#include "sym/shared/coefficient_polynomial.h"
+#include "sym/shared/extremum_polynomial.h"
+#include "sym/shared/program_shell.h"
+#include "sym/shared/progress_line.h"
 
 #include <cmath>
 

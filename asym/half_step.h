@@ -3,7 +3,7 @@
 // improved with the other side's polynomial Q held fixed, so each iteration is
 // a linear problem in P's coefficients.
 
-#include "asym_state.h"
+#include "asym/state.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // asym-approx: the asymmetric rational approximation K(jw)/ε = α·X(w)/Yr(w).
 
-#include "asym_state.h"
-#include "banner.h"
-#include "menu.h"
-#include "shared/program_shell.h"
+#include "asym/banner.h"
+#include "asym/menu.h"
+#include "asym/state.h"
+#include "sym/shared/program_shell.h"
 
 int main() {
     symshared::startProgram(ProgramKind::asym);

@@ -1,10 +1,10 @@
-#include "menu.h"
+#include "asym/menu.h"
 
-#include "console/console.h"
-#include "optimization_command.h"
-#include "parameters_command.h"
-#include "register_commands.h"
-#include "shared/program_shell.h"
+#include "asym/optimization_command.h"
+#include "asym/parameters_command.h"
+#include "asym/register_commands.h"
+#include "common/console/console.h"
+#include "sym/shared/program_shell.h"
 
 namespace asym {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu of asym-approx and its loop: one key, one command, "[#]".
 
-#include "asym_state.h"
+#include "asym/state.h"
 
 namespace asym {
 

@@ -1,13 +1,13 @@
-#include "optimization_command.h"
+#include "asym/optimization_command.h"
 
-#include "console/console.h"
-#include "edit_extrema.h"
-#include "half_step.h"
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
-#include "shared/approximation_order.h"
-#include "shared/initial_approximation.h"
-#include "shared/program_shell.h"
+#include "asym/edit_extrema.h"
+#include "asym/half_step.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
+#include "sym/shared/approximation_order.h"
+#include "sym/shared/initial_approximation.h"
+#include "sym/shared/program_shell.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 // alternation converges, α·X/Yr takes every X target and α·Y/Xr every Y target
 // at the extremum frequencies found, and both functions equal α at w = 1.
 
-#include "extremum_side.h"
-#include "optimization_command.h"
+#include "asym/extremum_side.h"
+#include "asym/optimization_command.h"
 
-#include "console/scripted_console.h"
-#include "poly/polynomial.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/polynomial.h"
 
 #include <gtest/gtest.h>
 

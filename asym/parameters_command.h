@@ -1,6 +1,6 @@
 #pragma once
 
-#include "asym_state.h"
+#include "asym/state.h"
 
 namespace asym {
 

@@ -1,8 +1,8 @@
 // asym-approx driven as a user drives it: a script of keys in, the transcript out.
 
-#include "console/console.h"
-#include "console/utf8.h"
-#include "testing/run_program.h"
+#include "common/console/console.h"
+#include "common/console/utf8.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "register_commands.h"
+#include "asym/register_commands.h"
 
-#include "console/console.h"
-#include "poly/charplot.h"
-#include "poly/normalize.h"
-#include "poly/polyfile.h"
-#include "poly/polynomial.h"
-#include "shared/program_shell.h"
-#include "shared/root_listing.h"
+#include "common/console/console.h"
+#include "common/poly/charplot.h"
+#include "common/poly/normalize.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/polynomial.h"
+#include "sym/shared/program_shell.h"
+#include "sym/shared/root_listing.h"
 
 namespace asym {
 

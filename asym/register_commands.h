@@ -2,7 +2,7 @@
 // The commands of asym-approx that read, list, transform or plot the registers
 // X = α·X(w) and Y = Yr(w).
 
-#include "asym_state.h"
+#include "asym/state.h"
 
 namespace asym {
 

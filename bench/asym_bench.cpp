@@ -7,7 +7,7 @@
 
 #include "asym/optimization_command.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <benchmark/benchmark.h>
 

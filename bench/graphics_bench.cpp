@@ -2,10 +2,10 @@
 // characteristic plot (381 or 540 columns), and one 640×480 picture turned
 // into terminal output by chafa.
 
-#include "graphics/framebuffer.h"
-#include "graphics/graphics.h"
-#include "graphics/terminal_picture.h"
-#include "poly/charplot.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/graphics.h"
+#include "common/graphics/terminal_picture.h"
+#include "common/poly/charplot.h"
 
 #include <benchmark/benchmark.h>
 

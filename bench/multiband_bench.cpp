@@ -1,11 +1,11 @@
 // Time to converge of the multiband optimization (O command without step
 // display) for the start bandpass and other multiband specifications.
 
-#include "multiband_examples.h"
-#include "multiband_optimizer.h"
+#include "multiband/examples.h"
+#include "multiband/optimizer.h"
 
-#include "console/console.h"
-#include "console/scripted_console.h"
+#include "common/console/console.h"
+#include "common/console/scripted_console.h"
 
 #include <benchmark/benchmark.h>
 

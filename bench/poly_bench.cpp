@@ -1,12 +1,12 @@
 // Speed of the toolbox's heavy operations: both root finders on degree 40 and
 // a 20-equation solve, each expected well under a millisecond.
 
-#include "console/scripted_console.h"
-#include "poly/linsolve.h"
-#include "poly/polynomial.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "poly/toolbox_test_support.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/linsolve.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "common/poly/toolbox_test_support.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,11 +15,11 @@
 // ceiling), exitCode (a trap: 205 overflow, 207 invalid operation; 255 the
 // dialog answers ran out) or killed (the hard time limit, e.g. inside the root finder).
 
-#include "console/console.h"
-#include "optimize_symmetric.h"
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
-#include "shared/initial_approximation.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
+#include "sym/optimize_symmetric.h"
+#include "sym/shared/initial_approximation.h"
 
 #include <benchmark/benchmark.h>
 

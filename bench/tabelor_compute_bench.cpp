@@ -14,14 +14,14 @@
 // finder of the optimization, P: the pole finder, Z: the zero finder). The
 // figures go to standard error.
 
-#include "approx/compute_table.h"
-#include "approx/optimize_characteristic.h"
-#include "console/console.h"
-#include "console/scripted_console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "shell/table.h"
-#include "testing/item_checks.h"
+#include "common/console/console.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/approx/compute_table.h"
+#include "tabelor/approx/optimize_characteristic.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table.h"
+#include "tabelor/testing/item_checks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // example, the whole process) and the redraw of a response graph of a full
 // table of 100 filters.
 
-#include "approx/response_graph.h"
-#include "graphics/graphics.h"
-#include "poly/polynomial.h"
-#include "shell/state.h"
-#include "shell/table.h"
+#include "common/graphics/graphics.h"
+#include "common/poly/polynomial.h"
+#include "tabelor/approx/response_graph.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,3 @@
-#include "multiband_shell.h"
+#include "multiband/shell.h"
 
 int main() { multiband::runProgram(); }

@@ -1,8 +1,8 @@
-#include "banner.h"
+#include "sym/banner.h"
 
-#include "console/console.h"
-#include "poly/polynomial.h"
-#include "shared/program_shell.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "sym/shared/program_shell.h"
 
 namespace sym {
 

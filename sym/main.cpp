@@ -1,9 +1,9 @@
 // sym-approx: symmetric rational approximations K(jw)/ε = α·Q(w)/Qr(w).
 
-#include "banner.h"
-#include "menu.h"
-#include "shared/program_shell.h"
-#include "sym_state.h"
+#include "sym/banner.h"
+#include "sym/menu.h"
+#include "sym/shared/program_shell.h"
+#include "sym/state.h"
 
 int main() {
     symshared::startProgram(ProgramKind::sym);

@@ -1,10 +1,10 @@
-#include "menu.h"
+#include "sym/menu.h"
 
-#include "console/console.h"
-#include "optimization_command.h"
-#include "parameters_command.h"
-#include "register_commands.h"
-#include "shared/program_shell.h"
+#include "common/console/console.h"
+#include "sym/optimization_command.h"
+#include "sym/parameters_command.h"
+#include "sym/register_commands.h"
+#include "sym/shared/program_shell.h"
 
 namespace sym {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu of sym-approx and its loop: one key, one command, "[#]".
 
-#include "sym_state.h"
+#include "sym/state.h"
 
 namespace sym {
 

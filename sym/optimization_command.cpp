@@ -1,9 +1,9 @@
-#include "optimization_command.h"
+#include "sym/optimization_command.h"
 
-#include "console/console.h"
-#include "optimize_symmetric.h"
-#include "poly/polynomial.h"
-#include "shared/program_shell.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "sym/optimize_symmetric.h"
+#include "sym/shared/program_shell.h"
 
 #include <cmath>
 

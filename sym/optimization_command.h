@@ -2,7 +2,7 @@
 // The O command: the dialog of the symmetric approximation, ε and α, the
 // modified approximation for even n, then optimizeSymmetric.
 
-#include "sym_state.h"
+#include "sym/state.h"
 
 namespace sym {
 

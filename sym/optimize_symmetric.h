@@ -4,7 +4,7 @@
 // the value α at w = 1, by a fixed-point iteration on the extremum frequencies
 // with a continuation in α when the extrema stop being real.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <array>
 #include <functional>

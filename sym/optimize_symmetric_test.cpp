@@ -1,9 +1,9 @@
-#include "optimize_symmetric.h"
+#include "sym/optimize_symmetric.h"
 
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
-#include "poly/toolbox_test_support.h"
-#include "shared/initial_approximation.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
+#include "common/poly/toolbox_test_support.h"
+#include "sym/shared/initial_approximation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "parameters_command.h"
+#include "sym/parameters_command.h"
 
-#include "shared/program_shell.h"
+#include "sym/shared/program_shell.h"
 
 namespace sym {
 

@@ -2,7 +2,7 @@
 // The T command: every program parameter edited in a fixed order, with its
 // current value as default; new values take effect at once.
 
-#include "sym_state.h"
+#include "sym/state.h"
 
 namespace sym {
 

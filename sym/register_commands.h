@@ -2,7 +2,7 @@
 // The commands of sym-approx that read, list, transform or plot the registers
 // X = α·Q(w) and Y = Qr(w).
 
-#include "sym_state.h"
+#include "sym/state.h"
 
 namespace sym {
 

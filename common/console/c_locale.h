@@ -1,7 +1,7 @@
 #pragma once
 // Numbers are read and written in the C locale whatever the user's locale.
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <locale.h>
 

@@ -5,7 +5,7 @@
 // Texts are UTF-8 in the source and on the terminal; columns count characters
 // (code points), not bytes. Screen coordinates are 1-based, 80 columns assumed.
 
-#include "real.h"
+#include "common/console/real.h"
 
 #include <cfenv>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The directory command: a mask, then the matching names in three columns of 8+3.
 
-#include "console/console.h"
-#include "console/directory_mask.h"
-#include "console/utf8.h"
+#include "common/console/console.h"
+#include "common/console/directory_mask.h"
+#include "common/console/utf8.h"
 
 #include <algorithm>
 #include <dirent.h>

@@ -6,11 +6,11 @@
 // to a transcript) the keys are applied without cursor movement, and the field
 // shows its default and, when the keys changed it, the final text once.
 
-#include "console/console.h"
-#include "console/keys.h"
-#include "console/screen.h"
-#include "console/terminal.h"
-#include "console/utf8.h"
+#include "common/console/console.h"
+#include "common/console/keys.h"
+#include "common/console/screen.h"
+#include "common/console/terminal.h"
+#include "common/console/utf8.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "console/console.h"
-#include "console/scripted_console.h"
+#include "common/console/console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

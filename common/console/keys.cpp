@@ -7,12 +7,12 @@
 //   ESC [ [ A..E  F1-F5 of the Linux console
 // A lone Esc is told apart from a sequence by a short wait for the next byte.
 
-#include "console/console.h"
-#include "console/keys.h"
-#include "console/screen.h"
-#include "console/terminal.h"
-#include "console/utf8.h"
-#include "graphics/graphics.h"
+#include "common/console/console.h"
+#include "common/console/keys.h"
+#include "common/console/screen.h"
+#include "common/console/terminal.h"
+#include "common/console/utf8.h"
+#include "common/graphics/graphics.h"
 
 #include <chrono>
 #include <deque>

@@ -1,7 +1,7 @@
 // Real to text: the fixed, the 23-character scientific and the compact forms.
 
-#include "console/c_locale.h"
-#include "console/console.h"
+#include "common/console/c_locale.h"
+#include "common/console/console.h"
 
 #include <cmath>
 #include <cstdio>

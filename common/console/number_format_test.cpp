@@ -1,8 +1,8 @@
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <gtest/gtest.h>
 
-#include "testing/run_program.h"
+#include "common/testing/run_program.h"
 
 #include <clocale>
 #include <cmath>

@@ -2,8 +2,8 @@
 // Only this syntax is accepted (no hexadecimal floats, no inf or nan), and the
 // decimal point is '.' whatever the user's locale.
 
-#include "console/c_locale.h"
-#include "console/console.h"
+#include "common/console/c_locale.h"
+#include "common/console/console.h"
 
 #include <cerrno>
 #include <cmath>

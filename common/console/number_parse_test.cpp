@@ -1,4 +1,4 @@
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The screen layer: cursor tracking, colours and the two output channels.
 
-#include "console/console.h"
-#include "console/screen.h"
-#include "console/terminal.h"
-#include "graphics/graphics.h"
+#include "common/console/console.h"
+#include "common/console/screen.h"
+#include "common/console/terminal.h"
+#include "common/graphics/graphics.h"
 
 #include <algorithm>
 #include <string>

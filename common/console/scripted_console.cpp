@@ -1,9 +1,9 @@
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
-#include "console/keys.h"
-#include "console/screen.h"
-#include "console/terminal.h"
-#include "console/termination.h"
+#include "common/console/keys.h"
+#include "common/console/screen.h"
+#include "common/console/terminal.h"
+#include "common/console/termination.h"
 
 class ScriptedConsole::Device final : public terminal::Device {
 public:

@@ -19,7 +19,7 @@
 // (so a line end is written as CR LF and a lone LF only moves down), XON/XOFF
 // off so that Ctrl-Q reaches the program; Ctrl-C and Ctrl-Z still raise signals.
 
-#include "console/terminal.h"
+#include "common/console/terminal.h"
 
 #include <atomic>
 #include <cerrno>

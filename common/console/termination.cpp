@@ -2,10 +2,10 @@
 // and their Portuguese messages, arithmetic failures through floating-point
 // traps, exhausted memory, the interrupt key.
 
-#include "console/console.h"
-#include "console/screen.h"
-#include "console/terminal.h"
-#include "console/termination.h"
+#include "common/console/console.h"
+#include "common/console/screen.h"
+#include "common/console/terminal.h"
+#include "common/console/termination.h"
 
 #include <cfenv>
 #include <csignal>

@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the kit: the termination table and the test hook.
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "console/console.h"
-#include "console/scripted_console.h"
-#include "console/termination.h"
-#include "testing/pty_harness.h"
-#include "testing/run_program.h"
+#include "common/console/console.h"
+#include "common/console/scripted_console.h"
+#include "common/console/termination.h"
+#include "common/testing/pty_harness.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 

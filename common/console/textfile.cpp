@@ -1,8 +1,8 @@
 // Text files: tokens in, text out, every failure through the termination handler.
 
-#include "console/textfile.h"
+#include "common/console/textfile.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // through the termination handler (a malformed number ends the program with
 // code 106, a failed creation or write with the system's error number).
 
-#include "real.h"
+#include "common/console/real.h"
 
 #include <cstdint>
 #include <cstdio>

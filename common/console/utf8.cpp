@@ -1,4 +1,4 @@
-#include "console/utf8.h"
+#include "common/console/utf8.h"
 
 namespace utf8 {
 

@@ -1,10 +1,10 @@
 // Readers of reals, integers, yes/no answers and plain lines, built on the
 // key reader and the field editor.
 
-#include "console/console.h"
-#include "console/keys.h"
-#include "console/terminal.h"
-#include "console/utf8.h"
+#include "common/console/console.h"
+#include "common/console/keys.h"
+#include "common/console/terminal.h"
+#include "common/console/utf8.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "graphics/font8x8.h"
+#include "common/graphics/font8x8.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "graphics/framebuffer.h"
+#include "common/graphics/framebuffer.h"
 
 #include <algorithm>
 #include <cmath>

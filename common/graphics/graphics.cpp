@@ -1,12 +1,12 @@
-#include "graphics/graphics.h"
+#include "common/graphics/graphics.h"
 
-#include "console/console.h"
-#include "graphics/framebuffer.h"
-#include "graphics/modes.h"
-#include "graphics/output_choice.h"
-#include "graphics/png_file.h"
-#include "graphics/terminal_picture.h"
-#include "graphics/text.h"
+#include "common/console/console.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/modes.h"
+#include "common/graphics/output_choice.h"
+#include "common/graphics/png_file.h"
+#include "common/graphics/terminal_picture.h"
+#include "common/graphics/text.h"
 
 #include <chrono>
 #include <cstdlib>

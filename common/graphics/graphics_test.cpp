@@ -1,9 +1,9 @@
-#include "graphics/graphics.h"
+#include "common/graphics/graphics.h"
 
-#include "console/console.h"
-#include "graphics/framebuffer.h"
-#include "graphics/png_file.h"
-#include "testing/run_program.h"
+#include "common/console/console.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/png_file.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "graphics/modes.h"
+#include "common/graphics/modes.h"
 
-#include "graphics/graphics.h"
+#include "common/graphics/graphics.h"
 
 namespace graphics {
 

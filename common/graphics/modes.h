@@ -2,7 +2,7 @@
 // The graphics modes the layer offers, by driver and mode number, and the
 // driver detection of tabelor.
 
-#include "graphics/palette.h"
+#include "common/graphics/palette.h"
 
 #include <optional>
 #include <span>

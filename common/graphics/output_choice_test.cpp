@@ -1,4 +1,4 @@
-#include "graphics/output_choice.h"
+#include "common/graphics/output_choice.h"
 
 #include <gtest/gtest.h>
 

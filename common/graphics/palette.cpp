@@ -1,4 +1,4 @@
-#include "graphics/palette.h"
+#include "common/graphics/palette.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "graphics/png_file.h"
+#include "common/graphics/png_file.h"
 
 #include <png.h>
 

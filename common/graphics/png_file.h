@@ -2,8 +2,8 @@
 // Pictures as indexed-colour PNG files (libpng): written at the mode's
 // resolution with its palette, and read back by tests and tools.
 
-#include "graphics/framebuffer.h"
-#include "graphics/palette.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/palette.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
-#include "graphics/png_file.h"
+#include "common/graphics/png_file.h"
 
-#include "testing/run_program.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 

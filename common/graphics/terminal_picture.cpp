@@ -1,7 +1,7 @@
-#include "graphics/terminal_picture.h"
+#include "common/graphics/terminal_picture.h"
 
-#include "console/console.h"
-#include "graphics/png_file.h"
+#include "common/console/console.h"
+#include "common/graphics/png_file.h"
 
 #include <chafa.h>
 #include <sys/ioctl.h>

@@ -16,9 +16,9 @@
 // the screen; the last row stays free for pixel images so that the terminal
 // never scrolls after one.
 
-#include "graphics/framebuffer.h"
-#include "graphics/output_choice.h"
-#include "graphics/palette.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/output_choice.h"
+#include "common/graphics/palette.h"
 
 #include <cstdint>
 #include <memory>

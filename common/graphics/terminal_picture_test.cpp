@@ -1,4 +1,4 @@
-#include "graphics/terminal_picture.h"
+#include "common/graphics/terminal_picture.h"
 
 #include <gtest/gtest.h>
 

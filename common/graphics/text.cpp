@@ -1,6 +1,6 @@
-#include "graphics/text.h"
+#include "common/graphics/text.h"
 
-#include "graphics/font8x8.h"
+#include "common/graphics/font8x8.h"
 
 namespace graphics {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Text in the 8×8 font on a framebuffer, placed by a justification.
 
-#include "graphics/framebuffer.h"
-#include "graphics/graphics.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/graphics.h"
 
 #include <string>
 #include <string_view>

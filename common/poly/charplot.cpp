@@ -1,7 +1,7 @@
-#include "poly/charplot.h"
+#include "common/poly/charplot.h"
 
-#include "console/console.h"
-#include "graphics/graphics.h"
+#include "common/console/console.h"
+#include "common/graphics/graphics.h"
 
 #include <algorithm>
 #include <cmath>

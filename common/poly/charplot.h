@@ -1,8 +1,8 @@
 #pragma once
 // The interactive plot of K(jw)/ε = X(w)·X.cte / (Y(w)·Y.cte) with zoom and pan keys.
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 #include <array>
 #include <vector>

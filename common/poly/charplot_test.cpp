@@ -1,9 +1,9 @@
-#include "poly/charplot.h"
+#include "common/poly/charplot.h"
 
-#include "graphics/framebuffer.h"
-#include "graphics/graphics.h"
-#include "graphics/text.h"
-#include "testing/run_program.h"
+#include "common/graphics/framebuffer.h"
+#include "common/graphics/graphics.h"
+#include "common/graphics/text.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "poly/linsolve.h"
+#include "common/poly/linsolve.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
-#include "poly/linsolve.h"
+#include "common/poly/linsolve.h"
 
-#include "console/scripted_console.h"
-#include "poly/toolbox_test_support.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 

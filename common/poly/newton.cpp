@@ -1,10 +1,10 @@
 // findRootsNewton: Newton's method in complex arithmetic on register X, with
 // detection of multiple roots and deflation by each root found.
 
-#include "console/console.h"
-#include "poly/polynomial.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
 
 #include <array>
 #include <cmath>

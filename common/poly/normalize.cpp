@@ -1,8 +1,8 @@
-#include "poly/normalize.h"
+#include "common/poly/normalize.h"
 
-#include "console/console.h"
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
 
 #include <cmath>
 

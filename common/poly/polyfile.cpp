@@ -1,9 +1,9 @@
-#include "poly/polyfile.h"
+#include "common/poly/polyfile.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
 
 #include <cctype>
 #include <cmath>

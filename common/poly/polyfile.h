@@ -1,8 +1,8 @@
 #pragma once
 // Polynomial and root listings on the console, polynomial and root files.
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 #include <array>
 #include <optional>

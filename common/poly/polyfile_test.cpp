@@ -1,9 +1,9 @@
-#include "poly/polyfile.h"
+#include "common/poly/polyfile.h"
 
-#include "console/scripted_console.h"
-#include "poly/roots.h"
-#include "poly/toolbox_test_support.h"
-#include "testing/run_program.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox_test_support.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Polynomial record and the four-register stack (X on top).
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "poly/pseudorandom.h"
+#include "common/poly/pseudorandom.h"
 
 namespace {
 

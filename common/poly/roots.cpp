@@ -1,9 +1,9 @@
-#include "poly/roots.h"
+#include "common/poly/roots.h"
 
-#include "console/console.h"
-#include "poly/polynomial.h"
-#include "poly/pseudorandom.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/pseudorandom.h"
+#include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <utility>

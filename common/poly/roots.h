@@ -1,7 +1,7 @@
 #pragma once
 // Root finders on register X; results in the global root list, from index n down.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // The root finders' reactions to a failure to converge, driven by keys as a
 // user answers them, one per program.
 
-#include "console/scripted_console.h"
-#include "poly/pseudorandom.h"
-#include "poly/roots.h"
-#include "poly/toolbox_test_support.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/pseudorandom.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 

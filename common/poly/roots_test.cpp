@@ -1,9 +1,9 @@
-#include "poly/roots.h"
+#include "common/poly/roots.h"
 
-#include "console/scripted_console.h"
-#include "poly/polynomial.h"
-#include "poly/pseudorandom.h"
-#include "poly/toolbox_test_support.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/pseudorandom.h"
+#include "common/poly/toolbox_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "poly/toolbox.h"
+#include "common/poly/toolbox.h"
 
 ToolboxSettings toolboxSettings;
 bool abortFlag = false;

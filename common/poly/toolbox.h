@@ -2,8 +2,8 @@
 // The toolbox's per-program working storage and settings. Each program is its
 // own process, so one global set of these is exactly "one set per program".
 
-#include "console/console.h"
-#include "console/real.h"
+#include "common/console/console.h"
+#include "common/console/real.h"
 
 /// Settings the toolbox reads; each program's parameters dialog edits them
 /// in place and sets its own defaults at start-up.

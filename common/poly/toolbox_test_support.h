@@ -2,9 +2,9 @@
 // Test support for the toolbox: run as a given program, with the program's
 // floating-point traps, for the length of one scope.
 
-#include "console/console.h"
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
 
 #include <cfenv>
 #include <complex>

@@ -1,6 +1,6 @@
-#include "testing/pty_harness.h"
+#include "common/testing/pty_harness.h"
 
-#include "testing/run_program.h"
+#include "common/testing/run_program.h"
 
 #include <cerrno>
 #include <csignal>

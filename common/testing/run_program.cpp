@@ -1,4 +1,4 @@
-#include "testing/run_program.h"
+#include "common/testing/run_program.h"
 
 #include <cerrno>
 #include <csignal>

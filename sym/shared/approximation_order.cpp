@@ -1,6 +1,6 @@
-#include "shared/approximation_order.h"
+#include "sym/shared/approximation_order.h"
 
-#include "poly/polynomial.h"
+#include "common/poly/polynomial.h"
 
 namespace symshared {
 

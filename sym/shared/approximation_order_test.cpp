@@ -1,4 +1,4 @@
-#include "shared/approximation_order.h"
+#include "sym/shared/approximation_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shared/coefficient_polynomial.h"
+#include "sym/shared/coefficient_polynomial.h"
 
-#include "poly/polynomial.h"
+#include "common/poly/polynomial.h"
 
 namespace symshared {
 

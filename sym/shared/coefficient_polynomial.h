@@ -1,7 +1,7 @@
 #pragma once
 // The polynomial built from the solution of the extremum system.
 
-#include "poly/linsolve.h"
+#include "common/poly/linsolve.h"
 
 namespace symshared {
 

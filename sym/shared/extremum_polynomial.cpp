@@ -1,7 +1,7 @@
-#include "shared/extremum_polynomial.h"
+#include "sym/shared/extremum_polynomial.h"
 
-#include "poly/polynomial.h"
-#include "poly/roots.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
 
 namespace symshared {
 

@@ -1,9 +1,9 @@
-#include "shared/extremum_polynomial.h"
+#include "sym/shared/extremum_polynomial.h"
 
-#include "poly/polynomial.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "shared/initial_approximation.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "sym/shared/initial_approximation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "shared/initial_approximation.h"
+#include "sym/shared/initial_approximation.h"
 
-#include "poly/polynomial.h"
+#include "common/poly/polynomial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "shared/program_shell.h"
+#include "sym/shared/program_shell.h"
 
-#include "graphics/graphics.h"
-#include "poly/polyfile.h"
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
+#include "common/graphics/graphics.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 // the start-up, the menu loop with its "[#]" mark, and the small output and
 // prompt forms their commands use.
 
-#include "console/console.h"
-#include "console/real.h"
-#include "poly/charplot.h"
+#include "common/console/console.h"
+#include "common/console/real.h"
+#include "common/poly/charplot.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // The shell pieces both approximation programs share: ε and α, and the menu loop.
 
-#include "shared/program_shell.h"
+#include "sym/shared/program_shell.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shared/progress_line.h"
+#include "sym/shared/progress_line.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 namespace symshared {
 

@@ -1,8 +1,8 @@
-#include "root_listing.h"
+#include "sym/shared/root_listing.h"
 
-#include "poly/polyfile.h"
-#include "poly/polynomial.h"
-#include "poly/roots.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
 
 namespace symshared {
 

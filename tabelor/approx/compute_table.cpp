@@ -1,14 +1,14 @@
-#include "approx/compute_table.h"
+#include "tabelor/approx/compute_table.h"
 
-#include "approx/optimize_characteristic.h"
-#include "approx/poles_and_e.h"
-#include "console/console.h"
-#include "poly/normalize.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "synthesis/ladder.h"
-#include "synthesis/lattice.h"
+#include "common/console/console.h"
+#include "common/poly/normalize.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/approx/optimize_characteristic.h"
+#include "tabelor/approx/poles_and_e.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/ladder.h"
+#include "tabelor/synthesis/lattice.h"
 
 namespace tabelor {
 

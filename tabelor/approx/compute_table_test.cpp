@@ -1,12 +1,12 @@
-#include "approx/compute_table.h"
+#include "tabelor/approx/compute_table.h"
 
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "testing/item_checks.h"
-#include "testing/quiet_computation.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/testing/item_checks.h"
+#include "tabelor/testing/quiet_computation.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "approx/optimize_characteristic.h"
+#include "tabelor/approx/optimize_characteristic.h"
 
-#include "console/console.h"
-#include "poly/linsolve.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/poly/linsolve.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // fixed, move A so that α·A(w)/Br(w) takes its prescribed value at each of its
 // extrema in the passband (Br is B with its coefficients reversed).
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "approx/optimize_characteristic.h"
+#include "tabelor/approx/optimize_characteristic.h"
 
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "testing/item_checks.h"
-#include "testing/quiet_computation.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/testing/item_checks.h"
+#include "tabelor/testing/quiet_computation.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

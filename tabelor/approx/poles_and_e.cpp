@@ -1,8 +1,8 @@
-#include "approx/poles_and_e.h"
+#include "tabelor/approx/poles_and_e.h"
 
-#include "console/console.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <numbers>

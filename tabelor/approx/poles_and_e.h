@@ -3,8 +3,8 @@
 //   E(s)·E(−s) = F(s)·F(−s) + P(s)·P(−s),
 // E taking the left-half-plane roots.
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 namespace tabelor {
 

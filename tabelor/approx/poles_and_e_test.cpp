@@ -1,10 +1,10 @@
-#include "approx/poles_and_e.h"
+#include "tabelor/approx/poles_and_e.h"
 
-#include "poly/roots.h"
-#include "poly/toolbox.h"
-#include "testing/item_checks.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/testing/item_checks.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

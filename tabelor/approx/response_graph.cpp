@@ -1,12 +1,12 @@
 // The response graph command: drawing, the zoom and scroll keys, the
 // parameters dialog and the curve file.
 
-#include "approx/response_graph.h"
+#include "tabelor/approx/response_graph.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "graphics/graphics.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "common/graphics/graphics.h"
+#include "tabelor/shell/state.h"
 
 #include <algorithm>
 #include <cctype>

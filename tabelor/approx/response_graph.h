@@ -1,8 +1,8 @@
 #pragma once
 // Keys X, H and T: the response graphs of every filter of the table.
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 #include <string>
 #include <vector>

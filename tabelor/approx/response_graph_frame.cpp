@@ -1,8 +1,8 @@
 // The axis mapping and the grid of the response graphs.
 
-#include "approx/response_graph.h"
+#include "tabelor/approx/response_graph.h"
 
-#include "shell/state.h"
+#include "tabelor/shell/state.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "approx/response_graph.h"
+#include "tabelor/approx/response_graph.h"
 
-#include "console/textfile.h"
-#include "graphics/graphics.h"
-#include "shell/state.h"
-#include "shell/testing/hand_built_table.h"
+#include "common/console/textfile.h"
+#include "common/graphics/graphics.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/testing/hand_built_table.h"
 
-#include "testing/run_program.h"
+#include "common/testing/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +302,7 @@ TEST_F(HeadlessGraph, TheCurveFileGetsEveryColumnOfEveryItem) {
 // The keys and the dialog, in-process on a scripted console
 
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
 // The three responses of a table item at one frequency, and the curve of an
 // item over the plot's columns.
 
-#include "approx/response_graph.h"
+#include "tabelor/approx/response_graph.h"
 
-#include "console/console.h"
-#include "shell/state.h"
-#include "shell/table.h"
+#include "common/console/console.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table.h"
 
 #include <cmath>
 

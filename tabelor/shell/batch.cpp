@@ -1,11 +1,11 @@
-#include "shell/batch.h"
+#include "tabelor/shell/batch.h"
 
-#include "approx/compute_table.h"
-#include "console/console.h"
-#include "console/textfile.h"
-#include "shell/specfile.h"
-#include "shell/state.h"
-#include "shell/table_file.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/specfile.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "shell/batch.h"
+#include "tabelor/shell/batch.h"
 
-#include "shell/state.h"
-#include "shell/testing/hand_built_table.h"
-#include "testing/run_program.h"
+#include "common/testing/run_program.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "shell/configuration.h"
+#include "tabelor/shell/configuration.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
 
 #include <array>
 

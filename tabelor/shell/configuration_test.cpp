@@ -2,7 +2,7 @@
 // end: tabelor is started on a prepared file, keeps every parameter (Enter
 // through the parameters menu, then S to save the configuration) and ends.
 
-#include "shell/shell_test_support.h"
+#include "tabelor/shell/shell_test_support.h"
 
 #include <gtest/gtest.h>
 

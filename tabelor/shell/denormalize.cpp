@@ -1,11 +1,11 @@
-#include "shell/denormalize.h"
+#include "tabelor/shell/denormalize.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "poly/polyfile.h"
-#include "poly/toolbox.h"
-#include "shell/denormalize_netlist.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/denormalize_netlist.h"
+#include "tabelor/shell/state.h"
 
 #include <algorithm>
 #include <cctype>

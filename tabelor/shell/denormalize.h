@@ -3,8 +3,8 @@
 // impedance level and a frequency, lists the element values and may save them
 // (a SPICE netlist when the name ends in .cir or .sp).
 
-#include "console/real.h"
-#include "shell/table.h"
+#include "common/console/real.h"
+#include "tabelor/shell/table.h"
 
 #include <string>
 #include <vector>

@@ -7,10 +7,10 @@
 // delivers the available power Vs²/(4·Rg) as |V(out)| = 1 V, so vdb(out) reads
 // directly as minus the attenuation of the filter.
 
-#include "shell/denormalize_netlist.h"
+#include "tabelor/shell/denormalize_netlist.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,8 +2,8 @@
 // The ladder as a SPICE netlist, so that a design can be simulated in ngspice,
 // LTspice or Qucs-S.
 
-#include "console/real.h"
-#include "shell/denormalize.h"
+#include "common/console/real.h"
+#include "tabelor/shell/denormalize.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "shell/denormalize.h"
+#include "tabelor/shell/denormalize.h"
 
-#include "console/console.h"
-#include "shell/denormalize_netlist.h"
-#include "shell/state.h"
-#include "shell/testing/hand_built_table.h"
-#include "testing/run_program.h"
+#include "common/console/console.h"
+#include "common/testing/run_program.h"
+#include "tabelor/shell/denormalize_netlist.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "shell/extremum_targets.h"
+#include "tabelor/shell/extremum_targets.h"
 
-#include "console/console.h"
-#include "poly/polynomial.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
 
 #include <cmath>
 #include <cstdint>

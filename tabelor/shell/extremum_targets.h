@@ -3,7 +3,7 @@
 // extrema: each target is shown with the attenuation it gives, and either may
 // be changed.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 // The conversions between extremum targets and attenuations.
 
-#include "shell/extremum_targets.h"
+#include "tabelor/shell/extremum_targets.h"
 
 #include <gtest/gtest.h>
 

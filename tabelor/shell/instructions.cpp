@@ -1,6 +1,6 @@
-#include "shell/instructions.h"
+#include "tabelor/shell/instructions.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <array>
 #include <string_view>

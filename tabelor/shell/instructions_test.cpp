@@ -1,7 +1,7 @@
 // The instructions screen: 23 lines that fit 80 columns once the brackets
 // (colour switches) are hidden.
 
-#include "shell/instructions.h"
+#include "tabelor/shell/instructions.h"
 
 #include <gtest/gtest.h>
 

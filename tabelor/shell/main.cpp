@@ -1,10 +1,10 @@
 // tabelor: tables of normalized lowpass filters, from their specification to
 // the LC realizations.
 
-#include "console/console.h"
-#include "shell/batch.h"
-#include "shell/main_menu.h"
-#include "shell/startup.h"
+#include "common/console/console.h"
+#include "tabelor/shell/batch.h"
+#include "tabelor/shell/main_menu.h"
+#include "tabelor/shell/startup.h"
 
 #include <string>
 #include <vector>

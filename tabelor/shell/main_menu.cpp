@@ -1,15 +1,15 @@
-#include "shell/main_menu.h"
+#include "tabelor/shell/main_menu.h"
 
-#include "approx/compute_table.h"
-#include "approx/response_graph.h"
-#include "console/console.h"
-#include "shell/configuration.h"
-#include "shell/instructions.h"
-#include "shell/parameters.h"
-#include "shell/specfile.h"
-#include "shell/specification_dialog.h"
-#include "shell/state.h"
-#include "shell/table_file.h"
+#include "common/console/console.h"
+#include "tabelor/approx/compute_table.h"
+#include "tabelor/approx/response_graph.h"
+#include "tabelor/shell/configuration.h"
+#include "tabelor/shell/instructions.h"
+#include "tabelor/shell/parameters.h"
+#include "tabelor/shell/specfile.h"
+#include "tabelor/shell/specification_dialog.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file.h"
 
 namespace tabelor {
 

@@ -1,8 +1,8 @@
-#include "shell/parameters.h"
+#include "tabelor/shell/parameters.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
 
 namespace tabelor {
 

@@ -1,9 +1,9 @@
-#include "shell/specfile.h"
+#include "tabelor/shell/specfile.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "shell/specification_rules.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "tabelor/shell/specification_rules.h"
+#include "tabelor/shell/state.h"
 
 #include <array>
 #include <vector>

@@ -1,13 +1,13 @@
 // The reader of specification files: parsing, a missing file, refusals that
 // leave the table as it was, and a malformed number ending the program.
 
-#include "shell/specfile.h"
+#include "tabelor/shell/specfile.h"
 
-#include "shell/shell_test_support.h"
-#include "shell/state.h"
-#include "shell/table_file.h"
+#include "tabelor/shell/shell_test_support.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

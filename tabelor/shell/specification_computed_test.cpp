@@ -1,9 +1,9 @@
 // End-to-end tests of how the filter specification dialog treats a computed table:
 // the menu shows fourteen lines while the table is computed, ten otherwise.
 
-#include "shell/shell_test_support.h"
+#include "tabelor/shell/shell_test_support.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <gtest/gtest.h>
 

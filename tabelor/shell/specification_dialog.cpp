@@ -1,10 +1,10 @@
-#include "shell/specification_dialog.h"
+#include "tabelor/shell/specification_dialog.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
-#include "shell/extremum_targets.h"
-#include "shell/specification_rules.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/extremum_targets.h"
+#include "tabelor/shell/specification_rules.h"
+#include "tabelor/shell/state.h"
 
 namespace tabelor {
 

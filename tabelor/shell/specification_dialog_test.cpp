@@ -1,9 +1,9 @@
 // End-to-end tests of the filter specification dialog (key E) and of its extremum
 // target editor.
 
-#include "shell/shell_test_support.h"
+#include "tabelor/shell/shell_test_support.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 #include <gtest/gtest.h>
 

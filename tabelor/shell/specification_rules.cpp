@@ -1,6 +1,6 @@
-#include "shell/specification_rules.h"
+#include "tabelor/shell/specification_rules.h"
 
-#include "poly/polynomial.h"
+#include "common/poly/polynomial.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 // it rebuilds, and when it marks a computed table as out of date. The keys
 // run on the scripted console; the computed state is set by hand.
 
-#include "shell/specification_dialog.h"
+#include "tabelor/shell/specification_dialog.h"
 
-#include "console/scripted_console.h"
-#include "shell/main_menu.h"
-#include "shell/state.h"
+#include "common/console/scripted_console.h"
+#include "tabelor/shell/main_menu.h"
+#include "tabelor/shell/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "shell/startup.h"
+#include "tabelor/shell/startup.h"
 
-#include "console/console.h"
-#include "graphics/graphics.h"
-#include "shell/configuration.h"
-#include "shell/state.h"
+#include "common/console/console.h"
+#include "common/graphics/graphics.h"
+#include "tabelor/shell/configuration.h"
+#include "tabelor/shell/state.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The graphics set-up of the start-up: plot rectangle and colours per driver.
 
-#include "shell/startup.h"
+#include "tabelor/shell/startup.h"
 
-#include "shell/state.h"
+#include "tabelor/shell/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/state.h"
+#include "tabelor/shell/state.h"
 
-#include "poly/toolbox.h"
+#include "common/poly/toolbox.h"
 
 namespace tabelor {
 

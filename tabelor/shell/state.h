@@ -2,8 +2,8 @@
 // The program state of tabelor shared by its commands: the 23 parameters, the
 // table, the graph settings and the last file name.
 
-#include "console/real.h"
-#include "shell/table.h"
+#include "common/console/real.h"
+#include "tabelor/shell/table.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/table.h"
+#include "tabelor/shell/table.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // The filter table of tabelor and its items: each item is one filter's
 // specification together with everything computed from it.
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 #include <array>
 #include <cstdint>

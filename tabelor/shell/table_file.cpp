@@ -1,9 +1,9 @@
-#include "shell/table_file.h"
+#include "tabelor/shell/table_file.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "shell/state.h"
-#include "shell/table_file_frames.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file_frames.h"
 
 namespace tabelor {
 

@@ -1,9 +1,9 @@
-#include "shell/table_file_frames.h"
+#include "tabelor/shell/table_file_frames.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "synthesis/lattice_listing.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/lattice_listing.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // Key L: every item of the table on the console, its specification and, once
 // the table is computed, its polynomials, poles, zeros and realizations.
 
-#include "shell/table_file.h"
+#include "tabelor/shell/table_file.h"
 
-#include "console/console.h"
-#include "poly/polyfile.h"
-#include "shell/denormalize.h"
-#include "shell/state.h"
-#include "synthesis/lattice_listing.h"
+#include "common/console/console.h"
+#include "common/poly/polyfile.h"
+#include "tabelor/shell/denormalize.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/lattice_listing.h"
 
 namespace tabelor {
 

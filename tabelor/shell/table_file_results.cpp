@@ -1,12 +1,12 @@
 // The framed result tables of the table file: polynomials, roots, zero
 // frequencies and the ladder, one row (or two) per filter; then the lattices.
 
-#include "shell/table_file.h"
+#include "tabelor/shell/table_file.h"
 
-#include "console/textfile.h"
-#include "shell/state.h"
-#include "shell/table_file_frames.h"
-#include "synthesis/lattice_listing.h"
+#include "common/console/textfile.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file_frames.h"
+#include "tabelor/synthesis/lattice_listing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The filter table's starting values and the rules of a valid specification.
 
-#include "shell/specification_rules.h"
-#include "shell/table.h"
+#include "tabelor/shell/specification_rules.h"
+#include "tabelor/shell/table.h"
 
-#include "poly/polynomial.h"
+#include "common/poly/polynomial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "synthesis/complex_polynomial.h"
+#include "tabelor/synthesis/complex_polynomial.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 namespace tabelor {
 

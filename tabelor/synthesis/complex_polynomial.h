@@ -1,8 +1,8 @@
 #pragma once
 // Polynomials with complex coefficients, for the lattice synthesis.
 
-#include "poly/polynomial.h"
-#include "synthesis/complex_value.h"
+#include "common/poly/polynomial.h"
+#include "tabelor/synthesis/complex_value.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Complex values of the network syntheses: 80-bit real and imaginary parts.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <complex>
 

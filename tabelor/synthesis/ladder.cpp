@@ -1,11 +1,11 @@
-#include "synthesis/ladder.h"
+#include "tabelor/synthesis/ladder.h"
 
-#include "approx/compute_table.h"
-#include "console/console.h"
-#include "poly/polyfile.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "synthesis/complex_value.h"
+#include "common/console/console.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/complex_value.h"
 
 #include <cmath>
 #include <utility>

@@ -1,13 +1,13 @@
-#include "synthesis/ladder.h"
+#include "tabelor/synthesis/ladder.h"
 
-#include "approx/compute_table.h"
-#include "console/console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "testing/item_checks.h"
-#include "testing/quiet_computation.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/testing/item_checks.h"
+#include "tabelor/testing/quiet_computation.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

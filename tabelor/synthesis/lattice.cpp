@@ -1,10 +1,10 @@
-#include "synthesis/lattice.h"
+#include "tabelor/synthesis/lattice.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "synthesis/lattice_element.h"
-#include "synthesis/unbalanced_lattice.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/lattice_element.h"
+#include "tabelor/synthesis/unbalanced_lattice.h"
 
 #include <cmath>
 #include <numbers>

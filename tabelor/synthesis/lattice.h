@@ -3,8 +3,8 @@
 // the two arms, P/E = N1/D1 + N2/D2, each arm (with its termination) expanded
 // as a continued fraction at infinity; then the two unbalanced forms.
 
-#include "shell/table.h"
-#include "synthesis/complex_polynomial.h"
+#include "tabelor/shell/table.h"
+#include "tabelor/synthesis/complex_polynomial.h"
 
 namespace tabelor {
 

@@ -1,6 +1,6 @@
-#include "synthesis/lattice_element.h"
+#include "tabelor/synthesis/lattice_element.h"
 
-#include "console/console.h"
+#include "common/console/console.h"
 
 namespace tabelor {
 

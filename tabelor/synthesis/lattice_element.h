@@ -1,8 +1,8 @@
 #pragma once
 // Appending named complex elements to a LatticeRealization.
 
-#include "shell/table.h"
-#include "synthesis/complex_value.h"
+#include "tabelor/shell/table.h"
+#include "tabelor/synthesis/complex_value.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "synthesis/lattice_listing.h"
+#include "tabelor/synthesis/lattice_listing.h"
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "poly/polyfile.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "shell/table_file_frames.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file_frames.h"
 
 #include <algorithm>
 #include <cmath>

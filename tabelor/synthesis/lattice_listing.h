@@ -2,8 +2,8 @@
 // The lattice realizations of a table item on the console (element by element,
 // with a save offer) and in the table file (three framed tables for all items).
 
-#include "console/real.h"
-#include "shell/table.h"
+#include "common/console/real.h"
+#include "tabelor/shell/table.h"
 
 #include <string>
 #include <string_view>

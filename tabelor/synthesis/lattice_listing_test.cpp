@@ -1,10 +1,10 @@
-#include "synthesis/lattice_listing.h"
+#include "tabelor/synthesis/lattice_listing.h"
 
-#include "console/textfile.h"
-#include "shell/state.h"
-#include "shell/table_file_frames.h"
-#include "shell/testing/hand_built_table.h"
-#include "testing/run_program.h"
+#include "common/console/textfile.h"
+#include "common/testing/run_program.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/shell/table_file_frames.h"
+#include "tabelor/shell/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "synthesis/unbalanced_lattice.h"
+#include "tabelor/synthesis/unbalanced_lattice.h"
 
-#include "console/console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "synthesis/lattice_element.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/lattice_element.h"
 
 #include <algorithm>
 #include <utility>

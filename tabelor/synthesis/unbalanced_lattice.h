@@ -3,7 +3,7 @@
 // elements of the two arms becomes a common element and a mutual (coupled) or
 // difference element.
 
-#include "shell/table.h"
+#include "tabelor/shell/table.h"
 
 namespace tabelor {
 

@@ -1,10 +1,10 @@
-#include "synthesis/unbalanced_lattice.h"
+#include "tabelor/synthesis/unbalanced_lattice.h"
 
-#include "poly/toolbox.h"
-#include "shell/state.h"
-#include "synthesis/lattice_element.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
+#include "tabelor/synthesis/lattice_element.h"
 
-#include "console/scripted_console.h"
+#include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // closed-form Butterworth and Chebyshev data, and independent evaluations of a
 // computed item (the ladder as a circuit, the lattice arms as continued fractions).
 
-#include "shell/table.h"
+#include "tabelor/shell/table.h"
 
 #include <cmath>
 #include <complex>

@@ -3,9 +3,9 @@
 // start-up, output kept quiet, and an unexpected question ending the test
 // instead of the process.
 
-#include "console/scripted_console.h"
-#include "poly/toolbox.h"
-#include "shell/state.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/toolbox.h"
+#include "tabelor/shell/state.h"
 
 #include <gtest/gtest.h>
 

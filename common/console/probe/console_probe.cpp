@@ -2,9 +2,9 @@
 // of reading keys or of ending the program, as a real program would.
 //   console_probe [--program=sym] COMMAND [ARG]
 
-#include "console/console.h"
-#include "console/textfile.h"
-#include "graphics/graphics.h"
+#include "common/console/console.h"
+#include "common/console/textfile.h"
+#include "common/graphics/graphics.h"
 
 #include <cmath>
 #include <cstdlib>

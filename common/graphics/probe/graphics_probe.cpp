@@ -3,9 +3,9 @@
 // and a line typed with echo, as a program's G command and menu would.
 //   graphics_probe [sym|asym|multiband]
 
-#include "console/console.h"
-#include "graphics/graphics.h"
-#include "poly/charplot.h"
+#include "common/console/console.h"
+#include "common/graphics/graphics.h"
+#include "common/poly/charplot.h"
 
 #include <cstdlib>
 #include <string>

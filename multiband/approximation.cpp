@@ -1,4 +1,4 @@
-#include "multiband_approximation.h"
+#include "multiband/approximation.h"
 
 namespace multiband {
 

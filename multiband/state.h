@@ -2,9 +2,9 @@
 // The working storage of multiband-approx: the bands of the specified filter,
 // the two polynomials of K(jw)/ε = X(w)/Y(w), and the program parameters.
 
-#include "console/real.h"
-#include "poly/charplot.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/charplot.h"
+#include "common/poly/polynomial.h"
 
 #include <array>
 #include <cstdint>

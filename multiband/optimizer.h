@@ -4,7 +4,7 @@
 // for, the other factors fixed, so that the function takes the prescribed
 // values there.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 namespace multiband {
 

@@ -1,7 +1,7 @@
-#include "multiband_results.h"
+#include "multiband/results.h"
 
-#include "console/console.h"
-#include "poly/polyfile.h"
+#include "common/console/console.h"
+#include "common/poly/polyfile.h"
 
 namespace multiband {
 

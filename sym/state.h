@@ -2,7 +2,7 @@
 // What sym-approx keeps between commands besides the polynomial registers
 // (X = α·Q(w), Y = Qr(w)) and the toolbox settings.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <cstdint>
 

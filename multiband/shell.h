@@ -1,7 +1,7 @@
 #pragma once
 // Start-up, banner, main menu and parameters dialog of multiband-approx.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 namespace multiband {
 

@@ -1,10 +1,10 @@
-#include "multiband_dialog.h"
+#include "multiband/dialog.h"
 
-#include "console/console.h"
-#include "multiband_approximation.h"
-#include "multiband_optimizer.h"
-#include "poly/polyfile.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/toolbox.h"
+#include "multiband/approximation.h"
+#include "multiband/optimizer.h"
 
 #include <cmath>
 #include <functional>

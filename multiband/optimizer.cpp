@@ -1,11 +1,11 @@
-#include "multiband_optimizer.h"
+#include "multiband/optimizer.h"
 
-#include "console/console.h"
-#include "multiband_approximation.h"
-#include "multiband_plot.h"
-#include "poly/linsolve.h"
-#include "poly/roots.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/poly/linsolve.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "multiband/approximation.h"
+#include "multiband/plot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The O command: the filter specification dialog, the first approximation and the
 // optimization.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 namespace multiband {
 

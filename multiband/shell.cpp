@@ -1,12 +1,12 @@
-#include "multiband_shell.h"
+#include "multiband/shell.h"
 
-#include "console/console.h"
-#include "graphics/graphics.h"
-#include "multiband_dialog.h"
-#include "multiband_plot.h"
-#include "multiband_results.h"
-#include "poly/charplot.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/graphics/graphics.h"
+#include "common/poly/charplot.h"
+#include "common/poly/toolbox.h"
+#include "multiband/dialog.h"
+#include "multiband/plot.h"
+#include "multiband/results.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plot of K(jw)/ε = X(w)/Y(w) with the band edges and the extrema.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 namespace multiband {
 

@@ -2,7 +2,7 @@
 // The first approximation of X(w) and Y(w): the zeros of each band spread
 // evenly over it, and X, Y rebuilt from the band factors.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 namespace multiband {
 

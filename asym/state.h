@@ -2,8 +2,8 @@
 // What asym-approx keeps between commands besides the polynomial registers
 // (X = α·X(w), Y = Yr(w)) and the toolbox settings.
 
-#include "console/real.h"
-#include "poly/polynomial.h"
+#include "common/console/real.h"
+#include "common/poly/polynomial.h"
 
 #include <array>
 #include <cstdint>

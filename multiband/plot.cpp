@@ -1,6 +1,6 @@
-#include "multiband_plot.h"
+#include "multiband/plot.h"
 
-#include "poly/charplot.h"
+#include "common/poly/charplot.h"
 
 namespace multiband {
 

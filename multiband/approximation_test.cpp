@@ -1,5 +1,5 @@
-#include "multiband_approximation.h"
-#include "multiband_examples.h"
+#include "multiband/approximation.h"
+#include "multiband/examples.h"
 
 #include <gtest/gtest.h>
 

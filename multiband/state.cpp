@@ -1,6 +1,6 @@
-#include "multiband_state.h"
+#include "multiband/state.h"
 
-#include "poly/toolbox.h"
+#include "common/poly/toolbox.h"
 
 namespace multiband {
 

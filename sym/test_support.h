@@ -2,7 +2,7 @@
 // Test helpers: polynomial files read back, K(jw)/ε evaluated from them, and the
 // extremum frequencies of a ratio found independently of the program.
 
-#include "console/real.h"
+#include "common/console/real.h"
 
 #include <cmath>
 #include <cstdlib>

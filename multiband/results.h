@@ -2,7 +2,7 @@
 // The K and L commands: F(s) and P(s) of K(s) = ε·X(s/j)/Y(s/j), and the
 // factor of every band.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 namespace multiband {
 

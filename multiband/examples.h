@@ -2,7 +2,7 @@
 // Example multiband specifications (for tests and benchmarks), set up in
 // memory as the O dialog would leave them.
 
-#include "multiband_state.h"
+#include "multiband/state.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "multiband_examples.h"
+#include "multiband/examples.h"
 
-#include "multiband_approximation.h"
+#include "multiband/approximation.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "multiband_approximation.h"
-#include "multiband_examples.h"
-#include "multiband_optimizer.h"
+#include "multiband/approximation.h"
+#include "multiband/examples.h"
+#include "multiband/optimizer.h"
 
-#include "console/console.h"
-#include "console/scripted_console.h"
-#include "poly/toolbox.h"
+#include "common/console/console.h"
+#include "common/console/scripted_console.h"
+#include "common/poly/toolbox.h"
 
 #include <gtest/gtest.h>
 
