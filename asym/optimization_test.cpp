@@ -7,6 +7,7 @@
 
 #include "common/console/scripted_console.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/toolbox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // What asym-approx keeps between commands besides the polynomial registers
 // (X = α·X(w), Y = Yr(w)) and the toolbox settings.
 
+#include "common/approx/approximation_order.h"
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
 
@@ -10,8 +11,7 @@
 
 namespace asym {
 
-/// Extremum targets or frequencies, [1..20] (index 0 unused).
-using ExtremumArray = std::array<Real, 21>;
+using approx::ExtremumArray;
 
 struct AsymState {
     // The approximation asked for by the last O command.

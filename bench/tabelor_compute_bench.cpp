@@ -19,6 +19,7 @@
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/approx/optimize_characteristic.h"
+#include "tabelor/shell/profile.h"
 #include "tabelor/shell/state.h"
 #include "tabelor/shell/table.h"
 #include "tabelor/testing/item_checks.h"
@@ -221,7 +222,8 @@ BENCHMARK(BM_MixedTable100)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    consoleInit(ProgramKind::tabelor);
+    consoleInit(tabelor::terminationTexts());
+    installToolboxProfile(tabelor::toolboxProfile());
     // The program's traps would end it at the first fault; here faults are counted instead.
     fedisableexcept(FE_ALL_EXCEPT);
     console = std::make_unique<ScriptedConsole>("");

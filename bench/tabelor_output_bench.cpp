@@ -4,6 +4,7 @@
 
 #include "common/graphics/graphics.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/registers.h"
 #include "tabelor/approx/response_graph.h"
 #include "tabelor/shell/state.h"
 #include "tabelor/shell/table.h"

@@ -12,16 +12,18 @@
 #include <string>
 #include <string_view>
 
-/// Which program is running: the kit's per-program variants are chosen by it.
-enum class ProgramKind { tabelor, multiband, asym, sym };
-
 // ---------------------------------------------------------------------------
 // Start-up and termination
 
+/// The termination texts that differ from one program to another.
+struct TerminationTexts {
+    /// The message of code 1 (no graphics driver); empty: "Erro no. 1", as for a file error.
+    std::string_view driverNotFound;
+};
+
 /// Once at start-up: terminal layer up, termination handler installed,
 /// floating-point traps on, highlightOut opened.
-void consoleInit(ProgramKind program);
-ProgramKind currentProgram();
+void consoleInit(const TerminationTexts& texts = {});
 
 /// Ends the program with a termination code (0: normal end, silent). A non-zero
 /// code leaves graphics mode, writes the Portuguese message of the code table

@@ -2,6 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/poly/linsolve.h"
+#include "common/poly/registers.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/shell/state.h"

@@ -6,6 +6,7 @@
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
+#include "common/poly/registers.h"
 #include "tabelor/shell/state.h"
 
 #include <algorithm>

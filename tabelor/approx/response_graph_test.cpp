@@ -5,7 +5,8 @@
 #include "tabelor/shell/state.h"
 #include "tabelor/shell/testing/hand_built_table.h"
 
-#include "common/testing/run_program.h"
+#include "common/poly/registers.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,7 @@ TEST_F(HeadlessGraph, TheCurveFileGetsEveryColumnOfEveryItem) {
 
 
 #include "common/console/scripted_console.h"
+#include "common/poly/registers.h"
 
 #include <filesystem>
 

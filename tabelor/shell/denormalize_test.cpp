@@ -1,10 +1,10 @@
 #include "tabelor/shell/denormalize.h"
 
 #include "common/console/console.h"
-#include "common/testing/run_program.h"
 #include "tabelor/shell/denormalize_netlist.h"
 #include "tabelor/shell/state.h"
 #include "tabelor/shell/testing/hand_built_table.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Helpers of the end-to-end tests of tabelor: running it on a script of keys
 // in a scratch folder, and reading its transcript as visible lines.
 
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
 #include "tabelor/shell/configuration.h"
+#include "tabelor/shell/profile.h"
 #include "tabelor/shell/state.h"
 
 #include <cstdlib>
@@ -49,7 +50,8 @@ void showBanner() {
 }  // namespace
 
 void startUp() {
-    consoleInit(ProgramKind::tabelor);
+    consoleInit(terminationTexts());
+    installToolboxProfile(toolboxProfile());
     setUpGraphics(state.graph);
     textMode80();
     setDefaultToolboxSettings();

@@ -1,5 +1,7 @@
 #include "tabelor/shell/table.h"
 
+#include "common/poly/registers.h"
+
 #include <cmath>
 
 namespace tabelor {

@@ -1,10 +1,11 @@
 #pragma once
-// Test fixture for the table computation: the toolbox and parameters as at
-// start-up, output kept quiet, and an unexpected question ending the test
+// Test fixture for the table computation: tabelor's toolbox profile, the
+// toolbox and parameters as at start-up, output kept quiet, and an unexpected question ending the test
 // instead of the process.
 
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/shell/profile.h"
 #include "tabelor/shell/state.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ class QuietComputation : public ::testing::Test {
 protected:
     ScriptedConsole console{""};
     void SetUp() override {
+        installToolboxProfile(toolboxProfile());
         setDefaultToolboxSettings();
         state.params = Parameters{};
         abortFlag = false;

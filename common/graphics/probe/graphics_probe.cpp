@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     const std::string form = argc > 1 ? argv[1] : "sym";
     const bool multiband = form == "multiband";
-    consoleInit(multiband ? ProgramKind::multiband : ProgramKind::sym);
+    consoleInit();
     const char* driverPath = std::getenv("TPBGI");
     if (multiband) graphics::initGraph(graphics::vga, graphics::vgaMode640x480, driverPath ? driverPath : "");
     else graphics::initGraph(graphics::cga, graphics::cgaMode640x200, driverPath ? driverPath : "");
