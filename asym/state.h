@@ -3,6 +3,7 @@
 // (X = α·X(w), Y = Yr(w)) and the toolbox settings.
 
 #include "common/approx/approximation_order.h"
+#include "common/approx/extremum_attenuation.h"
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
 
@@ -12,6 +13,7 @@
 namespace asym {
 
 using approx::ExtremumArray;
+using approx::Side;
 
 struct AsymState {
     // The approximation asked for by the last O command.
