@@ -19,8 +19,8 @@
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/approx/optimize_characteristic.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 #include "tabelor/testing/item_checks.h"
 
 #include <benchmark/benchmark.h>

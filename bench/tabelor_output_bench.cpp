@@ -5,8 +5,8 @@
 #include "common/graphics/graphics.h"
 #include "common/poly/polynomial.h"
 #include "tabelor/approx/response_graph.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 
 #include <benchmark/benchmark.h>
 

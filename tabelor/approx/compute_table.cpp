@@ -6,7 +6,7 @@
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/optimize_characteristic.h"
 #include "tabelor/approx/poles_and_e.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/synthesis/ladder.h"
 #include "tabelor/synthesis/lattice.h"
 

@@ -3,7 +3,7 @@
 // the optimization of X(w) and Y(w), F(s) and P(s), E(s) and the poles, the
 // transmission zeros, the ladder and the lattices.
 
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 namespace tabelor {
 

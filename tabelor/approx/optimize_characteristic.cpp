@@ -4,7 +4,7 @@
 #include "common/poly/linsolve.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <cmath>
 

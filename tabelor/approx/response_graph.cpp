@@ -6,7 +6,7 @@
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include "tabelor/approx/response_graph.h"
 
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/testing/hand_built_table.h"
 
 #include "common/testing/run_program.h"
 

@@ -4,8 +4,8 @@
 #include "tabelor/approx/response_graph.h"
 
 #include "common/console/console.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/specfile.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 #include "tabelor/shell/batch.h"
 
 #include "common/testing/run_program.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <array>
 

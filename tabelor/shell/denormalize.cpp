@@ -4,8 +4,8 @@
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/denormalize_netlist.h"
-#include "tabelor/shell/state.h"
 
 #include <algorithm>
 #include <cctype>

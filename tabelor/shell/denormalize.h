@@ -4,7 +4,7 @@
 // (a SPICE netlist when the name ends in .cir or .sp).
 
 #include "common/console/real.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "common/console/console.h"
 #include "common/testing/run_program.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/denormalize_netlist.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "tabelor/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "common/console/console.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/approx/response_graph.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
 #include "tabelor/shell/instructions.h"
 #include "tabelor/shell/parameters.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/specification_dialog.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file.h"
 
 namespace tabelor {

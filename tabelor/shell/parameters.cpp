@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 namespace tabelor {
 

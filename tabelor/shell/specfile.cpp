@@ -2,8 +2,8 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/specification_rules.h"
-#include "tabelor/shell/state.h"
 
 #include <array>
 #include <vector>

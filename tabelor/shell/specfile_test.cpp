@@ -3,8 +3,8 @@
 
 #include "tabelor/shell/specfile.h"
 
+#include "tabelor/model/state.h"
 #include "tabelor/shell/shell_test_support.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file.h"
 
 #include "common/console/scripted_console.h"

@@ -2,9 +2,9 @@
 
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/extremum_targets.h"
 #include "tabelor/shell/specification_rules.h"
-#include "tabelor/shell/state.h"
 
 namespace tabelor {
 

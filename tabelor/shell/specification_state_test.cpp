@@ -5,8 +5,8 @@
 #include "tabelor/shell/specification_dialog.h"
 
 #include "common/console/scripted_console.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/main_menu.h"
-#include "tabelor/shell/state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
-#include "tabelor/shell/state.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/table_file_frames.h"
 
 namespace tabelor {

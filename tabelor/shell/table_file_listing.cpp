@@ -5,8 +5,8 @@
 
 #include "common/console/console.h"
 #include "common/poly/polyfile.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/denormalize.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/synthesis/lattice_listing.h"
 
 namespace tabelor {

@@ -4,7 +4,7 @@
 #include "tabelor/shell/table_file.h"
 
 #include "common/console/textfile.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/table_file_frames.h"
 #include "tabelor/synthesis/lattice_listing.h"
 

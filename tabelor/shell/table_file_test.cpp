@@ -1,10 +1,10 @@
 #include "tabelor/shell/table_file.h"
 
 #include "common/testing/run_program.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/specfile.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file_frames.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "tabelor/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

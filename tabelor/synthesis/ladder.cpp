@@ -4,7 +4,7 @@
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/synthesis/complex_value.h"
 
 #include <cmath>

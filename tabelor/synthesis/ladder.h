@@ -2,7 +2,7 @@
 // The doubly terminated LC ladder of a computed item: Z22 = g·(Ee+Fe)/(Eo+Fo)
 // seen from the load, peeled off section by section from the load end.
 
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 namespace tabelor {
 

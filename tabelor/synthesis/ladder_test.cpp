@@ -3,7 +3,7 @@
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/testing/item_checks.h"
 #include "tabelor/testing/quiet_computation.h"
 

@@ -3,7 +3,7 @@
 // the two arms, P/E = N1/D1 + N2/D2, each arm (with its termination) expanded
 // as a continued fraction at infinity; then the two unbalanced forms.
 
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 #include "tabelor/synthesis/complex_polynomial.h"
 
 namespace tabelor {

@@ -4,7 +4,7 @@
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/table_file_frames.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // with a save offer) and in the table file (three framed tables for all items).
 
 #include "common/console/real.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 #include <string>
 #include <string_view>

@@ -2,9 +2,9 @@
 
 #include "common/console/textfile.h"
 #include "common/testing/run_program.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/table_file_frames.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "tabelor/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tabelor/synthesis/lattice.h"
 
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/testing/item_checks.h"
 #include "tabelor/testing/quiet_computation.h"
 

@@ -3,7 +3,7 @@
 // elements of the two arms becomes a common element and a mutual (coupled) or
 // difference element.
 
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 namespace tabelor {
 

@@ -1,7 +1,7 @@
 #include "tabelor/synthesis/unbalanced_lattice.h"
 
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/synthesis/lattice_element.h"
 
 #include "common/console/scripted_console.h"

@@ -5,7 +5,7 @@
 
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include "common/poly/toolbox.h"
 

@@ -3,8 +3,8 @@
 // third-order Butterworth filter (its closed-form poles, ladder and lattice)
 // and a fifth-order filter with two pairs of finite transmission zeros.
 
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 
 #include <cmath>
 #include <initializer_list>

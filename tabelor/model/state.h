@@ -3,7 +3,7 @@
 // table, the graph settings and the last file name.
 
 #include "common/console/real.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 #include <cstdint>
 #include <string>
