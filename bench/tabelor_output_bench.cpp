@@ -4,7 +4,8 @@
 
 #include "common/graphics/graphics.h"
 #include "common/poly/polynomial.h"
-#include "tabelor/approx/response_graph.h"
+#include "tabelor/shell/response_curve.h"
+#include "tabelor/shell/response_graph.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 

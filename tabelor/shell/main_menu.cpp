@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/approx/response_graph.h"
+#include "tabelor/shell/response_graph.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
 #include "tabelor/shell/instructions.h"

@@ -18,5 +18,7 @@ void writeTableContents(TextFileWriter& file);
 void writeSpecificationPart(TextFileWriter& file);
 /// The framed result tables of a computed table, in their order.
 void writeResultTables(TextFileWriter& file);
+/// The lattice tables of the chosen lattice realizations, for items 1..count.
+void writeLatticeTables(TextFileWriter& file);
 
 }  // namespace tabelor

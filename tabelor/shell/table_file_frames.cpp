@@ -3,11 +3,16 @@
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/state.h"
-#include "tabelor/synthesis/lattice_listing.h"
 
 #include <cmath>
 
 namespace tabelor {
+
+namespace {
+
+constexpr int maxTextLength = 255;
+
+}  // namespace
 
 int characterCount(std::string_view text) {
     int count = 0;
@@ -23,6 +28,20 @@ std::string alignRight(std::string_view text, int width) {
 
 std::string alignLeft(std::string_view text, int width) {
     return std::string(text) + std::string(std::max(0, width - characterCount(text)), ' ');
+}
+
+std::string replicateText(std::string_view t, int k) {
+    std::string result;
+    int characters = 0;
+    for (int i = 0; i < k && characters < maxTextLength; ++i) {
+        for (std::size_t b = 0; b < t.size(); ++b) {
+            bool startsCharacter = (static_cast<unsigned char>(t[b]) & 0xC0) != 0x80;
+            if (startsCharacter && characters == maxTextLength) return result;
+            if (startsCharacter) ++characters;
+            result += t[b];
+        }
+    }
+    return result;
 }
 
 std::string CellFormat::real(Real value) const { return formatFixed(value, width, decimals); }

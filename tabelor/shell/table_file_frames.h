@@ -16,6 +16,8 @@ int characterCount(std::string_view text);
 std::string alignRight(std::string_view text, int width);
 /// text with blanks after it up to width characters (never cut).
 std::string alignLeft(std::string_view text, int width);
+/// t repeated k times, cut at 255 characters; empty for k ≤ 0.
+std::string replicateText(std::string_view t, int k);
 
 /// The cells of one table file: W = tableRealWidth, D = tableRealDecimals.
 struct CellFormat {

@@ -7,7 +7,7 @@
 #include "common/poly/polyfile.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/denormalize.h"
-#include "tabelor/synthesis/lattice_listing.h"
+#include "tabelor/shell/lattice_listing.h"
 
 namespace tabelor {
 

@@ -6,7 +6,6 @@
 #include "common/console/textfile.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/table_file_frames.h"
-#include "tabelor/synthesis/lattice_listing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,12 @@
-#include "tabelor/synthesis/lattice_listing.h"
+// The lattice tables of the table file: the symmetric lattice (both arms of
+// every item) and its two unbalanced forms.
 
-#include "common/console/console.h"
+#include "tabelor/shell/table_file.h"
+
 #include "common/console/textfile.h"
-#include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/state.h"
+#include "tabelor/shell/lattice_listing.h"
 #include "tabelor/shell/table_file_frames.h"
 
 #include <algorithm>
@@ -13,8 +15,6 @@
 namespace tabelor {
 
 namespace {
-
-constexpr int maxTextLength = 255;
 
 /// A conductance's imaginary part is shown as the reactance −1/B; other parts as they are.
 Real reactance(const LatticeElement& e, bool conductance) {
@@ -27,90 +27,6 @@ bool startsWith(const std::string& name, std::size_t position, char letter) {
 }
 
 std::string orderCell(int order) { return alignRight(std::to_string(order), 2); }
-
-}  // namespace
-
-std::string replicateText(std::string_view t, int k) {
-    std::string result;
-    int characters = 0;
-    for (int i = 0; i < k && characters < maxTextLength; ++i) {
-        for (std::size_t b = 0; b < t.size(); ++b) {
-            bool startsCharacter = (static_cast<unsigned char>(t[b]) & 0xC0) != 0x80;
-            if (startsCharacter && characters == maxTextLength) return result;
-            if (startsCharacter) ++characters;
-            result += t[b];
-        }
-    }
-    return result;
-}
-
-std::string latticeArmName(bool second) {
-    if (state.params.latticeByImpedance) return second ? "Zb" : "Za";
-    return second ? "Ya" : "Yb";
-}
-
-std::vector<ShownElement> shownElements(const LatticeRealization& r) {
-    const Real tol = toolboxSettings.magnitudeTolerance;
-    std::vector<ShownElement> shown;
-    for (int k = 1; k <= r.count; ++k) {
-        const LatticeElement& e = r.element[k];
-        const char letter = e.name.empty() ? ' ' : e.name[0];
-        const std::string rest = e.name.empty() ? std::string() : e.name.substr(1);
-        if (std::fabs(e.value) > tol) {
-            if (letter == 'G') shown.push_back({"R" + rest, 1 / e.value});
-            else shown.push_back({e.name, e.value});  // R keeps its own name
-        }
-        if (std::fabs(e.imagValue) > tol) {
-            if (letter == 'G') shown.push_back({"X" + rest, -1 / e.imagValue});
-            else if (letter == 'R') shown.push_back({"X" + rest, e.imagValue});
-            else shown.push_back({e.name + "J", e.imagValue});
-        }
-    }
-    return shown;
-}
-
-void listRealizations(const TableItem& item) {
-    const Parameters& p = state.params;
-    if (p.realizeLattice) {
-        highlightOut << "[Realizaçäo de " << latticeArmName(false) << " da lattice]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[1]);
-        highlightOut << "[Realizaçäo de " << latticeArmName(true) << " da lattice]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[2]);
-    }
-    if (p.realizeCoupledLattice) {
-        highlightOut << "[Realizaçäo em lattice desb. com acoplamentos]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[3]);
-    }
-    if (p.realizeUncoupledLattice) {
-        highlightOut << "[Realizaçäo em lattice desb. sem acoplamentos]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[4]);
-    }
-}
-
-void listRealization(const LatticeRealization& r) {
-    const int width = toolboxSettings.realWidth, decimals = toolboxSettings.realDecimals;
-    for (const ShownElement& e : shownElements(r)) {
-        highlightOut << "[" << alignRight(e.name, 4) << "]: " << formatFixed(e.value, width, decimals);
-        highlightOut.endLine();
-    }
-    if (std::optional<std::string> name = offerSave()) writeRealizationFile(*name, r);
-}
-
-void writeRealizationFile(const std::string& path, const LatticeRealization& r) {
-    TextFileWriter file(path);
-    for (const ShownElement& e : shownElements(r)) {
-        file << e.name << ' ';
-        file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-        file.endLine();
-    }
-    file.close();
-}
-
-namespace {
 
 /// The rows and rules of one lattice table, for the items of the table.
 class LatticeTableWriter {

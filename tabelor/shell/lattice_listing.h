@@ -1,20 +1,15 @@
 #pragma once
-// The lattice realizations of a table item on the console (element by element,
-// with a save offer) and in the table file (three framed tables for all items).
+// The lattice realizations of a table item on the console, element by element
+// with a save offer, and the names under which the user reads them.
 
 #include "common/console/real.h"
 #include "tabelor/model/table.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
-
-class TextFileWriter;
 
 namespace tabelor {
 
-/// t repeated k times, cut at 255 characters; empty for k ≤ 0.
-std::string replicateText(std::string_view t, int k);
 /// "Za"/"Zb" with latticeByImpedance, else "Yb"/"Ya" (second: arm 2).
 std::string latticeArmName(bool second);
 
@@ -33,8 +28,5 @@ void listRealizations(const TableItem& item);
 void listRealization(const LatticeRealization& r);
 /// The realization file: one line per shown element, name, a blank and the value.
 void writeRealizationFile(const std::string& path, const LatticeRealization& r);
-
-/// The lattice tables of the table file, for items 1..count of the table.
-void writeLatticeTables(TextFileWriter& file);
 
 }  // namespace tabelor

@@ -1,12 +1,14 @@
 // The response graph command: drawing, the zoom and scroll keys, the
 // parameters dialog and the curve file.
 
-#include "tabelor/approx/response_graph.h"
+#include "tabelor/shell/response_graph.h"
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
 #include "tabelor/model/state.h"
+#include "tabelor/shell/response_curve.h"
+#include "tabelor/shell/response_graph_frame.h"
 
 #include <algorithm>
 #include <cctype>

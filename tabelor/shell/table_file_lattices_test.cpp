@@ -1,0 +1,57 @@
+// The lattice tables of the table file.
+
+#include "tabelor/shell/table_file.h"
+
+#include "common/console/textfile.h"
+#include "common/testing/run_program.h"
+#include "tabelor/model/state.h"
+#include "tabelor/testing/hand_built_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tabelor {
+namespace {
+
+using testing_support::readFile;
+using testing_support::ScratchDir;
+
+std::string latticeTables() {
+    ScratchDir dir;
+    {
+        TextFileWriter file(dir.file("lattice.txt"));
+        writeLatticeTables(file);
+        file.close();
+    }
+    return readFile(dir.file("lattice.txt"));
+}
+
+TEST(LatticeTables, ThreeTablesMatchTheGoldenLayout) {
+    testing::loadTwoFilterTable();
+    state.params.realizeLattice = state.params.realizeCoupledLattice = state.params.realizeUncoupledLattice = true;
+    EXPECT_EQ(latticeTables(),
+              readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/lattice_tables.txt"));
+}
+
+TEST(LatticeTables, AdmittanceBasisRenamesArmsAndHeadings) {
+    testing::loadTwoFilterTable();
+    state.params.realizeLattice = true;
+    state.params.realizeUncoupledLattice = false;
+    state.params.latticeByImpedance = false;
+    const std::string tables = latticeTables();
+    EXPECT_NE(tables.find("│ n│a/b│   C/X 1│   L/X 2│   C/X 3│"), std::string::npos) << tables;
+    EXPECT_NE(tables.find("│ 3│ Yb│"), std::string::npos);
+    EXPECT_NE(tables.find("│  │ Ya│"), std::string::npos);
+}
+
+TEST(LatticeTables, AFailedLatticeGivesBlankCells) {
+    testing::loadTwoFilterTable();
+    for (LatticeRealization& r : state.table.item(2).lattice) r.count = 0;
+    const std::string tables = latticeTables();  // only the table without couplings by default
+    EXPECT_NE(tables.find("│ 5│        │        │        │\n│  │        │        │        │\n"), std::string::npos)
+        << tables;
+}
+
+}  // namespace
+}  // namespace tabelor
