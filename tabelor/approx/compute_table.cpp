@@ -12,8 +12,6 @@
 
 namespace tabelor {
 
-bool recalculating = false;
-
 namespace {
 
 void writeLine(const char* text) {
@@ -68,10 +66,9 @@ void computeZeros(TableItem& item) {
     writeLine("[-] Zeros calculados");
 }
 
-void realizeItem(TableItem& item) {
-    const Parameters& params = state.params;
+void realizeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
     if (params.realizeLadder) {
-        synthesizeLadder(item);
+        synthesizeLadder(item, LadderOptions{params.listLadderDetails, zeroOrder});
         if (abortFlag) {
             for (int s = 1; s <= item.order; ++s) {
                 item.ladderC[s] = 0;
@@ -81,7 +78,7 @@ void realizeItem(TableItem& item) {
     }
     abortFlag = false;
     if (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice) {
-        synthesizeLattice(item);
+        synthesizeLattice(item, latticeBasis(params.latticeByImpedance));
         if (abortFlag) {
             for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
         }
@@ -96,7 +93,7 @@ void restartItem(TableItem& item) {
 
 }  // namespace
 
-void computeItem(TableItem& item) {
+void computeItem(TableItem& item, ZeroOrder zeroOrder) {
     abortFlag = false;
     highlightOut << "[Filtro no. " << static_cast<int>(state.table.current) << "]";
     highlightOut.endLine();
@@ -117,7 +114,7 @@ void computeItem(TableItem& item) {
     item.poleRe = rootList.re;
     item.poleIm = rootList.im;
     computeZeros(item);
-    realizeItem(item);
+    realizeItem(item, state.params, zeroOrder);
 }
 
 void computeTable() {
@@ -151,9 +148,7 @@ void recomputeItem() {
         readInt(table.current);
     } while (table.current > table.count || table.current < 1);
     abortFlag = false;
-    recalculating = true;
-    computeItem(table.item(table.current));
-    recalculating = false;
+    computeItem(table.item(table.current), ZeroOrder::asked);
 }
 
 }  // namespace tabelor

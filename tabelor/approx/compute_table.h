@@ -4,19 +4,19 @@
 // transmission zeros, the ladder and the lattices.
 
 #include "tabelor/model/table.h"
+#include "tabelor/synthesis/ladder.h"
 
 namespace tabelor {
 
-/// True only while key U recomputes an item: the ladder then asks for the zero of each step.
-extern bool recalculating;
-
 /// Computes one item (state.table.current is its number). On return abortFlag is
 /// true when the optimization did not finish; otherwise the item holds a complete
-/// result (a realization that failed is left empty).
-void computeItem(TableItem& item);
+/// result (a realization that failed is left empty). The ladder takes its zeros
+/// in zeroOrder.
+void computeItem(TableItem& item, ZeroOrder zeroOrder = ZeroOrder::automatic);
 /// Key C: computes items 1..count in order; marks the table computed when all succeed.
 void computeTable();
-/// Key U: asks for an item number and recomputes that item.
+/// Key U: asks for an item number and recomputes that item, the ladder asking for
+/// the zero of each step.
 void recomputeItem();
 
 }  // namespace tabelor

@@ -27,7 +27,6 @@ protected:
         QuietComputation::SetUp();
         state.params.realizeLattice = true;
         state.tableComputed = false;
-        recalculating = false;
         if (state.table.items.size() < 4) {
             state.table.capacity = 3;
             state.table.items.assign(4, TableItem{});
@@ -40,6 +39,15 @@ protected:
         computeItem(item);
         EXPECT_FALSE(abortFlag);
         return item;
+    }
+
+    /// Once U is over, a computation takes the ladder's zeros in the fixed order
+    /// again: it asks for none (a question would end the test).
+    void expectZerosNoLongerAsked(TableItem item) {
+        setDefaultToolboxSettings();
+        console.clearOutput();
+        computeItem(item);
+        EXPECT_EQ(console.output().find("Próximo zero"), std::string::npos) << console.output();
     }
 };
 
@@ -255,8 +263,8 @@ TEST_F(ComputeTable, GivenUpRecomputationKeepsTheItem) {
     recomputeItem();
     EXPECT_EQ(console.keysLeft(), 0u);
     EXPECT_TRUE(state.tableComputed);
-    EXPECT_FALSE(recalculating);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(state.table.item(1).polyX.a[i], before.a[i]) << i;
+    expectZerosNoLongerAsked(state.table.item(1));
 }
 
 // E.degree = P.degree (no zero at infinity): both realizations are impossible and
@@ -356,7 +364,6 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
     }
     const std::string output = console.output();
     EXPECT_EQ(console.keysLeft(), 0u);
-    EXPECT_FALSE(recalculating);
     EXPECT_TRUE(state.tableComputed);
     EXPECT_EQ(state.table.current, 2);
     auto occurrences = [&](const std::string& text) {
@@ -373,6 +380,7 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
         EXPECT_NEAR(static_cast<double>(item.ladderC[s]), static_cast<double>(automatic.ladderC[s]), 1e-10) << s;
         EXPECT_NEAR(static_cast<double>(item.ladderL[s]), static_cast<double>(automatic.ladderL[s]), 1e-10) << s;
     }
+    expectZerosNoLongerAsked(item);
 }
 
 }  // namespace
