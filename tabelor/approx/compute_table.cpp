@@ -6,7 +6,6 @@
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/optimize_characteristic.h"
 #include "tabelor/approx/poles_and_e.h"
-#include "tabelor/model/state.h"
 #include "tabelor/synthesis/ladder.h"
 #include "tabelor/synthesis/lattice.h"
 
@@ -21,14 +20,14 @@ void writeLine(const char* text) {
 
 // Alternate X and Y steps until no extremum frequency moves or a key waits
 // (the key stays for the menu). Returns false when a step gave up.
-bool optimizeItem(TableItem& item) {
+bool optimizeItem(TableItem& item, Real tolerance) {
     do {
         converged = true;
         optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                               item.order, item.originZeros, item.alpha);
+                               item.order, item.originZeros, item.alpha, tolerance);
         if (abortFlag) return false;
         optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
-                               item.order, item.infinityZeros, item.alpha);
+                               item.order, item.infinityZeros, item.alpha, tolerance);
         if (abortFlag) return false;
     } while (!converged && !keyPressed());
     plainOut.endLine();
@@ -36,14 +35,15 @@ bool optimizeItem(TableItem& item) {
 }
 
 // K(s) = F(s)/P(s): F from α·X(w), P from Yr(w)/ε, both monic, the constant in P.
-// Returns false when the frequency normalization could not be done.
-bool formCharacteristicPolynomials(TableItem& item) {
+// normalizeCutoff moves the passband edge to w = 1. Returns false when that
+// frequency normalization could not be done.
+bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     regX = item.polyX;
     regY = item.polyY;
     regX.cte = regX.cte * item.alpha;
     reversePolynomial(regY);
     trimPolynomial(regY);
-    if (state.params.normalizeCutoff && !normalizeFrequency()) return false;
+    if (normalizeCutoff && !normalizeFrequency()) return false;
     makeMonic(regX);
     makeMonic(regY);
     regY.cte = regY.cte / regX.cte / item.epsilon;
@@ -93,15 +93,15 @@ void restartItem(TableItem& item) {
 
 }  // namespace
 
-void computeItem(TableItem& item, ZeroOrder zeroOrder) {
+void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder) {
     abortFlag = false;
-    highlightOut << "[Filtro no. " << static_cast<int>(state.table.current) << "]";
+    highlightOut << "[Filtro no. " << number << "]";
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;
     writeLine("[-] Otimizando X(w) e Y(w)");
-    if (!optimizeItem(item)) return;
+    if (!optimizeItem(item, params.optimizationTolerance)) return;
     writeLine("[-] X(w) e Y(w) calculados");
-    if (!formCharacteristicPolynomials(item)) {
+    if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) {
         // The frequency scale is unknown: the item cannot be completed, like an
         // optimization that was given up.
         abortFlag = true;
@@ -114,12 +114,11 @@ void computeItem(TableItem& item, ZeroOrder zeroOrder) {
     item.poleRe = rootList.re;
     item.poleIm = rootList.im;
     computeZeros(item);
-    realizeItem(item, state.params, zeroOrder);
+    realizeItem(item, params, zeroOrder);
 }
 
-void computeTable() {
-    FilterTable& table = state.table;
-    if (!state.tableComputed) {
+void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed) {
+    if (!tableComputed) {
         for (int i = 1; i <= table.count; ++i) {
             TableItem& item = table.item(i);
             resetExtremumFreqs(item.order, item.originZeros, item.xExtremumFreq);
@@ -133,14 +132,13 @@ void computeTable() {
         table.current = static_cast<std::int16_t>(i);
         if (abortFlag) continue;
         TableItem& item = table.item(i);
-        computeItem(item);
+        computeItem(item, i, params);
         if (abortFlag) restartItem(item);
     }
-    state.tableComputed = !abortFlag;
+    tableComputed = !abortFlag;
 }
 
-void recomputeItem() {
-    FilterTable& table = state.table;
+void recomputeItem(FilterTable& table, const Parameters& params) {
     // An empty table has no item to ask for (every answer would be refused).
     if (table.count < 1) return;
     do {
@@ -148,7 +146,7 @@ void recomputeItem() {
         readInt(table.current);
     } while (table.current > table.count || table.current < 1);
     abortFlag = false;
-    computeItem(table.item(table.current), ZeroOrder::asked);
+    computeItem(table.item(table.current), table.current, params, ZeroOrder::asked);
 }
 
 }  // namespace tabelor

@@ -84,7 +84,7 @@ void runBatch(const std::vector<std::string>& files) {
         // A missing file, or one the reader refuses, is never overwritten: batch
         // mode ends there and the command loop takes over.
         if (readSpecificationFile(file) != SpecReadResult::ok) return;
-        computeTable();
+        computeTable(state.table, state.params, state.tableComputed);
         replaceWithTableFile(file);
     }
     terminateProgram(0);

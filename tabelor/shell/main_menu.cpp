@@ -44,7 +44,7 @@ void runComputedCommand(int key) {
     if (!state.tableComputed) return;
     GraphSettings& g = state.graph;
     switch (key) {
-        case 'U': recomputeItem(); break;
+        case 'U': recomputeItem(state.table, state.params); break;
         case 'X': responseGraph(1, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale); break;
         case 'H': responseGraph(2, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale); break;
         case 'T': responseGraph(3, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale); break;
@@ -60,7 +60,7 @@ AfterCommand runCommand(int key) {
             if (specifyTable() == DialogEnd::restart) return AfterCommand::showMenu;
             break;
         case 'A': readSpecification(); break;
-        case 'C': computeTable(); break;
+        case 'C': computeTable(state.table, state.params, state.tableComputed); break;
         case 'L': listTable(); break;
         case 'S': saveTable(); break;
         case 'U':

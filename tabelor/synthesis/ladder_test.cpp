@@ -92,7 +92,7 @@ TEST_F(Ladder, TerminationsThatDoNotExistAbort) {
 // the last pole at infinity) gives the automatic ladder.
 TEST_F(Ladder, ChosenOrderListsTheWorkingZerosAndMatchesTheAutomaticOne) {
     TableItem item = testing::specifiedItem(11, 1, 1, 0.5L, 100);
-    computeItem(item);
+    computeItem(item, 1, Parameters{});
     ASSERT_FALSE(abortFlag);
     ASSERT_EQ(item.polyP.degree, 10);
     const TableItem automatic = item;
