@@ -4,8 +4,6 @@
 
 namespace tabelor {
 
-TabelorState state;
-
 void setDefaultToolboxSettings() {
     toolboxSettings.rootTolerance = 1e-13L;
     toolboxSettings.initialApproxRe = -1.1L;

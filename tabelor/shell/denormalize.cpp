@@ -13,8 +13,6 @@
 
 namespace tabelor {
 
-DenormalizationSettings denormalization;
-
 Real frequencyScale(const DenormalizationSettings& settings) {
     if (!settings.denormalize) return 1;
     if (settings.denormalizeInHertz) return settings.frequencyFactor * 2 * std::numbers::pi_v<Real>;
@@ -63,9 +61,8 @@ void askFactors(DenormalizationSettings& s) {
 
 }  // namespace
 
-void denormalizeLadder(const TableItem& item) {
-    if (!state.params.realizeLadder) return;
-    DenormalizationSettings& s = denormalization;
+void denormalizeLadder(const TableItem& item, const Parameters& params, DenormalizationSettings& s) {
+    if (!params.realizeLadder) return;
     askFactors(s);
     const Real scale = frequencyScale(s);
     const std::vector<LadderElement> ladder = scaledLadder(item, s.impedanceFactor, scale);

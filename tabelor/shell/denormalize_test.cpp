@@ -2,7 +2,6 @@
 
 #include "common/console/console.h"
 #include "common/testing/run_program.h"
-#include "tabelor/model/state.h"
 #include "tabelor/shell/denormalize_netlist.h"
 #include "tabelor/testing/hand_built_table.h"
 
@@ -47,7 +46,6 @@ TEST(Denormalization, FrequencyScaleIsOneWithoutDenormalizingAndRadiansWithoutHe
 }
 
 TEST(ElementFile, ListsTerminationsAndThePresentElementsOnly) {
-    state = TabelorState{};
     ScratchDir dir;
     writeElementFile(dir.file("ladder.txt"), scaledLadder(testing::butterworth3(), 1, 1));
     EXPECT_EQ(readFile(dir.file("ladder.txt")),

@@ -11,8 +11,8 @@
 
 namespace tabelor {
 
-std::string latticeArmName(bool second) {
-    if (state.params.latticeByImpedance) return second ? "Zb" : "Za";
+std::string latticeArmName(bool second, LatticeBasis basis) {
+    if (basis == LatticeBasis::impedance) return second ? "Zb" : "Za";
     return second ? "Ya" : "Yb";
 }
 
@@ -36,13 +36,13 @@ std::vector<ShownElement> shownElements(const LatticeRealization& r) {
     return shown;
 }
 
-void listRealizations(const TableItem& item) {
-    const Parameters& p = state.params;
+void listRealizations(const TableItem& item, const Parameters& p) {
+    const LatticeBasis basis = latticeBasis(p.latticeByImpedance);
     if (p.realizeLattice) {
-        highlightOut << "[Realizaçäo de " << latticeArmName(false) << " da lattice]:";
+        highlightOut << "[Realizaçäo de " << latticeArmName(false, basis) << " da lattice]:";
         highlightOut.endLine();
         listRealization(item.lattice[1]);
-        highlightOut << "[Realizaçäo de " << latticeArmName(true) << " da lattice]:";
+        highlightOut << "[Realizaçäo de " << latticeArmName(true, basis) << " da lattice]:";
         highlightOut.endLine();
         listRealization(item.lattice[2]);
     }

@@ -3,15 +3,17 @@
 // with a save offer, and the names under which the user reads them.
 
 #include "common/console/real.h"
+#include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
+#include "tabelor/synthesis/lattice_basis.h"
 
 #include <string>
 #include <vector>
 
 namespace tabelor {
 
-/// "Za"/"Zb" with latticeByImpedance, else "Yb"/"Ya" (second: arm 2).
-std::string latticeArmName(bool second);
+/// "Za"/"Zb" in the impedance basis, else "Yb"/"Ya" (second: arm 2).
+std::string latticeArmName(bool second, LatticeBasis basis);
 
 /// One line of a realization listing: the name shown to the user and its value.
 struct ShownElement {
@@ -22,8 +24,8 @@ struct ShownElement {
 /// names and values the user reads (conductances shown as resistances or reactances).
 std::vector<ShownElement> shownElements(const LatticeRealization& r);
 
-/// The listing of one item's chosen lattice realizations (after its ladder).
-void listRealizations(const TableItem& item);
+/// The listing of one item's lattice realizations that params choose (after its ladder).
+void listRealizations(const TableItem& item, const Parameters& params);
 /// One realization on the console, then "Salvar?" and its realization file.
 void listRealization(const LatticeRealization& r);
 /// The realization file: one line per shown element, name, a blank and the value.

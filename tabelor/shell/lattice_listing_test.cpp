@@ -1,7 +1,6 @@
 #include "tabelor/shell/lattice_listing.h"
 
 #include "common/testing/run_program.h"
-#include "tabelor/model/state.h"
 #include "tabelor/testing/hand_built_table.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +14,13 @@ using testing_support::readFile;
 using testing_support::ScratchDir;
 
 TEST(LatticeArmName, FollowsTheExpansionBasis) {
-    state = TabelorState{};
-    EXPECT_EQ(latticeArmName(false), "Za");
-    EXPECT_EQ(latticeArmName(true), "Zb");
-    state.params.latticeByImpedance = false;
-    EXPECT_EQ(latticeArmName(false), "Yb");
-    EXPECT_EQ(latticeArmName(true), "Ya");
+    EXPECT_EQ(latticeArmName(false, LatticeBasis::impedance), "Za");
+    EXPECT_EQ(latticeArmName(true, LatticeBasis::impedance), "Zb");
+    EXPECT_EQ(latticeArmName(false, LatticeBasis::admittance), "Yb");
+    EXPECT_EQ(latticeArmName(true, LatticeBasis::admittance), "Ya");
 }
 
 TEST(ShownElements, ConductancesAreShownAsResistancesAndReactances) {
-    state = TabelorState{};
     LatticeRealization r;
     testing::setRealization(r, {{"L1", 1}, {"R1", 1}, {"C2", 1}, {"G2", 0}, {"G3", 0.5L}});
     r.element[1].imagValue = 0.75L;  // L1 + j0.75
@@ -41,7 +37,6 @@ TEST(ShownElements, ConductancesAreShownAsResistancesAndReactances) {
 }
 
 TEST(RealizationFile, ButterworthArmZbHoldsThreeLines) {
-    state = TabelorState{};
     ScratchDir dir;
     writeRealizationFile(dir.file("zb.txt"), testing::butterworth3().lattice[2]);
     const std::string one = "      1.000000000000000000";

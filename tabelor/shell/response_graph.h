@@ -2,13 +2,17 @@
 // Keys X, H and T: the response graphs of every filter of the table.
 
 #include "common/console/real.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 
 class TextFileWriter;
 
 namespace tabelor {
 
-/// kind 1: characteristic function, 2: gain in dB, 3: group delay.
-void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale);
+/// kind 1: characteristic function, 2: gain in dB, 3: group delay. The limits
+/// are those of graph for the kind (the w limits and the scale are shared), and
+/// the user's changes stay there; table.current walks the items as they are drawn.
+void responseGraph(int kind, GraphSettings& graph, FilterTable& table);
 
 /// The limits of one drawing.
 struct GraphLimits {
@@ -19,6 +23,7 @@ struct GraphLimits {
 /// One drawing on the graphics layer: frame, grid, labels and every item's
 /// curve, each curve also written to curveFile when given. Stops at once when a
 /// key is waiting (false), leaving the key for the caller.
-bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curveFile);
+bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& table, const GraphSettings& graph,
+                       TextFileWriter* curveFile);
 
 }  // namespace tabelor

@@ -93,7 +93,6 @@ protected:
         setenv("FILTER_GRAPHICS", "png", 1);
         setenv("FILTER_PNG_DIR", dir.path().c_str(), 1);
         graphics::initGraph(graphics::vga, graphics::vgaMode640x480, "");
-        testing::loadTwoFilterTable();
         state.graph.plotRight = graphics::maxX();
         state.graph.plotBottom = graphics::maxY() - 10;
     }
@@ -103,17 +102,18 @@ protected:
         unsetenv("FILTER_PNG_DIR");
     }
     /// Pixels of one colour in a column of the plot.
-    static int pixelsInColumn(int column, int color) {
+    int pixelsInColumn(int column, int color) const {
         int count = 0;
         for (int y = state.graph.plotTop + 1; y < state.graph.plotBottom; ++y) count += graphics::getPixel(column, y) == color;
         return count;
     }
     ScratchDir dir;
+    TabelorState state = testing::twoFilterState();
 };
 
 TEST_F(HeadlessGraph, TheDecadeLineIsDrawnInTheMarkColour) {
     const GraphSettings& g = state.graph;
-    ASSERT_TRUE(drawResponseGraph(2, GraphLimits{0.1L, 10, -60, 10, true}, nullptr));
+    ASSERT_TRUE(drawResponseGraph(2, GraphLimits{0.1L, 10, -60, 10, true}, state.table, g, nullptr));
     const int mark = g.markColor % 16, grid = g.gridColor % 16;  // 62 shows as 14 with 16 colours
     const GraphAxes axes = graphAxes(g, 0.1L, 10, -60, 10, true);
     for (const GridLine& line : verticalGridLines(axes, 0.1L, 10)) {
@@ -128,7 +128,7 @@ TEST_F(HeadlessGraph, TheCurveFileGetsEveryColumnOfEveryItem) {
     const GraphSettings& g = state.graph;
     {
         TextFileWriter file(dir.file("curve.txt"));
-        ASSERT_TRUE(drawResponseGraph(1, GraphLimits{0.1L, 10, -4, 4, true}, &file));
+        ASSERT_TRUE(drawResponseGraph(1, GraphLimits{0.1L, 10, -4, 4, true}, state.table, g, &file));
         file.close();
     }
     const std::string text = readFile(dir.file("curve.txt"));
@@ -156,11 +156,12 @@ protected:
     /// responseGraph of kind 1 on the given limits, driven by keys (ending with Esc).
     void run(const std::string& keys) {
         ScriptedConsole console(keys);
-        responseGraph(1, wMin, wMax, yMin, yMax, logScale);
+        responseGraph(1, state.graph, state.table);
         EXPECT_EQ(console.keysLeft(), 0u);
     }
-    Real wMin = 0.1L, wMax = 10, yMin = -4, yMax = 4;
-    bool logScale = true;
+    // The w limits of the graph (0.1 to 10 at first, y from −4 to 4, logarithmic).
+    Real& wMin = state.graph.graphWMin;
+    Real& wMax = state.graph.graphWMax;
 };
 
 TEST_F(ScriptedGraph, RSquaresTheRatioBeforeScalingByWMin) {

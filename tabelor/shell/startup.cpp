@@ -2,7 +2,6 @@
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
-#include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
 
 #include <cstdlib>
@@ -48,7 +47,7 @@ void showBanner() {
 
 }  // namespace
 
-void startUp() {
+void startUp(TabelorState& state) {
     consoleInit(ProgramKind::tabelor);
     setUpGraphics(state.graph);
     textMode80();
@@ -58,7 +57,7 @@ void startUp() {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
-    loadConfiguration();
+    loadConfiguration(state.params);
 }
 
 }  // namespace tabelor

@@ -54,8 +54,8 @@ std::string CellFormat::realOrBlank(Real value) const {
     return std::fabs(value) <= tolerance ? blank() : real(value);
 }
 
-CellFormat tableCellFormat() {
-    return CellFormat{state.params.tableRealWidth, state.params.tableRealDecimals,
+CellFormat tableCellFormat(const Parameters& params) {
+    return CellFormat{params.tableRealWidth, params.tableRealDecimals,
                       toolboxSettings.magnitudeTolerance};
 }
 

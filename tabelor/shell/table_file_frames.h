@@ -4,6 +4,7 @@
 // so every width here counts characters (code points), not bytes.
 
 #include "common/console/real.h"
+#include "tabelor/model/state.h"
 
 #include <string>
 #include <string_view>
@@ -33,8 +34,8 @@ struct CellFormat {
     std::string realOrBlank(Real value) const;
 };
 
-/// The CellFormat of the present parameters.
-CellFormat tableCellFormat();
+/// The CellFormat of the parameters (and the toolbox's magnitude tolerance).
+CellFormat tableCellFormat(const Parameters& params);
 
 /// left, lead, then columns × (joint and width '─'), then right:
 /// e.g. ruleLine("├", "──", "┬", 4, 8, "┤").

@@ -8,6 +8,7 @@
 #include "tabelor/model/state.h"
 #include "tabelor/shell/lattice_listing.h"
 #include "tabelor/shell/table_file_frames.h"
+#include "tabelor/synthesis/lattice_basis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,8 @@ std::string orderCell(int order) { return alignRight(std::to_string(order), 2); 
 /// The rows and rules of one lattice table, for the items of the table.
 class LatticeTableWriter {
 public:
-    LatticeTableWriter(TextFileWriter& file, int columns, bool armColumn)
-        : file_(file), cells_(tableCellFormat()), columns_(columns), lead_(armColumn ? 4 : 0) {}
+    LatticeTableWriter(TextFileWriter& file, const CellFormat& cells, int columns, bool armColumn)
+        : file_(file), cells_(cells), columns_(columns), lead_(armColumn ? 4 : 0) {}
 
     const CellFormat& cells() const { return cells_; }
 
@@ -80,26 +81,27 @@ std::string secondRowCell(const CellFormat& cells, const LatticeElement* e, Real
     return e ? cells.realOrBlank(shown) : cells.blank();
 }
 
-std::vector<std::string> headings(int columns, const char* impedanceHeading, const char* admittanceHeading) {
+std::vector<std::string> headings(int columns, LatticeBasis basis, const char* impedanceHeading,
+                                  const char* admittanceHeading) {
     std::vector<std::string> result;
     for (int j = 1; j <= columns; ++j) {
-        bool inductive = (j % 2 == 1) == state.params.latticeByImpedance;
+        bool inductive = (j % 2 == 1) == (basis == LatticeBasis::impedance);
         result.push_back((inductive ? impedanceHeading : admittanceHeading) + std::to_string(j));
     }
     return result;
 }
 
-void writeSymmetricTable(TextFileWriter& file, int columns) {
-    LatticeTableWriter table(file, columns, true);
+void writeSymmetricTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, LatticeBasis basis,
+                         int columns) {
+    LatticeTableWriter table(file, format, columns, true);
     const CellFormat& cells = table.cells();
-    const FilterTable& t = state.table;
-    table.header("Lattice d. t.", headings(columns, "L/X ", "C/X "));
+    table.header("Lattice d. t.", headings(columns, basis, "L/X ", "C/X "));
     for (int i = 1; i <= t.count; ++i) {
         const TableItem& item = t.item(i);
         for (int arm = 1; arm <= 2; ++arm) {
             const LatticeRealization& r = item.lattice[arm];
             std::string values = "│" + (arm == 1 ? orderCell(item.order) : "  ") + "│" +
-                                 alignRight(latticeArmName(arm == 2), 3);
+                                 alignRight(latticeArmName(arm == 2, basis), 3);
             std::string reactances = "│  │   ";
             for (int j = 1; j <= columns; ++j) {
                 values += "│" + valueCell(cells, elementAt(r, 2 * j - 1));
@@ -115,12 +117,12 @@ void writeSymmetricTable(TextFileWriter& file, int columns) {
 
 /// The two unbalanced forms: with couplings (mutual elements, lattice[3]) or
 /// without (difference elements, lattice[4]).
-void writeUnbalancedTable(TextFileWriter& file, int columns, bool coupled) {
-    LatticeTableWriter table(file, columns, false);
+void writeUnbalancedTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, LatticeBasis basis,
+                          int columns, bool coupled) {
+    LatticeTableWriter table(file, format, columns, false);
     const CellFormat& cells = table.cells();
-    const FilterTable& t = state.table;
-    if (coupled) table.header("Lattice d. t. desb. c/acopl.", headings(columns, "L/ML,X ", "C/MC,X "));
-    else table.header("Lattice d. t. desb. s/acopl.", headings(columns, "L/LM,X ", "C/CM,X "));
+    if (coupled) table.header("Lattice d. t. desb. c/acopl.", headings(columns, basis, "L/ML,X ", "C/MC,X "));
+    else table.header("Lattice d. t. desb. s/acopl.", headings(columns, basis, "L/LM,X ", "C/CM,X "));
     for (int i = 1; i <= t.count; ++i) {
         const TableItem& item = t.item(i);
         const LatticeRealization& r = item.lattice[coupled ? 3 : 4];
@@ -149,14 +151,15 @@ void writeUnbalancedTable(TextFileWriter& file, int columns, bool coupled) {
 
 }  // namespace
 
-void writeLatticeTables(TextFileWriter& file) {
-    const FilterTable& t = state.table;
+void writeLatticeTables(TextFileWriter& file, const FilterTable& t, const Parameters& params) {
     int largestOrder = 0;
     for (int i = 1; i <= t.count; ++i) largestOrder = std::max<int>(largestOrder, t.item(i).order);
     const int columns = (largestOrder + 1) / 2;
-    if (state.params.realizeLattice) writeSymmetricTable(file, columns);
-    if (state.params.realizeCoupledLattice) writeUnbalancedTable(file, columns, true);
-    if (state.params.realizeUncoupledLattice) writeUnbalancedTable(file, columns, false);
+    const CellFormat cells = tableCellFormat(params);
+    const LatticeBasis basis = latticeBasis(params.latticeByImpedance);
+    if (params.realizeLattice) writeSymmetricTable(file, t, cells, basis, columns);
+    if (params.realizeCoupledLattice) writeUnbalancedTable(file, t, cells, basis, columns, true);
+    if (params.realizeUncoupledLattice) writeUnbalancedTable(file, t, cells, basis, columns, false);
 }
 
 }  // namespace tabelor
