@@ -68,7 +68,7 @@ void computeZeros(TableItem& item) {
 
 void realizeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
     if (params.realizeLadder) {
-        synthesizeLadder(item, LadderOptions{params.listLadderDetails, zeroOrder});
+        synthesizeLadder(item, LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder});
         if (abortFlag) {
             for (int s = 1; s <= item.order; ++s) {
                 item.ladderC[s] = 0;

@@ -24,11 +24,10 @@ namespace {
 
 constexpr int escKey = 27;
 
-/// What one graph call works on: the graph settings, the table, the limits of
-/// its kind by reference (the settings keep them between graphs) and the curve file.
+/// What one graph call works on: the graph settings, the limits of its kind by
+/// reference (the settings keep them between graphs) and the curve file.
 struct GraphSession {
     GraphSettings& graph;
-    FilterTable& table;
     Real& wMin;
     Real& wMax;
     Real& yMin;
@@ -200,11 +199,11 @@ bool applyKey(int key, GraphSession& s) {
 }
 
 /// The session of a kind of graph: each kind has its own y limits in the settings.
-GraphSession sessionOf(int kind, GraphSettings& g, FilterTable& table) {
+GraphSession sessionOf(int kind, GraphSettings& g) {
     switch (kind) {
-        case 1: return {g, table, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr};
-        case 2: return {g, table, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr};
-        default: return {g, table, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr};
+        case 1: return {g, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr};
+        case 2: return {g, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr};
+        default: return {g, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr};
     }
 }
 
@@ -217,7 +216,7 @@ int readGraphKey() {
 }  // namespace
 
 void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
-    GraphSession s = sessionOf(kind, graph, table);
+    GraphSession s = sessionOf(kind, graph);
     Real& wMin = s.wMin;
     Real& wMax = s.wMax;
     Real& yMin = s.yMin;
