@@ -3,7 +3,6 @@
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
 #include "tabelor/shell/configuration.h"
-#include "tabelor/shell/state.h"
 
 #include <cstdlib>
 
@@ -48,7 +47,7 @@ void showBanner() {
 
 }  // namespace
 
-void startUp() {
+void startUp(TabelorState& state) {
     consoleInit(ProgramKind::tabelor);
     setUpGraphics(state.graph);
     textMode80();
@@ -58,7 +57,7 @@ void startUp() {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
-    loadConfiguration();
+    loadConfiguration(state.params);
 }
 
 }  // namespace tabelor

@@ -1,11 +1,10 @@
 #pragma once
-// Test fixture for the table computation: the toolbox and parameters as at
-// start-up, output kept quiet, and an unexpected question ending the test
-// instead of the process.
+// Test fixture for the table computation: the toolbox as at start-up, output
+// kept quiet, and an unexpected question ending the test instead of the process.
 
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,6 @@ protected:
     ScriptedConsole console{""};
     void SetUp() override {
         setDefaultToolboxSettings();
-        state.params = Parameters{};
         abortFlag = false;
     }
 };
