@@ -5,7 +5,6 @@
 #include "common/poly/registers.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 
 #include <cmath>
 
@@ -48,8 +47,7 @@ void takeExtremumFrequencies(int extremumCount, std::array<Real, 21>& w) {
 // Shows δ of each extremum on one rewritten line until the first that moved by
 // more than the tolerance; returns whether none moved.
 bool frequenciesSettled(int extremumCount, const std::array<Real, 21>& w,
-                        const std::array<Real, 21>& wOld) {
-    const Real tolerance = state.params.optimizationTolerance;
+                        const std::array<Real, 21>& wOld, Real tolerance) {
     for (int k = 1; k < extremumCount; ++k) {
         const Real delta = std::fabs(w[k] - wOld[k]);
         plainOut << "  δ" << k << ": ";
@@ -106,7 +104,7 @@ void extremumPolynomial(int d) {
 }
 
 void optimizeCharacteristic(Polynomial& a, const Polynomial& b, const std::array<Real, 21>& f,
-                            std::array<Real, 21>& w, std::int16_t n, std::int16_t d, Real alpha) {
+                            std::array<Real, 21>& w, std::int16_t n, std::int16_t d, Real alpha, Real tolerance) {
     const int extremumCount = (n - d) / 2 + 1;
     std::array<Real, 21> wOld = w;
     regX = a;
@@ -121,7 +119,7 @@ void optimizeCharacteristic(Polynomial& a, const Polynomial& b, const std::array
         if (abortFlag) return;
         sortRoots(true);
         takeExtremumFrequencies(extremumCount, w);
-        const bool ok = frequenciesSettled(extremumCount, w, wOld);
+        const bool ok = frequenciesSettled(extremumCount, w, wOld, tolerance);
         wOld = w;
         LinearSystem system;
         buildSystem(system, extremumCount, f, w, d, alpha);

@@ -1,7 +1,7 @@
 #include "tabelor/approx/optimize_characteristic.h"
 
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/testing/item_checks.h"
 #include "tabelor/testing/quiet_computation.h"
 
@@ -16,13 +16,17 @@ using testing::evalReal;
 using testing::evalReversed;
 using testing::specifiedItem;
 
-class OptimizeCharacteristic : public testing::QuietComputation {};
+class OptimizeCharacteristic : public testing::QuietComputation {
+protected:
+    const Real tolerance = Parameters{}.optimizationTolerance;
+};
 
 // n = d: no extrema, the single row c1 = 1 makes A = w^n and nothing moves.
 TEST_F(OptimizeCharacteristic, NoExtremaGivesPowerOfW) {
     TableItem item = specifiedItem(5, 5, 1, 1, 40);
     converged = true;
-    optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq, 5, 5, item.alpha);
+    optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq, 5, 5, item.alpha,
+                           tolerance);
     EXPECT_FALSE(abortFlag);
     EXPECT_TRUE(converged);
     EXPECT_EQ(item.polyX.degree, 5);
@@ -39,7 +43,7 @@ TEST_F(OptimizeCharacteristic, OneStepMeetsTargetsAtItsExtrema) {
         TableItem item = specifiedItem(c.n, c.d, c.z, 0.5L, 50);
         converged = true;
         optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                               item.order, item.originZeros, item.alpha);
+                               item.order, item.originZeros, item.alpha, tolerance);
         ASSERT_FALSE(abortFlag);
         EXPECT_FALSE(converged);
         const int extrema = (c.n - c.d) / 2;

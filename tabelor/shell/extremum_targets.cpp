@@ -3,7 +3,6 @@
 #include "common/console/console.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 
 #include <cmath>
 #include <cstdint>
@@ -109,16 +108,17 @@ void editAttenuation(Real& target, Real& attenuation, int index, Real epsilon, R
 
 }  // namespace
 
-void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
+bool editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
                          std::string_view title, bool isX) {
     const int extrema = (n - d) / 2;  // K − 1
-    if (extrema < 1) return;
+    if (extrema < 1) return false;
+    bool changed = false;
     std::array<Real, 21> attenuations{};
     std::int16_t index = 1;
     for (;;) {
         showTargets(targets, attenuations, extrema, epsilon, alpha, title, isX);
         const int key = readEditorChoice();
-        if (key == 13) return;
+        if (key == 13) return changed;
         readIndex(index, extrema);
         const auto at = static_cast<std::size_t>(index);
         if (key == 'F') {
@@ -127,7 +127,7 @@ void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha
         } else {
             editAttenuation(targets[at], attenuations[at], index, epsilon, alpha, isX);
         }
-        state.tableComputed = false;
+        changed = true;
     }
 }
 

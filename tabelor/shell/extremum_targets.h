@@ -22,9 +22,9 @@ Real targetAttenuation(Real t, Real epsilon, Real alpha, bool isX);
 /// target: on the Y side an attenuation of 0 dB.
 bool targetFromAttenuation(Real a, Real epsilon, Real alpha, bool isX, Real& t);
 
-/// The dialog over targets[1..K−1], K = (n − d) div 2 + 1; clears
-/// tableComputed whenever a value is changed.
-void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
+/// The dialog over targets[1..K−1], K = (n − d) div 2 + 1; true when it
+/// changed a value.
+bool editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
                          std::string_view title, bool isX);
 
 }  // namespace tabelor

@@ -2,7 +2,6 @@
 
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 
 namespace tabelor {
 
@@ -25,8 +24,7 @@ void askReal(const char* text, Real& value) {
 
 }  // namespace
 
-void editParameters() {
-    Parameters& p = state.params;
+void editParameters(Parameters& p) {
     ToolboxSettings& t = toolboxSettings;
     askFlag("Normalizar filtros para corte em 1 rad/s", p.normalizeCutoff);
     askFlag("Salvar F(s) nas tabelas", p.saveF);

@@ -2,9 +2,8 @@
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
+#include "tabelor/approx/profile.h"
 #include "tabelor/shell/configuration.h"
-#include "tabelor/shell/profile.h"
-#include "tabelor/shell/state.h"
 
 #include <cstdlib>
 
@@ -49,7 +48,7 @@ void showBanner() {
 
 }  // namespace
 
-void startUp() {
+void startUp(TabelorState& state) {
     consoleInit(terminationTexts());
     installToolboxProfile(toolboxProfile());
     setUpGraphics(state.graph);
@@ -60,7 +59,7 @@ void startUp() {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
-    loadConfiguration();
+    loadConfiguration(state.params);
 }
 
 }  // namespace tabelor

@@ -2,12 +2,17 @@
 
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/synthesis/lattice_listing.h"
+#include "tabelor/model/state.h"
 
 #include <cmath>
 
 namespace tabelor {
+
+namespace {
+
+constexpr int maxTextLength = 255;
+
+}  // namespace
 
 int characterCount(std::string_view text) {
     int count = 0;
@@ -25,6 +30,20 @@ std::string alignLeft(std::string_view text, int width) {
     return std::string(text) + std::string(std::max(0, width - characterCount(text)), ' ');
 }
 
+std::string replicateText(std::string_view t, int k) {
+    std::string result;
+    int characters = 0;
+    for (int i = 0; i < k && characters < maxTextLength; ++i) {
+        for (std::size_t b = 0; b < t.size(); ++b) {
+            bool startsCharacter = (static_cast<unsigned char>(t[b]) & 0xC0) != 0x80;
+            if (startsCharacter && characters == maxTextLength) return result;
+            if (startsCharacter) ++characters;
+            result += t[b];
+        }
+    }
+    return result;
+}
+
 std::string CellFormat::real(Real value) const { return formatFixed(value, width, decimals); }
 
 std::string CellFormat::blank() const { return std::string(std::max(0, width), ' '); }
@@ -35,8 +54,8 @@ std::string CellFormat::realOrBlank(Real value) const {
     return std::fabs(value) <= tolerance ? blank() : real(value);
 }
 
-CellFormat tableCellFormat() {
-    return CellFormat{state.params.tableRealWidth, state.params.tableRealDecimals,
+CellFormat tableCellFormat(const Parameters& params) {
+    return CellFormat{params.tableRealWidth, params.tableRealDecimals,
                       toolboxSettings.magnitudeTolerance};
 }
 

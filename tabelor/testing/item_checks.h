@@ -3,7 +3,7 @@
 // closed-form Butterworth and Chebyshev data, and independent evaluations of a
 // computed item (the ladder as a circuit, the lattice arms as continued fractions).
 
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 #include <cmath>
 #include <complex>

@@ -1,12 +1,11 @@
 #pragma once
-// Test fixture for the table computation: tabelor's toolbox profile, the
-// toolbox and parameters as at start-up, output kept quiet, and an unexpected question ending the test
-// instead of the process.
+// Test fixture for the table computation: tabelor's toolbox profile and the
+// toolbox as at start-up, output kept quiet, and an unexpected question ending the test instead of the process.
 
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/profile.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/approx/profile.h"
+#include "tabelor/model/state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,6 @@ protected:
     void SetUp() override {
         installToolboxProfile(toolboxProfile());
         setDefaultToolboxSettings();
-        state.params = Parameters{};
         abortFlag = false;
     }
 };

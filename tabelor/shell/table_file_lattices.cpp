@@ -1,11 +1,14 @@
-#include "tabelor/synthesis/lattice_listing.h"
+// The lattice tables of the table file: the symmetric lattice (both arms of
+// every item) and its two unbalanced forms.
 
-#include "common/console/console.h"
+#include "tabelor/shell/table_file.h"
+
 #include "common/console/textfile.h"
-#include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
+#include "tabelor/shell/lattice_listing.h"
 #include "tabelor/shell/table_file_frames.h"
+#include "tabelor/synthesis/lattice_basis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +16,6 @@
 namespace tabelor {
 
 namespace {
-
-constexpr int maxTextLength = 255;
 
 /// A conductance's imaginary part is shown as the reactance −1/B; other parts as they are.
 Real reactance(const LatticeElement& e, bool conductance) {
@@ -28,95 +29,11 @@ bool startsWith(const std::string& name, std::size_t position, char letter) {
 
 std::string orderCell(int order) { return alignRight(std::to_string(order), 2); }
 
-}  // namespace
-
-std::string replicateText(std::string_view t, int k) {
-    std::string result;
-    int characters = 0;
-    for (int i = 0; i < k && characters < maxTextLength; ++i) {
-        for (std::size_t b = 0; b < t.size(); ++b) {
-            bool startsCharacter = (static_cast<unsigned char>(t[b]) & 0xC0) != 0x80;
-            if (startsCharacter && characters == maxTextLength) return result;
-            if (startsCharacter) ++characters;
-            result += t[b];
-        }
-    }
-    return result;
-}
-
-std::string latticeArmName(bool second) {
-    if (state.params.latticeByImpedance) return second ? "Zb" : "Za";
-    return second ? "Ya" : "Yb";
-}
-
-std::vector<ShownElement> shownElements(const LatticeRealization& r) {
-    const Real tol = toolboxSettings.magnitudeTolerance;
-    std::vector<ShownElement> shown;
-    for (int k = 1; k <= r.count; ++k) {
-        const LatticeElement& e = r.element[k];
-        const char letter = e.name.empty() ? ' ' : e.name[0];
-        const std::string rest = e.name.empty() ? std::string() : e.name.substr(1);
-        if (std::fabs(e.value) > tol) {
-            if (letter == 'G') shown.push_back({"R" + rest, 1 / e.value});
-            else shown.push_back({e.name, e.value});  // R keeps its own name
-        }
-        if (std::fabs(e.imagValue) > tol) {
-            if (letter == 'G') shown.push_back({"X" + rest, -1 / e.imagValue});
-            else if (letter == 'R') shown.push_back({"X" + rest, e.imagValue});
-            else shown.push_back({e.name + "J", e.imagValue});
-        }
-    }
-    return shown;
-}
-
-void listRealizations(const TableItem& item) {
-    const Parameters& p = state.params;
-    if (p.realizeLattice) {
-        highlightOut << "[Realizaçäo de " << latticeArmName(false) << " da lattice]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[1]);
-        highlightOut << "[Realizaçäo de " << latticeArmName(true) << " da lattice]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[2]);
-    }
-    if (p.realizeCoupledLattice) {
-        highlightOut << "[Realizaçäo em lattice desb. com acoplamentos]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[3]);
-    }
-    if (p.realizeUncoupledLattice) {
-        highlightOut << "[Realizaçäo em lattice desb. sem acoplamentos]:";
-        highlightOut.endLine();
-        listRealization(item.lattice[4]);
-    }
-}
-
-void listRealization(const LatticeRealization& r) {
-    const int width = toolboxSettings.realWidth, decimals = toolboxSettings.realDecimals;
-    for (const ShownElement& e : shownElements(r)) {
-        highlightOut << "[" << alignRight(e.name, 4) << "]: " << formatFixed(e.value, width, decimals);
-        highlightOut.endLine();
-    }
-    if (std::optional<std::string> name = offerSave()) writeRealizationFile(*name, r);
-}
-
-void writeRealizationFile(const std::string& path, const LatticeRealization& r) {
-    TextFileWriter file(path);
-    for (const ShownElement& e : shownElements(r)) {
-        file << e.name << ' ';
-        file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-        file.endLine();
-    }
-    file.close();
-}
-
-namespace {
-
 /// The rows and rules of one lattice table, for the items of the table.
 class LatticeTableWriter {
 public:
-    LatticeTableWriter(TextFileWriter& file, int columns, bool armColumn)
-        : file_(file), cells_(tableCellFormat()), columns_(columns), lead_(armColumn ? 4 : 0) {}
+    LatticeTableWriter(TextFileWriter& file, const CellFormat& cells, int columns, bool armColumn)
+        : file_(file), cells_(cells), columns_(columns), lead_(armColumn ? 4 : 0) {}
 
     const CellFormat& cells() const { return cells_; }
 
@@ -164,26 +81,27 @@ std::string secondRowCell(const CellFormat& cells, const LatticeElement* e, Real
     return e ? cells.realOrBlank(shown) : cells.blank();
 }
 
-std::vector<std::string> headings(int columns, const char* impedanceHeading, const char* admittanceHeading) {
+std::vector<std::string> headings(int columns, LatticeBasis basis, const char* impedanceHeading,
+                                  const char* admittanceHeading) {
     std::vector<std::string> result;
     for (int j = 1; j <= columns; ++j) {
-        bool inductive = (j % 2 == 1) == state.params.latticeByImpedance;
+        bool inductive = (j % 2 == 1) == (basis == LatticeBasis::impedance);
         result.push_back((inductive ? impedanceHeading : admittanceHeading) + std::to_string(j));
     }
     return result;
 }
 
-void writeSymmetricTable(TextFileWriter& file, int columns) {
-    LatticeTableWriter table(file, columns, true);
+void writeSymmetricTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, LatticeBasis basis,
+                         int columns) {
+    LatticeTableWriter table(file, format, columns, true);
     const CellFormat& cells = table.cells();
-    const FilterTable& t = state.table;
-    table.header("Lattice d. t.", headings(columns, "L/X ", "C/X "));
+    table.header("Lattice d. t.", headings(columns, basis, "L/X ", "C/X "));
     for (int i = 1; i <= t.count; ++i) {
         const TableItem& item = t.item(i);
         for (int arm = 1; arm <= 2; ++arm) {
             const LatticeRealization& r = item.lattice[arm];
             std::string values = "│" + (arm == 1 ? orderCell(item.order) : "  ") + "│" +
-                                 alignRight(latticeArmName(arm == 2), 3);
+                                 alignRight(latticeArmName(arm == 2, basis), 3);
             std::string reactances = "│  │   ";
             for (int j = 1; j <= columns; ++j) {
                 values += "│" + valueCell(cells, elementAt(r, 2 * j - 1));
@@ -199,12 +117,12 @@ void writeSymmetricTable(TextFileWriter& file, int columns) {
 
 /// The two unbalanced forms: with couplings (mutual elements, lattice[3]) or
 /// without (difference elements, lattice[4]).
-void writeUnbalancedTable(TextFileWriter& file, int columns, bool coupled) {
-    LatticeTableWriter table(file, columns, false);
+void writeUnbalancedTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, LatticeBasis basis,
+                          int columns, bool coupled) {
+    LatticeTableWriter table(file, format, columns, false);
     const CellFormat& cells = table.cells();
-    const FilterTable& t = state.table;
-    if (coupled) table.header("Lattice d. t. desb. c/acopl.", headings(columns, "L/ML,X ", "C/MC,X "));
-    else table.header("Lattice d. t. desb. s/acopl.", headings(columns, "L/LM,X ", "C/CM,X "));
+    if (coupled) table.header("Lattice d. t. desb. c/acopl.", headings(columns, basis, "L/ML,X ", "C/MC,X "));
+    else table.header("Lattice d. t. desb. s/acopl.", headings(columns, basis, "L/LM,X ", "C/CM,X "));
     for (int i = 1; i <= t.count; ++i) {
         const TableItem& item = t.item(i);
         const LatticeRealization& r = item.lattice[coupled ? 3 : 4];
@@ -233,14 +151,15 @@ void writeUnbalancedTable(TextFileWriter& file, int columns, bool coupled) {
 
 }  // namespace
 
-void writeLatticeTables(TextFileWriter& file) {
-    const FilterTable& t = state.table;
+void writeLatticeTables(TextFileWriter& file, const FilterTable& t, const Parameters& params) {
     int largestOrder = 0;
     for (int i = 1; i <= t.count; ++i) largestOrder = std::max<int>(largestOrder, t.item(i).order);
     const int columns = (largestOrder + 1) / 2;
-    if (state.params.realizeLattice) writeSymmetricTable(file, columns);
-    if (state.params.realizeCoupledLattice) writeUnbalancedTable(file, columns, true);
-    if (state.params.realizeUncoupledLattice) writeUnbalancedTable(file, columns, false);
+    const CellFormat cells = tableCellFormat(params);
+    const LatticeBasis basis = latticeBasis(params.latticeByImpedance);
+    if (params.realizeLattice) writeSymmetricTable(file, t, cells, basis, columns);
+    if (params.realizeCoupledLattice) writeUnbalancedTable(file, t, cells, basis, columns, true);
+    if (params.realizeUncoupledLattice) writeUnbalancedTable(file, t, cells, basis, columns, false);
 }
 
 }  // namespace tabelor

@@ -1,6 +1,6 @@
 // tabelor's words in the toolbox's listings and messages.
 
-#include "tabelor/shell/profile.h"
+#include "tabelor/approx/profile.h"
 
 #include "testing/profile_wording.h"
 

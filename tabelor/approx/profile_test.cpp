@@ -1,6 +1,6 @@
 // tabelor's way with the toolbox: the extremum root finder's failure dialog.
 
-#include "tabelor/shell/profile.h"
+#include "tabelor/approx/profile.h"
 
 #include "common/console/scripted_console.h"
 #include "common/poly/roots.h"

@@ -1,11 +1,4 @@
-// The three responses of a table item at one frequency, and the curve of an
-// item over the plot's columns.
-
-#include "tabelor/approx/response_graph.h"
-
-#include "common/console/console.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/approx/response_values.h"
 
 #include <cmath>
 
@@ -13,9 +6,6 @@ namespace tabelor {
 
 namespace {
 
-/// Stands for a value the arithmetic cannot give (a pole of the response hit
-/// exactly): far beyond every plot, so that mapY clamps it to the border.
-constexpr Real offScale = 1e30L;
 /// The floor of the squared magnitudes of the gain: 10·log10(1E-20) = −200 dB.
 constexpr Real magnitudeFloor = 1e-20L;
 /// 10/ln 10: 10·log10 r = dBPerNeper · ln r.
@@ -66,40 +56,6 @@ Real groupDelayValue(const Polynomial& e, const Polynomial& derivative, Real w) 
     const Real e2 = v.re * v.re + v.im * v.im;
     if (e2 == 0) return offScale;  // a pole on the jw axis
     return (d.re * v.re + d.im * v.im) / e2;
-}
-
-std::string curveFileLine(const CurvePoint& point) {
-    return formatScientific(point.w) + " " + formatScientific(point.y);
-}
-
-std::vector<Real> columnFrequencies(const GraphAxes& axes, const GraphSettings& graph) {
-    std::vector<Real> frequencies;
-    for (int c = graph.plotLeft; c <= graph.plotRight; ++c) frequencies.push_back(columnFrequency(axes, c));
-    return frequencies;
-}
-
-std::vector<CurvePoint> responseCurve(int kind, const TableItem& item, const Polynomial& derivative,
-                                      const std::vector<Real>& frequencies, const GraphAxes& axes,
-                                      const GraphSettings& graph) {
-    std::vector<CurvePoint> points;
-    points.reserve(frequencies.size());
-    // Limits far out (w up to 1E+4000, say) take the polynomials beyond the real
-    // range: the values are computed without traps and what overflowed is drawn
-    // at the border, as a pole hit exactly is.
-    FloatingPointTrapsSuspended noTraps;
-    for (Real w : frequencies) {
-        CurvePoint point;
-        point.w = w;
-        switch (kind) {
-            case 1: point.y = characteristicValue(item, w); break;
-            case 2: point.y = gainValue(item, w); break;
-            default: point.y = groupDelayValue(item.polyE, derivative, w); break;
-        }
-        if (!std::isfinite(point.y)) point.y = std::isnan(point.y) ? offScale : std::copysign(offScale, point.y);
-        point.row = mapY(axes, graph, point.y);
-        points.push_back(point);
-    }
-    return points;
 }
 
 }  // namespace tabelor

@@ -1,10 +1,8 @@
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include "common/poly/toolbox.h"
 
 namespace tabelor {
-
-TabelorState state;
 
 void setDefaultToolboxSettings() {
     toolboxSettings.rootTolerance = 1e-13L;

@@ -1,9 +1,10 @@
 #pragma once
-// The program state of tabelor shared by its commands: the 23 parameters, the
-// table, the graph settings and the last file name.
+// The program state of tabelor: the 23 parameters, the table, the graph
+// settings, the answers of the denormalization dialog and the last file name.
+// The program holds one, made by main and passed by reference to the commands.
 
 #include "common/console/real.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 #include <cstdint>
 #include <string>
@@ -41,17 +42,23 @@ struct GraphSettings {
     Real delayYMin = 0, delayYMax = 20;
 };
 
+/// The answers of the denormalization dialog; they keep their values for the whole run.
+struct DenormalizationSettings {
+    bool denormalize = false;
+    bool denormalizeInHertz = false;
+    Real impedanceFactor = 1;
+    Real frequencyFactor = 1;
+};
+
 struct TabelorState {
     Parameters params;
     FilterTable table;
     bool tableComputed = false;
     bool terminate = false;
     GraphSettings graph;
+    DenormalizationSettings denormalization;
     std::string fileName;  ///< the last table or specification file
 };
-
-/// The one program state (tabelor is one process with one table).
-extern TabelorState state;
 
 /// Sets the toolbox's shared settings to tabelor's defaults.
 void setDefaultToolboxSettings();

@@ -1,4 +1,4 @@
-#include "tabelor/shell/profile.h"
+#include "tabelor/approx/profile.h"
 
 #include "common/console/prompts.h"
 #include "common/poly/toolbox.h"

@@ -3,8 +3,8 @@
 // third-order Butterworth filter (its closed-form poles, ladder and lattice)
 // and a fifth-order filter with two pairs of finite transmission zeros.
 
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -108,16 +108,17 @@ inline TableItem fifthOrderWithZeros() {
     return item;
 }
 
-/// The program state with the two items above as a computed table, the
+/// A program state with the two items above as a computed table, the
 /// parameters at their defaults.
-inline void loadTwoFilterTable() {
-    state = TabelorState{};
+inline TabelorState twoFilterState() {
+    TabelorState state;
     state.table.capacity = 2;
     state.table.items.assign(3, TableItem{});
     state.table.count = 2;
     state.table.items[1] = butterworth3();
     state.table.items[2] = fifthOrderWithZeros();
     state.tableComputed = true;
+    return state;
 }
 
 }  // namespace tabelor::testing

@@ -1,4 +1,4 @@
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 
 #include "common/poly/registers.h"
 

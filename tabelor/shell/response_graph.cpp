@@ -1,13 +1,15 @@
 // The response graph command: drawing, the zoom and scroll keys, the
 // parameters dialog and the curve file.
 
-#include "tabelor/approx/response_graph.h"
+#include "tabelor/shell/response_graph.h"
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
 #include "common/poly/registers.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
+#include "tabelor/shell/response_curve.h"
+#include "tabelor/shell/response_graph_frame.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,8 +25,10 @@ namespace {
 
 constexpr int escKey = 27;
 
-/// What one graph call works on: the limits by reference and the curve file.
+/// What one graph call works on: the graph settings, the limits of its kind by
+/// reference (the settings keep them between graphs) and the curve file.
 struct GraphSession {
+    GraphSettings& graph;
     Real& wMin;
     Real& wMax;
     Real& yMin;
@@ -41,8 +45,7 @@ const char* unitLabel(int kind) {
     }
 }
 
-void drawGrid(const GraphAxes& axes, const GraphLimits& limits) {
-    const GraphSettings& g = state.graph;
+void drawGrid(const GraphAxes& axes, const GraphLimits& limits, const GraphSettings& g) {
     graphics::setLineStyle(graphics::LineStyle::dotted);
     graphics::setColor(g.gridColor);
     for (const GridLine& line : verticalGridLines(axes, limits.wMin, limits.wMax)) {
@@ -55,11 +58,10 @@ void drawGrid(const GraphAxes& axes, const GraphLimits& limits) {
     graphics::setLineStyle(graphics::LineStyle::solid);
 }
 
-GraphAxes drawGraphFrame(int kind, const GraphLimits& limits) {
-    const GraphSettings& g = state.graph;
+GraphAxes drawGraphFrame(int kind, const GraphLimits& limits, const GraphSettings& g) {
     graphics::enterGraphicsMode();
     const GraphAxes axes = graphAxes(g, limits.wMin, limits.wMax, limits.yMin, limits.yMax, limits.logScale);
-    if (g.graphGrid) drawGrid(axes, limits);
+    if (g.graphGrid) drawGrid(axes, limits, g);
     graphics::setColor(g.frameColor);
     graphics::rectangle(g.plotLeft, g.plotTop, g.plotRight, g.plotBottom);
     graphics::outTextXY(0, g.plotTop, formatFixed(limits.yMax, 6, 2));
@@ -73,11 +75,10 @@ GraphAxes drawGraphFrame(int kind, const GraphLimits& limits) {
 
 }  // namespace
 
-bool drawResponseGraph(int kind, const GraphLimits& limits, TextFileWriter* curveFile) {
-    const GraphSettings& g = state.graph;
-    const GraphAxes axes = drawGraphFrame(kind, limits);
+bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, const GraphSettings& g,
+                       TextFileWriter* curveFile) {
+    const GraphAxes axes = drawGraphFrame(kind, limits, g);
     const std::vector<Real> frequencies = columnFrequencies(axes, g);
-    FilterTable& t = state.table;
     const int colors = graphics::maxColor();
     for (int i = 1; i <= t.count; ++i) {
         t.current = static_cast<std::int16_t>(i);
@@ -130,7 +131,7 @@ void parametersDialog(GraphSession& s) {
     plainOut << "Escala logarítmica";
     askYesNo(s.logScale);
     plainOut << "Traçar grade";
-    askYesNo(state.graph.graphGrid);
+    askYesNo(s.graph.graphGrid);
     // Limits that would divide by zero are asked again; other odd ones only
     // switch off the logarithmic scale or the grid when drawing.
     const bool log = s.logScale;
@@ -192,10 +193,19 @@ bool applyKey(int key, GraphSession& s) {
             yMax += key == 'H' ? d : -d;
             break;
         }
-        case 'G': state.graph.graphGrid = !state.graph.graphGrid; break;
+        case 'G': s.graph.graphGrid = !s.graph.graphGrid; break;
         default: return false;
     }
     return true;
+}
+
+/// The session of a kind of graph: each kind has its own y limits in the settings.
+GraphSession sessionOf(int kind, GraphSettings& g) {
+    switch (kind) {
+        case 1: return {g, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr};
+        case 2: return {g, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr};
+        default: return {g, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr};
+    }
 }
 
 int readGraphKey() {
@@ -206,11 +216,16 @@ int readGraphKey() {
 
 }  // namespace
 
-void responseGraph(int kind, Real& wMin, Real& wMax, Real& yMin, Real& yMax, bool& logScale) {
-    GraphSession s{wMin, wMax, yMin, yMax, logScale, nullptr};
+void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
+    GraphSession s = sessionOf(kind, graph);
+    Real& wMin = s.wMin;
+    Real& wMax = s.wMax;
+    Real& yMin = s.yMin;
+    Real& yMax = s.yMax;
+    bool& logScale = s.logScale;
     for (;;) {
-        adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, state.graph.graphGrid);
-        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, s.curveFile.get());
+        adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, graph.graphGrid);
+        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, table, graph, s.curveFile.get());
         if (s.curveFile) {  // saved once: the dialog asks again for the next file
             s.curveFile->close();
             s.curveFile.reset();

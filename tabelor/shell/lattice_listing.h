@@ -1,22 +1,19 @@
 #pragma once
-// The lattice realizations of a table item on the console (element by element,
-// with a save offer) and in the table file (three framed tables for all items).
+// The lattice realizations of a table item on the console, element by element
+// with a save offer, and the names under which the user reads them.
 
 #include "common/console/real.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
+#include "tabelor/synthesis/lattice_basis.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
-
-class TextFileWriter;
 
 namespace tabelor {
 
-/// t repeated k times, cut at 255 characters; empty for k ≤ 0.
-std::string replicateText(std::string_view t, int k);
-/// "Za"/"Zb" with latticeByImpedance, else "Yb"/"Ya" (second: arm 2).
-std::string latticeArmName(bool second);
+/// "Za"/"Zb" in the impedance basis, else "Yb"/"Ya" (second: arm 2).
+std::string latticeArmName(bool second, LatticeBasis basis);
 
 /// One line of a realization listing: the name shown to the user and its value.
 struct ShownElement {
@@ -27,14 +24,11 @@ struct ShownElement {
 /// names and values the user reads (conductances shown as resistances or reactances).
 std::vector<ShownElement> shownElements(const LatticeRealization& r);
 
-/// The listing of one item's chosen lattice realizations (after its ladder).
-void listRealizations(const TableItem& item);
+/// The listing of one item's lattice realizations that params choose (after its ladder).
+void listRealizations(const TableItem& item, const Parameters& params);
 /// One realization on the console, then "Salvar?" and its realization file.
 void listRealization(const LatticeRealization& r);
 /// The realization file: one line per shown element, name, a blank and the value.
 void writeRealizationFile(const std::string& path, const LatticeRealization& r);
-
-/// The lattice tables of the table file, for items 1..count of the table.
-void writeLatticeTables(TextFileWriter& file);
 
 }  // namespace tabelor

@@ -1,8 +1,6 @@
 // The axis mapping and the grid of the response graphs.
 
-#include "tabelor/approx/response_graph.h"
-
-#include "tabelor/shell/state.h"
+#include "tabelor/shell/response_graph_frame.h"
 
 #include <cmath>
 
