@@ -3,7 +3,7 @@
 #include "asym/edit_extrema.h"
 #include "common/approx/approximation_order.h"
 #include "common/approx/initial_approximation.h"
-#include "common/approx/optimize_side.h"
+#include "common/approx/alternation.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
@@ -94,21 +94,17 @@ approx::SideSettings sideSettings(const AsymState& state, int m, const std::func
 }  // namespace
 
 int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting) {
-    const approx::SideSettings x = sideSettings(state, state.originZeros, keyWaiting);
-    const approx::SideSettings y = sideSettings(state, state.infinityZeros, keyWaiting);
+    approx::AlternationSettings settings;
+    settings.x = sideSettings(state, state.originZeros, keyWaiting);
+    settings.y = sideSettings(state, state.infinityZeros, keyWaiting);
+    // A singular system leaves that side's polynomial as it was; the alternation goes on.
+    settings.singularSide = approx::SingularSide::goOn;
+    settings.keyWaiting = keyWaiting;
     highlightOut.endLine();
-    int pairs = 0;
-    for (;;) {
-        ++pairs;
-        // A singular system leaves that side's polynomial as it was; the alternation goes on.
-        const approx::SideResult xSide =
-            approx::optimizeSide(state.polyX, state.polyY, state.xExtremumValue, state.xExtremumFreq, x);
-        const approx::SideResult ySide =
-            approx::optimizeSide(state.polyY, state.polyX, state.yExtremumValue, state.yExtremumFreq, y);
-        const bool converged = ySide.settled && xSide.settled;
-        // A waiting key stays in the buffer: the menu reads it as its next command.
-        if (converged || keyWaiting()) break;
-    }
+    const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
+                                 state.xExtremumFreq, state.yExtremumFreq};
+    // This program's root-finder dialog never gives up; a waiting key stays for the menu.
+    const approx::AlternationResult result = approx::alternateSides(sides, settings);
     regX = state.polyX;
     scaleX(state.alpha);
     regY = state.polyY;
@@ -117,7 +113,7 @@ int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting
     highlightOut.lineFeed();
     highlightOut.lineFeed();
     writeLine("[*] Otimizaçäo completa [*]");
-    return pairs;
+    return result.pairs;
 }
 
 void optimizationCommand(AsymState& state) {

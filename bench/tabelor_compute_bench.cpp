@@ -18,7 +18,7 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/approx/optimize_characteristic.h"
+#include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/profile.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
@@ -72,18 +72,16 @@ int pairsToConverge(TableItem item, std::string& failure) {
     abortFlag = false;
     workingRootTolerance = toolboxSettings.rootTolerance;
     try {
-        for (int pair = 1; pair <= pairCap; ++pair) {
-            converged = true;
-            optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                                   item.order, item.originZeros, item.alpha, defaultParameters.optimizationTolerance);
-            if (!abortFlag)
-                optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
-                                       item.order, item.infinityZeros, item.alpha,
-                                       defaultParameters.optimizationTolerance);
-            if (std::fetestexcept(arithmeticFaults)) { failure = "F"; return 0; }
-            if (abortFlag) { failure = "S"; return 0; }
-            if (converged) return pair;
-        }
+        approx::AlternationSettings settings = optimizationSettings(item, defaultParameters.optimizationTolerance);
+        // The cap stands in for a key pressed after pairCap pairs.
+        int pairs = 0;
+        settings.keyWaiting = [&pairs] { return ++pairs >= pairCap; };
+        const approx::SidePair sides{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
+                                     item.xExtremumFreq, item.yExtremumFreq};
+        const approx::AlternationResult result = approx::alternateSides(sides, settings);
+        if (std::fetestexcept(arithmeticFaults)) { failure = "F"; return 0; }
+        if (result.end == approx::AlternationEnd::singularSystem) { failure = "S"; return 0; }
+        if (result.end == approx::AlternationEnd::settled) return result.pairs;
     } catch (const ConsoleTerminated&) {
         failure = failureOf(console->output());
         return 0;

@@ -1,10 +1,12 @@
 #include "tabelor/approx/compute_table.h"
 
+#include "common/approx/characteristic_polynomials.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/normalize.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/approx/optimize_characteristic.h"
+#include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
 #include "tabelor/synthesis/ladder.h"
 #include "tabelor/synthesis/lattice.h"
@@ -12,27 +14,6 @@
 namespace tabelor {
 
 namespace {
-
-void writeLine(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
-
-// Alternate X and Y steps until no extremum frequency moves or a key waits
-// (the key stays for the menu). Returns false when a step gave up.
-bool optimizeItem(TableItem& item, Real tolerance) {
-    do {
-        converged = true;
-        optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                               item.order, item.originZeros, item.alpha, tolerance);
-        if (abortFlag) return false;
-        optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
-                               item.order, item.infinityZeros, item.alpha, tolerance);
-        if (abortFlag) return false;
-    } while (!converged && !keyPressed());
-    plainOut.endLine();
-    return true;
-}
 
 // K(s) = F(s)/P(s): F from α·X(w), P from Yr(w)/ε, both monic, the constant in P.
 // normalizeCutoff moves the passband edge to w = 1. Returns false when that
@@ -44,12 +25,7 @@ bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     reversePolynomial(regY);
     trimPolynomial(regY);
     if (normalizeCutoff && !normalizeFrequency()) return false;
-    makeMonic(regX);
-    makeMonic(regY);
-    regY.cte = regY.cte / regX.cte / item.epsilon;
-    regX.cte = 1;
-    substituteS(regX);
-    substituteS(regY);
+    approx::characteristicPolynomials(item.epsilon);
     item.polyP = regY;
     item.polyF = regX;
     return true;
