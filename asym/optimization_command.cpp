@@ -1,9 +1,9 @@
 #include "asym/optimization_command.h"
 
 #include "asym/edit_extrema.h"
+#include "common/approx/alternation.h"
 #include "common/approx/approximation_order.h"
 #include "common/approx/initial_approximation.h"
-#include "common/approx/alternation.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"

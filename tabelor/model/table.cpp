@@ -1,8 +1,8 @@
 #include "tabelor/model/table.h"
 
-#include "common/poly/registers.h"
-
-#include <cmath>
+#include "common/approx/epsilon_alpha.h"
+#include "common/approx/initial_approximation.h"
+#include "common/poly/toolbox.h"
 
 namespace tabelor {
 
@@ -19,17 +19,12 @@ void createTable(FilterTable& table) {
 }
 
 Polynomial initialPolynomial(int n, int m) {
-    // x^(n−k)·T_k(x): the Chebyshev part gives the equiripple start, the power
-    // of x the m zeros at the origin (one fewer for odd n, whose T_k has one).
-    const int k = (n % 2 != 0) ? n - m + 1 : n - m;
-    chebyshevX(k);
-    for (int i = 0; i < n - k; ++i) multiplyXByVariable();
+    approx::initialApproximation(n, m);
     return regX;
 }
 
 void initialExtremumValues(int n, int m, std::array<Real, 21>& values) {
-    const int c = (n - m) / 2 + 1;
-    for (int i = 1; i <= c - 1; ++i) values[static_cast<std::size_t>(i)] = ((i % 2) != (c % 2)) ? -1 : 1;
+    approx::setDefaultExtremumTargets(approx::extremumCount(n, m), values);
 }
 
 void resetExtremumFreqs(int n, int m, std::array<Real, 21>& freqs) {
@@ -37,9 +32,11 @@ void resetExtremumFreqs(int n, int m, std::array<Real, 21>& freqs) {
 }
 
 void deriveEpsilonAlpha(TableItem& item) {
-    // ε·α² = √(10^(amin/10) − 1), ε = √(10^(amax/10) − 1)
-    item.epsilon = std::sqrt(power(10, item.amax / 10) - 1);
-    item.alpha = std::sqrt(std::sqrt(power(10, item.amin / 10) - 1) / item.epsilon);
+    // The specification rules have made sure the attenuations give ε and α.
+    if (const auto computed = approx::epsilonAlpha(item.amax, item.amin, approx::DecibelExponent::divideByTen)) {
+        item.epsilon = computed->epsilon;
+        item.alpha = computed->alpha;
+    }
 }
 
 }  // namespace tabelor

@@ -3,6 +3,7 @@
 // extrema: each target is shown with the attenuation it gives, and either may
 // be changed.
 
+#include "common/approx/extremum_attenuation.h"
 #include "common/console/real.h"
 
 #include <array>
@@ -10,8 +11,7 @@
 
 namespace tabelor {
 
-/// Stands for an infinite attenuation (a target of 0 on the Y side).
-inline constexpr Real infiniteAttenuation = 1000;
+using approx::infiniteAttenuation;
 
 /// Attenuation in dB at the extremum whose target is t:
 /// X: 10·log10(1 + (ε·t)²); Y: 10·log10(1 + (α²·ε/t)²), 1000 for t = 0.

@@ -1,6 +1,7 @@
 #include "tabelor/synthesis/lattice.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/lattice_element.h"
 #include "tabelor/synthesis/unbalanced_lattice.h"
@@ -14,11 +15,6 @@
 namespace tabelor {
 
 namespace {
-
-void writeLine(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
 
 // arctan(Im p/Re p): the ratio's arctangent, not a two-argument angle. A pole on
 // the imaginary axis (never one of a stable E) takes the limit ±π/2.
