@@ -22,7 +22,7 @@
 #include "tabelor/approx/profile.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
-#include "tabelor/testing/item_checks.h"
+#include "testing/tabelor_items.h"
 
 #include <benchmark/benchmark.h>
 

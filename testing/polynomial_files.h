@@ -3,6 +3,7 @@
 // extremum frequencies of a ratio found independently of the program.
 
 #include "common/console/real.h"
+#include "testing/transcript.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -73,17 +74,7 @@ inline std::vector<Real> extremaInBand(const PolyFile& x, const PolyFile& y, boo
     return found;
 }
 
-/// The real printed after a label in a program transcript ("[-] Cte: " etc.).
-inline Real realAfter(const std::string& text, const std::string& label, size_t from = 0) {
-    const size_t at = text.find(label, from);
-    if (at == std::string::npos) return NAN;
-    return std::strtold(text.c_str() + at + label.size(), nullptr);
-}
-
-inline int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
+using testing_support::count;
+using testing_support::realAfter;
 
 }  // namespace symtest

@@ -8,6 +8,7 @@
 #include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
+#include "testing/transcript.h"
 
 #include <cfenv>
 #include <complex>
@@ -72,11 +73,29 @@ inline void setXFromRoots(const std::vector<std::complex<Real>>& roots) {
     }
 }
 
-/// What a non-terminal transcript shows of a highlightOut text: no brackets.
-inline std::string shownText(std::string_view highlighted) {
-    std::string shown;
-    for (char c : highlighted) {
-        if (c != '[' && c != ']') shown += c;
-    }
-    return shown;
+namespace testing_support {
+
+/// cte·Σ a[i]·z^i in complex arithmetic.
+inline std::complex<Real> evalAt(const Polynomial& p, std::complex<Real> z) {
+    std::complex<Real> value = 0;
+    for (int i = p.degree; i >= 0; --i) value = value * z + p.a[i];
+    return value * p.cte;
 }
+
+inline Real evalReal(const Polynomial& p, Real x) {
+    Real value = 0;
+    for (int i = p.degree; i >= 0; --i) value = value * x + p.a[i];
+    return value * p.cte;
+}
+
+/// p(x) with its coefficients reversed over its stated degree (Pr(x) = x^n·P(1/x)).
+inline Real evalReversed(const Polynomial& p, Real x) {
+    Real value = 0;
+    for (int i = 0; i <= p.degree; ++i) value = value * x + p.a[i];
+    return value * p.cte;
+}
+
+}  // namespace testing_support
+
+// The toolbox tests read highlighted texts as a transcript shows them.
+using testing_support::shownText;

@@ -3,8 +3,8 @@
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/state.h"
-#include "tabelor/testing/item_checks.h"
-#include "tabelor/testing/quiet_computation.h"
+#include "testing/tabelor_computation.h"
+#include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 

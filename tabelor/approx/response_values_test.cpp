@@ -1,6 +1,7 @@
 #include "tabelor/approx/response_values.h"
 
-#include "tabelor/testing/hand_built_table.h"
+#include "testing/tabelor_tables.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ TableItem identityCharacteristic() {
     TableItem item;
     item.order = 1;
     item.alpha = 2;
-    item.polyX = testing::polynomial({0, 1}, 5);
-    item.polyY = testing::polynomial({0, 1}, 10);
+    item.polyX = poly({0, 1}, 5);
+    item.polyY = poly({0, 1}, 10);
     return item;
 }
 
@@ -30,7 +31,7 @@ TEST(ResponseValues, CharacteristicIsLinearUpToOneThenOnePerDecade) {
 
 TEST(ResponseValues, CharacteristicAtAZeroOfYrIsOffTheScale) {
     TableItem item = identityCharacteristic();
-    item.polyY = testing::polynomial({-1, 1});  // Yr(w) = 1 − w
+    item.polyY = poly({-1, 1});  // Yr(w) = 1 − w
     EXPECT_GT(characteristicValue(item, 1), 1000);
 }
 
@@ -40,13 +41,13 @@ TEST(ResponseValues, GainOfButterworthAndAtATransmissionZero) {
     // factor 10/ln 10 is written with 10 digits, hence the relative 1E-9
     EXPECT_NEAR(gainValue(item, 1), -10 * std::log10(2.0L), 3e-9L);
     EXPECT_NEAR(gainValue(item, 10), -10 * std::log10(1 + 1e6L), 6e-8L);
-    item.polyP = testing::polynomial({4, 0, 1});  // a zero at w = 2
+    item.polyP = poly({4, 0, 1});  // a zero at w = 2
     EXPECT_NEAR(gainValue(item, 2), -200, 1e-6L);
 }
 
 TEST(ResponseValues, GroupDelayOfButterworth) {
     const TableItem item = testing::butterworth3();
-    const Polynomial derivative = testing::polynomial({2, 4, 3});
+    const Polynomial derivative = poly({2, 4, 3});
     // τ(w) = (2 + w² + 2w⁴)/(1 + w⁶) for E = s³ + 2s² + 2s + 1
     for (Real w : {0.0L, 0.5L, 1.0L, 3.0L})
         EXPECT_NEAR(groupDelayValue(item.polyE, derivative, w), (2 + w * w + 2 * w * w * w * w) / (1 + std::pow(w, 6)),

@@ -1,8 +1,8 @@
 #include "tabelor/shell/batch.h"
 
 #include "tabelor/model/state.h"
-#include "tabelor/testing/hand_built_table.h"
 #include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "common/console/console.h"
 #include "tabelor/shell/denormalize_netlist.h"
-#include "tabelor/testing/hand_built_table.h"
 #include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tabelor/shell/lattice_listing.h"
 
-#include "tabelor/testing/hand_built_table.h"
 #include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 

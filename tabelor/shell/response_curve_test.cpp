@@ -2,7 +2,8 @@
 
 #include "common/poly/registers.h"
 #include "tabelor/approx/response_values.h"
-#include "tabelor/testing/hand_built_table.h"
+#include "testing/tabelor_tables.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(CurveFile, OneLineHoldsWAndYInScientificForm) {
 
 TEST(ResponseCurve, TheGainAtATransmissionZeroIsDrawnAtTheBottom) {
     TableItem item = testing::butterworth3();
-    item.polyP = testing::polynomial({4, 0, 1});  // a zero at w = 2: −200 dB
+    item.polyP = poly({4, 0, 1});  // a zero at w = 2: −200 dB
     const GraphSettings graph;
     const GraphAxes axes = graphAxes(graph, graph.graphWMin, graph.graphWMax, graph.lossYMin, graph.lossYMax, true);
     EXPECT_EQ(mapY(axes, graph, gainValue(item, 2)), graph.plotBottom);

@@ -4,7 +4,7 @@
 #include "common/graphics/graphics.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/response_graph_frame.h"
-#include "tabelor/testing/hand_built_table.h"
+#include "testing/tabelor_tables.h"
 
 #include "testing/run_program.h"
 

@@ -4,8 +4,8 @@
 #include "tabelor/shell/specfile.h"
 
 #include "tabelor/model/state.h"
-#include "tabelor/shell/shell_test_support.h"
 #include "tabelor/shell/table_file.h"
+#include "testing/tabelor_runs.h"
 
 #include "common/console/scripted_console.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/console/textfile.h"
 #include "tabelor/model/state.h"
-#include "tabelor/testing/hand_built_table.h"
 #include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "tabelor/model/state.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/table_file_frames.h"
-#include "tabelor/testing/hand_built_table.h"
 #include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 

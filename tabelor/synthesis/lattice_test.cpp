@@ -1,8 +1,8 @@
 #include "tabelor/synthesis/lattice.h"
 
 #include "common/poly/toolbox.h"
-#include "tabelor/testing/item_checks.h"
-#include "tabelor/testing/quiet_computation.h"
+#include "testing/tabelor_computation.h"
+#include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 

@@ -3,42 +3,18 @@
 // in a scratch folder, and reading its transcript as visible lines.
 
 #include "testing/run_program.h"
+#include "testing/transcript.h"
 
 #include <string>
 #include <vector>
 
 namespace tabelor_test {
 
+using testing_support::countLines;
+using testing_support::hasLine;
+using testing_support::visibleLines;
+
 inline constexpr const char* esc = "\x1b";
-
-/// The transcript without colour sequences and carriage returns, split at line feeds.
-inline std::vector<std::string> visibleLines(const std::string& output) {
-    std::string text;
-    for (std::size_t i = 0; i < output.size(); ++i) {
-        if (output[i] == '\x1b' && i + 1 < output.size() && output[i + 1] == '[') {
-            i += 2;
-            while (i < output.size() && !(output[i] >= '@' && output[i] <= '~')) ++i;
-            continue;
-        }
-        if (output[i] != '\r') text += output[i];
-    }
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-inline int countLines(const std::vector<std::string>& lines, const std::string& part) {
-    int n = 0;
-    for (const auto& line : lines) n += line.find(part) != std::string::npos;
-    return n;
-}
-
-inline bool hasLine(const std::vector<std::string>& lines, const std::string& part) {
-    return countLines(lines, part) > 0;
-}
 
 struct Transcript {
     int exitStatus;

@@ -5,6 +5,7 @@
 
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
+#include "testing/toolbox.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -13,14 +14,6 @@
 
 namespace tabelor::testing {
 
-inline Polynomial polynomial(std::initializer_list<Real> coefficients, Real cte = 1) {
-    Polynomial p;
-    p.cte = cte;
-    p.degree = static_cast<std::int16_t>(coefficients.size() - 1);
-    int i = 0;
-    for (Real c : coefficients) p.a[i++] = c;
-    return p;
-}
 
 inline void setRealization(LatticeRealization& r, std::initializer_list<std::pair<const char*, Real>> elements) {
     r = LatticeRealization{};
@@ -49,11 +42,11 @@ inline TableItem butterworth3() {
     item.amax = 3.0103;
     item.amin = 20;
     item.alpha = 1;
-    item.polyX = polynomial({0, 0, 0, 1});
-    item.polyY = polynomial({0, 0, 0, 1});
-    item.polyF = polynomial({0, 0, 0, 1});
-    item.polyE = polynomial({1, 2, 2, 1});
-    item.polyP = polynomial({1});
+    item.polyX = poly({0, 0, 0, 1});
+    item.polyY = poly({0, 0, 0, 1});
+    item.polyF = poly({0, 0, 0, 1});
+    item.polyE = poly({1, 2, 2, 1});
+    item.polyP = poly({1});
     const Real h = std::sqrt(3.0L) / 2;
     setRoots(item.poleRe, item.poleIm, {{-0.5L, h}, {-1, 0}, {-0.5L, -h}});
     item.rg = 1;
@@ -83,11 +76,11 @@ inline TableItem fifthOrderWithZeros() {
     item.xExtremumValue[2] = -1;
     item.yExtremumValue[1] = 1;
     item.yExtremumValue[2] = -0.75L;
-    item.polyX = polynomial({0, 0.25L, 0, -1.25L, 0, 1});
-    item.polyY = polynomial({0, 0.5L, 0, -1.5L, 0, 1}, 0.2L);
-    item.polyF = polynomial({0, 0.0625L, 0, 0.625L, 0, 1});
-    item.polyE = polynomial({0.13L, 0.52L, 0.96L, 1.21L, 0.74L, 1}, 1.5L);
-    item.polyP = polynomial({11.9025L, 0, 7.54L, 0, 1}, 0.0123L);
+    item.polyX = poly({0, 0.25L, 0, -1.25L, 0, 1});
+    item.polyY = poly({0, 0.5L, 0, -1.5L, 0, 1}, 0.2L);
+    item.polyF = poly({0, 0.0625L, 0, 0.625L, 0, 1});
+    item.polyE = poly({0.13L, 0.52L, 0.96L, 1.21L, 0.74L, 1}, 1.5L);
+    item.polyP = poly({11.9025L, 0, 7.54L, 0, 1}, 0.0123L);
     setRoots(item.poleRe, item.poleIm,
              {{-0.08L, 1.02L}, {-0.25L, 0.75L}, {-0.33L, 0}, {-0.25L, -0.75L}, {-0.08L, -1.02L}});
     setRoots(item.zeroRe, item.zeroIm, {{0, 2.3L}, {0, 1.5L}, {0, -1.5L}, {0, -2.3L}});
