@@ -18,8 +18,6 @@ namespace {
 using testing_support::expectRootsOfXToTheFourthPlusOne;
 using testing_support::xToTheFourthPlusOne;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 class BairstowFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
