@@ -5,6 +5,8 @@
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/complex_value.h"
 
+#include <complex>
+
 #include <cmath>
 #include <utility>
 
@@ -14,17 +16,24 @@ namespace {
 
 enum class Orientation { impedance, admittance };
 
-// The working state of one ladder synthesis. N and D live in regX and regY.
+// The working state of one ladder synthesis on reals of type T: the
+// immittance N/D, the item's E, F, P and zeros, and the elements found.
+template <class T>
 class LadderSynthesis {
 public:
-    LadderSynthesis(TableItem& item, const LadderOptions& options) : item_(item), options_(options), n_(item.order) {}
+    using Poly = BasicPolynomial<T>;
+    using Cx = std::complex<T>;
+
+    LadderSynthesis(LadderNetwork<T>& network, const LadderOptions& options, const T& trimThreshold)
+        : item_(network), options_(options), n_(network.order), trimThreshold_(trimThreshold) {}
     void run();
 
 private:
-    Polynomial& numerator() { return regX; }
-    Polynomial& denominator() { return regY; }
-    Real gain() const { return regX.cte / regY.cte; }  // K = cN/cD
+    Poly& numerator() { return numerator_; }
+    Poly& denominator() { return denominator_; }
+    T gain() const { return numerator_.cte / denominator_.cte; }  // K = cN/cD
     int section() const { return n_ + 1 - step_; }
+    void monic(Poly& p) const { makeMonic(p, trimThreshold_); }
 
     bool setTerminations();
     void formZ22();
@@ -33,36 +42,53 @@ private:
     void orderZeros();
     void runStep();
     void askForZero();
-    void recordSection(Real primary, Real secondary);
+    void recordSection(const T& primary, const T& secondary);
     void removePoleAtInfinity();
     void createZero();
     void extractTank();
-    void divideByQuadratic(Polynomial& p);
-    Complex ratioAtZero() const;
+    void divideByQuadratic(Poly& p);
+    Cx ratioAtZero() const;
     void fail(const char* message);
 
-    TableItem& item_;
+    LadderNetwork<T>& item_;
     const LadderOptions& options_;
     int n_;
+    T trimThreshold_;
+    Poly numerator_, denominator_;
     int step_ = 0;
-    Real g_ = 1;
+    T g_ = 1;
     Orientation orientation_ = Orientation::impedance;
     bool pendingTank_ = false;
     int nextZero_ = 1;
     int h_ = 0;
     int t_ = 0;
-    std::array<Real, 21> zr_{}, zi_{};
-    Real sigma_ = 0, omega_ = 0;
-    Real c1_ = 0, c0_ = 0;
+    std::array<T, 21> zr_{}, zi_{};
+    T sigma_ = 0, omega_ = 0;
+    T c1_ = 0, c0_ = 0;
 };
 
-Real tolerance() { return toolboxSettings.magnitudeTolerance; }
-
-void writeReal(OutputChannel& out, Real x) {
-    out.writeReal(x, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+template <class T>
+T tolerance() {
+    return T(toolboxSettings.magnitudeTolerance);
 }
 
-void LadderSynthesis::fail(const char* message) {
+template <class T>
+void writeReal(OutputChannel& out, const T& x) {
+    out.writeReal(static_cast<Real>(x), toolboxSettings.realWidth, toolboxSettings.realDecimals);
+}
+
+/// The 80-bit record of a polynomial of type T, for the listings.
+template <class T>
+Polynomial rounded(const BasicPolynomial<T>& p) {
+    Polynomial r;
+    r.degree = p.degree;
+    r.cte = static_cast<Real>(p.cte);
+    for (int i = 0; i <= maxPolynomialDegree; ++i) r.a[i] = static_cast<Real>(p.a[i]);
+    return r;
+}
+
+template <class T>
+void LadderSynthesis<T>::fail(const char* message) {
     highlightOut << message;
     highlightOut.endLine();
     abortFlag = true;
@@ -70,11 +96,12 @@ void LadderSynthesis::fail(const char* message) {
 
 // rg·rl = 1 with rg/rl = (E0 + F0)/(E0 − F0). Returns false when that ratio is
 // not a positive finite number (no resistive terminations exist).
-bool LadderSynthesis::setTerminations() {
-    const Polynomial& e = item_.polyE;
-    const Polynomial& f = item_.polyF;
-    const Real e0 = e.cte * e.a[0];
-    const Real f0 = f.cte * f.a[0];
+template <class T>
+bool LadderSynthesis<T>::setTerminations() {
+    const Poly& e = item_.e;
+    const Poly& f = item_.f;
+    const T e0 = e.cte * e.a[0];
+    const T f0 = f.cte * f.a[0];
     if (e0 == f0 || (e0 + f0) / (e0 - f0) <= 0) {
         item_.rg = 0;
         item_.rl = 0;
@@ -83,33 +110,36 @@ bool LadderSynthesis::setTerminations() {
     }
     item_.rl = 1;
     item_.rg = (e0 + f0) / (e0 - f0);
-    g_ = std::sqrt(1 / (item_.rl * item_.rg));
+    using std::sqrt;
+    g_ = sqrt(1 / (item_.rl * item_.rg));
     item_.rl = g_ * item_.rl;
     item_.rg = g_ * item_.rg;
     return true;
 }
 
 // Z22 = N/D = g·(Ee + Fe)/(Eo + Fo).
-void LadderSynthesis::formZ22() {
-    const Polynomial& e = item_.polyE;
-    const Polynomial& f = item_.polyF;
-    Polynomial& num = numerator();
-    Polynomial& den = denominator();
+template <class T>
+void LadderSynthesis<T>::formZ22() {
+    const Poly& e = item_.e;
+    const Poly& f = item_.f;
+    Poly& num = numerator();
+    Poly& den = denominator();
     for (int i = 0; i <= n_; ++i) {
-        const Real ei = i <= e.degree ? e.cte * e.a[i] : 0;
-        const Real fi = i <= f.degree ? f.cte * f.a[i] : 0;
-        const Real c = ei + fi;
+        const T ei = i <= e.degree ? T(e.cte * e.a[i]) : T(0);
+        const T fi = i <= f.degree ? T(f.cte * f.a[i]) : T(0);
+        const T c = ei + fi;
         num.a[i] = (i % 2 == 0) ? c : 0;
         den.a[i] = (i % 2 == 0) ? 0 : c;
     }
     num.degree = den.degree = static_cast<std::int16_t>(n_);
     num.cte = g_;
     den.cte = 1;
-    makeMonic(num);
-    makeMonic(den);
+    monic(num);
+    monic(den);
 }
 
-void LadderSynthesis::listZ22() {
+template <class T>
+void LadderSynthesis<T>::listZ22() {
     highlightOut << "[rg]= ";
     writeReal(highlightOut, item_.rg);
     highlightOut.endLine();
@@ -118,21 +148,23 @@ void LadderSynthesis::listZ22() {
     highlightOut.endLine();
     highlightOut << "[Numerador da impedância Z22] (Ee+Fe):";
     highlightOut.endLine();
-    listPolynomial(numerator());
+    listPolynomial(rounded(numerator()));
     highlightOut << "[Denominador da impedância Z22] (Eo+Fo):";
     highlightOut.endLine();
-    listPolynomial(denominator());
+    listPolynomial(rounded(denominator()));
 }
 
-void LadderSynthesis::swapImmittance() {
-    std::swap(regX, regY);
+template <class T>
+void LadderSynthesis<T>::swapImmittance() {
+    std::swap(numerator_, denominator_);
     orientation_ = orientation_ == Orientation::impedance ? Orientation::admittance
                                                           : Orientation::impedance;
 }
 
 // The zeros sorted from the highest down are used as z1, z3, z5, …, z6, z4, z2:
 // the highest first, the lowest in the middle of the ladder.
-void LadderSynthesis::orderZeros() {
+template <class T>
+void LadderSynthesis<T>::orderZeros() {
     for (int j = 1; j <= h_; ++j) {
         const int k = (j % 2 != 0) ? j / 2 + 1 : h_ - j / 2 + 1;
         zr_[k] = item_.zeroRe[j];
@@ -140,7 +172,8 @@ void LadderSynthesis::orderZeros() {
     }
 }
 
-void LadderSynthesis::recordSection(Real primary, Real secondary) {
+template <class T>
+void LadderSynthesis<T>::recordSection(const T& primary, const T& secondary) {
     const bool details = options_.listDetails;
     const int s = section();
     if (details) highlightOut << "[Seçäo no. " << s << "]: ";
@@ -148,64 +181,68 @@ void LadderSynthesis::recordSection(Real primary, Real secondary) {
         if (details) {
             highlightOut << "Tanque [//] em [série]:";
             highlightOut.endLine();
-            plainOut << "L=" << formatCompact(primary) << " C=" << formatCompact(secondary);
+            plainOut << "L=" << formatCompact(static_cast<Real>(primary)) << " C=" << formatCompact(static_cast<Real>(secondary));
             plainOut.endLine();
         }
-        item_.ladderL[s] = primary;
-        item_.ladderC[s] = secondary;
+        item_.inductance[s] = primary;
+        item_.capacitance[s] = secondary;
     } else {
         if (details) {
             highlightOut << "Tanque [série] em [//]:";
             highlightOut.endLine();
-            plainOut << "C=" << formatCompact(primary) << " L=" << formatCompact(secondary);
+            plainOut << "C=" << formatCompact(static_cast<Real>(primary)) << " L=" << formatCompact(static_cast<Real>(secondary));
             plainOut.endLine();
         }
-        item_.ladderC[s] = primary;
-        item_.ladderL[s] = secondary;
+        item_.capacitance[s] = primary;
+        item_.inductance[s] = secondary;
     }
 }
 
 // N/D − K·s: u − s·v loses its two top terms (both monic, of opposite parity).
-void LadderSynthesis::removePoleAtInfinity() {
-    Polynomial& num = numerator();
-    const Polynomial& den = denominator();
+template <class T>
+void LadderSynthesis<T>::removePoleAtInfinity() {
+    Poly& num = numerator();
+    const Poly& den = denominator();
     if (num.degree <= den.degree) {
         fail("[*] Näo há pólo no infinito para extrair");
         return;
     }
     num.degree = static_cast<std::int16_t>(num.degree - 2);
     for (int j = 1; j <= num.degree; ++j) num.a[j] = num.a[j] - den.a[j - 1];
-    recordSection(gain(), 0);
-    makeMonic(num);
+    recordSection(gain(), T(0));
+    monic(num);
 }
 
 // u(s0)/v(s0) on the monic coefficient arrays.
-Complex LadderSynthesis::ratioAtZero() const {
-    const Complex s0(sigma_, omega_);
-    auto horner = [&](const Polynomial& p) {
-        Complex value(0, 0);
-        for (int i = p.degree; i >= 0; --i) value = value * s0 + Complex(p.a[i], 0);
+template <class T>
+typename LadderSynthesis<T>::Cx LadderSynthesis<T>::ratioAtZero() const {
+    const Cx s0(sigma_, omega_);
+    auto horner = [&](const Poly& p) {
+        Cx value(0, 0);
+        for (int i = p.degree; i >= 0; --i) value = value * s0 + Cx(p.a[i], 0);
         return value;
     };
-    return complexDivide(horner(regX), horner(regY));
+    return complexDivide(horner(numerator_), horner(denominator_));
 }
 
 // Partial removal of the pole at infinity, K·k·s with k = Re(w/s0), that makes N vanish at s0.
-void LadderSynthesis::createZero() {
-    Polynomial& num = numerator();
-    const Polynomial& den = denominator();
+template <class T>
+void LadderSynthesis<T>::createZero() {
+    Poly& num = numerator();
+    const Poly& den = denominator();
     if (num.degree <= den.degree) {
         fail("[*] Näo há polo no infinito para extrair parcialmente");
         return;
     }
-    const Complex w = ratioAtZero();
-    const Real r = sigma_ * sigma_ + omega_ * omega_;
-    const Real k = (w.real() * sigma_ + w.imag() * omega_) / r;
-    const Real q = (w.imag() * sigma_ - w.real() * omega_) / r;
-    if (k >= 0 && std::fabs(q) < tolerance() && k <= 1) {
-        recordSection(gain() * k, 0);
+    using std::fabs;
+    const Cx w = ratioAtZero();
+    const T r = sigma_ * sigma_ + omega_ * omega_;
+    const T k = (w.real() * sigma_ + w.imag() * omega_) / r;
+    const T q = (w.imag() * sigma_ - w.real() * omega_) / r;
+    if (k >= 0 && fabs(q) < tolerance<T>() && k <= 1) {
+        recordSection(gain() * k, T(0));
         for (int j = 1; j <= num.degree; ++j) num.a[j] = num.a[j] - k * den.a[j - 1];
-        makeMonic(num);
+        monic(num);
         pendingTank_ = true;
         return;
     }
@@ -221,8 +258,10 @@ void LadderSynthesis::createZero() {
 // p := p/(s² + c1·s + c0) on the coefficients (cte untouched), from the low-order
 // end: a_j = c0·q_j + c1·q_(j−1) + q_(j−2). The last two q are the remainder, which
 // must vanish when the factor is really there.
-void LadderSynthesis::divideByQuadratic(Polynomial& p) {
-    std::array<Real, maxPolynomialDegree + 1> q{};
+template <class T>
+void LadderSynthesis<T>::divideByQuadratic(Poly& p) {
+    using std::fabs;
+    std::array<T, maxPolynomialDegree + 1> q{};
     const int degree = p.degree;
     for (int j = 0; j <= degree; ++j) {
         if (j == 0) {
@@ -233,8 +272,8 @@ void LadderSynthesis::divideByQuadratic(Polynomial& p) {
             q[j] = (p.a[j] - q[j - 2] - q[j - 1] * c1_) / c0_;
         }
     }
-    const Real tol = tolerance();
-    if (std::fabs(q[degree]) > tol || (degree >= 1 && std::fabs(q[degree - 1]) > tol)) {
+    const T tol = tolerance<T>();
+    if (fabs(q[degree]) > tol || (degree >= 1 && fabs(q[degree - 1]) > tol)) {
         highlightOut << "[*] Possível remoçäo incorreta de fator";
         highlightOut.endLine();
     }
@@ -243,49 +282,52 @@ void LadderSynthesis::divideByQuadratic(Polynomial& p) {
 }
 
 // Removes the pole pair at s0 and its conjugate, (α·s + β)/(s² + c1·s + c0), as a tank.
-void LadderSynthesis::extractTank() {
+template <class T>
+void LadderSynthesis<T>::extractTank() {
     if (omega_ == 0) {
         fail("[*] Näo implementada extraçäo de polo real");
         return;
     }
     c1_ = -2 * sigma_;
     c0_ = sigma_ * sigma_ + omega_ * omega_;
-    Polynomial& num = numerator();
-    Polynomial& den = denominator();
+    using std::fabs;
+    Poly& num = numerator();
+    Poly& den = denominator();
     divideByQuadratic(den);
-    const Complex w = ratioAtZero();
-    const Real alpha = w.imag() / omega_;
-    const Real beta = w.real() - alpha * sigma_;
-    const Real x1 = 1 / (gain() * alpha);
-    const Real x2 = (c1_ - beta / alpha) * x1;
-    const Real x3 = 1 / ((c0_ - (x2 / x1) * beta / alpha) * x1);
-    const Real x4 = x3 * beta / alpha;
+    const Cx w = ratioAtZero();
+    const T alpha = w.imag() / omega_;
+    const T beta = w.real() - alpha * sigma_;
+    const T x1 = 1 / (gain() * alpha);
+    const T x2 = (c1_ - beta / alpha) * x1;
+    const T x3 = 1 / ((c0_ - (x2 / x1) * beta / alpha) * x1);
+    const T x4 = x3 * beta / alpha;
     recordSection(x3, x1);
-    const Real tol = tolerance();
-    auto warn = [](const char* text, Real value) {
+    const T tol = tolerance<T>();
+    auto warn = [](const char* text, const T& value) {
         highlightOut << text;
         writeReal(highlightOut, value);
         highlightOut.endLine();
     };
     if (orientation_ == Orientation::impedance) {
-        if (std::fabs(x2) > tol) warn("[*] Em série com L: ", x2);
-        if (std::fabs(x4) > tol) warn("[*] Em // com C: ", 1 / x4);
+        if (fabs(x2) > tol) warn("[*] Em série com L: ", x2);
+        if (fabs(x4) > tol) warn("[*] Em // com C: ", 1 / x4);
     } else {
-        if (std::fabs(x4) > tol) warn("[*] Em série com L: ", x4);
-        if (std::fabs(x2) > tol) warn("[*] Em // com C: ", 1 / x2);
+        if (fabs(x4) > tol) warn("[*] Em série com L: ", x4);
+        if (fabs(x2) > tol) warn("[*] Em // com C: ", 1 / x2);
     }
     for (int j = 0; j <= den.degree; ++j) {
         num.a[j] = num.a[j] - beta * den.a[j];
         num.a[j + 1] = num.a[j + 1] - alpha * den.a[j];
     }
     divideByQuadratic(num);
-    makeMonic(num);
-    makeMonic(den);
+    monic(num);
+    monic(den);
     pendingTank_ = false;
     ++nextZero_;
 }
 
-void LadderSynthesis::askForZero() {
+template <class T>
+void LadderSynthesis<T>::askForZero() {
     highlightOut << "[Zeros] de transmissäo:";
     highlightOut.endLine();
     for (int j = 1; j <= h_; ++j) {
@@ -310,7 +352,8 @@ void LadderSynthesis::askForZero() {
     createZero();
 }
 
-void LadderSynthesis::runStep() {
+template <class T>
+void LadderSynthesis<T>::runStep() {
     if (pendingTank_) {
         extractTank();
     } else if (options_.zeroOrder == ZeroOrder::asked) {
@@ -326,17 +369,18 @@ void LadderSynthesis::runStep() {
     }
 }
 
-void LadderSynthesis::run() {
+template <class T>
+void LadderSynthesis<T>::run() {
     if (!setTerminations()) return;
     formZ22();
     if (options_.listDetails) listZ22();
-    if (item_.polyE.degree == item_.polyP.degree) {
+    if (item_.e.degree == item_.p.degree) {
         fail("[*] Realizaçäo duplamente terminada impossível: Näo há zero no infinito");
         return;
     }
     orientation_ = Orientation::impedance;
     if (numerator().degree < denominator().degree) swapImmittance();
-    const int m = item_.polyP.degree;
+    const int m = item_.p.degree;
     h_ = m / 2;
     t_ = (n_ - m - 1) / 2 + 1;
     orderZeros();
@@ -351,8 +395,41 @@ void LadderSynthesis::run() {
 
 }  // namespace
 
+namespace {
+
+LadderNetwork<Real> ladderNetworkOf(const TableItem& item) {
+    LadderNetwork<Real> network;
+    network.order = item.order;
+    network.e = item.polyE;
+    network.f = item.polyF;
+    network.p = item.polyP;
+    network.zeroRe = item.zeroRe;
+    network.zeroIm = item.zeroIm;
+    network.rg = item.rg;
+    network.rl = item.rl;
+    network.capacitance = item.ladderC;
+    network.inductance = item.ladderL;
+    return network;
+}
+
+void storeLadder(const LadderNetwork<Real>& network, TableItem& item) {
+    item.rg = network.rg;
+    item.rl = network.rl;
+    item.ladderC = network.capacitance;
+    item.ladderL = network.inductance;
+}
+
+}  // namespace
+
 void synthesizeLadder(TableItem& item, const LadderOptions& options) {
-    LadderSynthesis synthesis(item, options);
+    LadderNetwork<Real> network = ladderNetworkOf(item);
+    LadderSynthesis<Real> synthesis(network, options, toolboxSettings.trimThreshold);
+    synthesis.run();
+    storeLadder(network, item);
+}
+
+void synthesizeLadder(LadderNetwork<approx::PreciseReal>& network, const LadderOptions& options) {
+    LadderSynthesis<approx::PreciseReal> synthesis(network, options, approx::preciseTrimThreshold);
     synthesis.run();
 }
 

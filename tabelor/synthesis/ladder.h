@@ -2,7 +2,11 @@
 // The doubly terminated LC ladder of a computed item: Z22 = g·(Ee+Fe)/(Eo+Fo)
 // seen from the load, peeled off section by section from the load end.
 
+#include "common/approx/precise_real.h"
+#include "common/poly/polynomial.h"
 #include "tabelor/model/table.h"
+
+#include <array>
 
 namespace tabelor {
 
@@ -16,8 +20,25 @@ struct LadderOptions {
     ZeroOrder zeroOrder = ZeroOrder::automatic;
 };
 
-/// Fills rg, rl, ladderC[1..n] and ladderL[1..n] (section 1 next to rg). On
-/// failure writes a "[*] " line, sets abortFlag and returns at once.
+/// What the ladder is built from and what it fills, on reals of type T: the
+/// polynomials E, F, P of the item with their constants and its transmission
+/// zeros as the item sorts them; rg, rl and the elements of sections 1..n
+/// (section 1 next to rg).
+template <class T>
+struct LadderNetwork {
+    int order = 0;
+    BasicPolynomial<T> e, f, p;
+    std::array<T, maxPolynomialDegree + 1> zeroRe{}, zeroIm{};
+    T rg = 0, rl = 0;
+    std::array<T, maxPolynomialDegree + 1> capacitance{}, inductance{};
+};
+
+/// Fills rg, rl, ladderC[1..n] and ladderL[1..n] of the item. On failure
+/// writes a "[*] " line, sets abortFlag and returns at once.
 void synthesizeLadder(TableItem& item, const LadderOptions& options);
+
+/// The same synthesis on the wide real, for a design that 80 bits cannot carry
+/// through the extraction (it loses about a digit per order).
+void synthesizeLadder(LadderNetwork<approx::PreciseReal>& network, const LadderOptions& options);
 
 }  // namespace tabelor

@@ -1,0 +1,21 @@
+#pragma once
+// The wide real of the computations the 80-bit real cannot carry.
+//
+// The steps after the optimization (the frequency normalization, F, P and E,
+// the poles, the ladder and lattice extractions) work on power-basis
+// polynomials whose coefficients lose about a digit per order in 80 bits; the
+// ladder of order 40 needs some 60 digits to keep 19. 100 decimal digits (in
+// binary, Boost.Multiprecision's cpp_bin_float) leave ample margin.
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+namespace approx {
+
+using PreciseReal =
+    boost::multiprecision::number<boost::multiprecision::cpp_bin_float<100>, boost::multiprecision::et_off>;
+
+/// The relative size below which a coefficient of a wide polynomial is noise
+/// (the toolbox's trim threshold plays this part in 80 bits).
+inline const PreciseReal preciseTrimThreshold{"1e-60"};
+
+}  // namespace approx
