@@ -18,17 +18,21 @@ namespace {
 
 // arctan(Im p/Re p): the ratio's arctangent, not a two-argument angle. A pole on
 // the imaginary axis (never one of a stable E) takes the limit ±π/2.
-Real poleOrderKey(Complex p) {
+template <class T>
+T poleOrderKey(const std::complex<T>& p) {
+    using std::atan;
+    const T halfPi = T(std::numbers::pi_v<Real>) / 2;
     if (p.real() == 0) {
         if (p.imag() == 0) return 0;
-        return p.imag() > 0 ? -std::numbers::pi_v<Real> / 2 : std::numbers::pi_v<Real> / 2;
+        return p.imag() > 0 ? T(-halfPi) : halfPi;
     }
-    return std::atan(p.imag() / p.real());
+    return atan(p.imag() / p.real());
 }
 
 // Bubble sort by increasing key: from the poles next to +j·axis, through the
 // real axis, to those next to −j·axis.
-void sortPoles(std::vector<Complex>& poles) {
+template <class T>
+void sortPoles(std::vector<std::complex<T>>& poles) {
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
@@ -44,10 +48,12 @@ void sortPoles(std::vector<Complex>& poles) {
 // Partial-fraction coefficient of P/E at each pole: P(p_k)/Π_{j≠k}(p_k − p_j).
 // False when two poles coincide (the pole finder took a multiple root, as for
 // attenuations of thousands of dB): P/E then has no such expansion.
-bool residues(const std::vector<Complex>& poles, const ComplexPolynomial& p, std::vector<Complex>& result) {
+template <class T>
+bool residues(const std::vector<std::complex<T>>& poles, const BasicComplexPolynomial<T>& p,
+              std::vector<std::complex<T>>& result) {
     result.clear();
     for (std::size_t k = 0; k < poles.size(); ++k) {
-        Complex product(1, 0);
+        std::complex<T> product(1, 0);
         for (std::size_t j = 0; j < poles.size(); ++j) {
             if (j != k) product = product * (poles[k] - poles[j]);
         }
@@ -57,22 +63,24 @@ bool residues(const std::vector<Complex>& poles, const ComplexPolynomial& p, std
     return true;
 }
 
+template <class T>
 struct Arm {
-    std::vector<Complex> poles;
-    std::vector<Complex> residues;
-    ComplexPolynomial numerator, denominator;  // Σ ρ_i/(s − q_i) = numerator/denominator
+    std::vector<std::complex<T>> poles;
+    std::vector<std::complex<T>> residues;
+    BasicComplexPolynomial<T> numerator, denominator;  // Σ ρ_i/(s − q_i) = numerator/denominator
 };
 
-void formArmPolynomials(Arm& arm) {
+template <class T>
+void formArmPolynomials(Arm<T>& arm) {
     const int m = static_cast<int>(arm.poles.size());
-    ComplexPolynomial& d = arm.denominator;
+    BasicComplexPolynomial<T>& d = arm.denominator;
     d.degree = 0;
-    d.c[0] = Complex(1, 0);
-    for (const Complex& q : arm.poles) multiplyByRootFactor(d, q);
-    ComplexPolynomial& n = arm.numerator;
-    n.c.fill(Complex(0, 0));
+    d.c[0] = std::complex<T>(1, 0);
+    for (const std::complex<T>& q : arm.poles) multiplyByRootFactor(d, q);
+    BasicComplexPolynomial<T>& n = arm.numerator;
+    n.c.fill(std::complex<T>(0, 0));
     for (int i = 0; i < m; ++i) {
-        ComplexPolynomial term;
+        BasicComplexPolynomial<T> term;
         term.degree = 0;
         term.c[0] = arm.residues[i];
         for (int l = 0; l < m; ++l) {
@@ -83,13 +91,15 @@ void formArmPolynomials(Arm& arm) {
     n.degree = static_cast<std::int16_t>(m - 1);
 }
 
-void divideCoefficients(ComplexPolynomial& p, Complex c) {
+template <class T>
+void divideCoefficients(BasicComplexPolynomial<T>& p, const std::complex<T>& c) {
     for (int i = 0; i <= p.degree; ++i) p.c[i] = complexDivide(p.c[i], c);
 }
 
 // One expansion state: the immittance a/b, its basis and the reactive-element counter.
+template <class T>
 struct Expansion {
-    ComplexPolynomial a, b;
+    BasicComplexPolynomial<T> a, b;
     bool impedanceBasis;
     int counter = 0;
     LatticeRealization& dest;
@@ -101,14 +111,14 @@ struct Expansion {
 
     // Removes the term k·s (power 1) or the constant k (power 0) of a/b at infinity.
     bool extractTerm(int power) {
-        const Real tol = toolboxSettings.magnitudeTolerance;
-        const Complex lead = b.degree >= 0 ? b.c[b.degree] : Complex(0, 0);
-        if ((std::fabs(lead.real()) < tol && std::fabs(lead.imag()) < tol) ||
-            a.degree - b.degree != power) {
+        using std::fabs;
+        const T tol = T(toolboxSettings.magnitudeTolerance);
+        const std::complex<T> lead = b.degree >= 0 ? b.c[b.degree] : std::complex<T>(0, 0);
+        if ((fabs(lead.real()) < tol && fabs(lead.imag()) < tol) || a.degree - b.degree != power) {
             writeLine("[*] Nada a extrair");
             return false;
         }
-        const Complex k = complexDivide(a.c[b.degree + power], lead);
+        const std::complex<T> k = complexDivide(a.c[b.degree + power], lead);
         for (int i = power; i <= b.degree + power; ++i) a.c[i] = a.c[i] - b.c[i - power] * k;
         a.degree = static_cast<std::int16_t>(a.degree - 1);
         char letter;
@@ -118,16 +128,17 @@ struct Expansion {
             ++counter;
             letter = impedanceBasis ? 'L' : 'C';
         }
-        appendElement(dest, (std::string(1, letter) + std::to_string(counter)).substr(0, 3), k);
+        appendElement(dest, (std::string(1, letter) + std::to_string(counter)).substr(0, 3),
+                      Complex(static_cast<Real>(k.real()), static_cast<Real>(k.imag())));
         return true;
     }
 };
 
-}  // namespace
-
-void expandImmittance(ComplexPolynomial a, ComplexPolynomial b, LatticeRealization& dest, LatticeBasis basis) {
+template <class T>
+void expandImmittanceOf(BasicComplexPolynomial<T> a, BasicComplexPolynomial<T> b, LatticeRealization& dest,
+                        LatticeBasis basis) {
     dest.count = 0;
-    Expansion expansion{a, b, basis == LatticeBasis::impedance, 0, dest};
+    Expansion<T> expansion{a, b, basis == LatticeBasis::impedance, 0, dest};
     if (expansion.a.degree < expansion.b.degree) expansion.exchange();
     // A zero b (the empty arm of order 1) has nothing to expand.
     if (expansion.b.degree < 0) return;
@@ -141,9 +152,11 @@ void expandImmittance(ComplexPolynomial a, ComplexPolynomial b, LatticeRealizati
     } while (expansion.b.degree >= 0);
 }
 
-void synthesizeLattice(TableItem& item, LatticeBasis basis) {
-    const int n = item.order;
-    if (item.polyE.degree == item.polyP.degree) {
+template <class T>
+void synthesizeLatticeOf(const LatticeInput<T>& input, std::array<LatticeRealization, 5>& lattice, LatticeBasis basis) {
+    using Cx = std::complex<T>;
+    const int n = input.order;
+    if (input.eDegree == input.p.degree) {
         writeLine("[*] Realizaçäo duplamente terminada impossível: Näo há zero no infinito");
         abortFlag = true;
         return;
@@ -153,36 +166,57 @@ void synthesizeLattice(TableItem& item, LatticeBasis basis) {
         abortFlag = true;
         return;
     }
-    std::vector<Complex> poles;
-    for (int k = 1; k <= n; ++k) poles.emplace_back(item.poleRe[k], item.poleIm[k]);
-    ComplexPolynomial p;
-    p.degree = item.polyP.degree;
-    for (int i = 0; i <= p.degree; ++i) p.c[i] = Complex(item.polyP.cte * item.polyP.a[i], 0);
+    std::vector<Cx> poles;
+    for (int k = 1; k <= n; ++k) poles.emplace_back(input.poleRe[k], input.poleIm[k]);
+    BasicComplexPolynomial<T> p;
+    p.degree = input.p.degree;
+    for (int i = 0; i <= p.degree; ++i) p.c[i] = Cx(input.p.cte * input.p.a[i], 0);
     sortPoles(poles);
-    std::vector<Complex> rho;
+    std::vector<Cx> rho;
     if (!residues(poles, p, rho)) {
         writeLine("[*] Realizaçäo em lattice impossível: Pólos múltiplos");
         abortFlag = true;
         return;
     }
-    Arm arms[2];
+    Arm<T> arms[2];
     for (int j = 1; j <= n; ++j) {
-        Arm& arm = (j % 2 != (n / 2) % 2) ? arms[0] : arms[1];
+        Arm<T>& arm = (j % 2 != (n / 2) % 2) ? arms[0] : arms[1];
         arm.poles.push_back(poles[j - 1]);
         arm.residues.push_back(rho[j - 1]);
     }
-    for (Arm& arm : arms) formArmPolynomials(arm);
-    ComplexPolynomial& d2 = arms[1].denominator;
+    for (Arm<T>& arm : arms) formArmPolynomials(arm);
+    BasicComplexPolynomial<T>& d2 = arms[1].denominator;
     for (int i = 0; i <= d2.degree; ++i) d2.c[i] = -d2.c[i];
     // Odd orders give real elements; even orders need the factor −j (imaginary resistances).
-    const Complex c = n % 2 != 0 ? Complex(1, 0) : Complex(0, -1);
+    const Cx c = n % 2 != 0 ? Cx(1, 0) : Cx(0, -1);
     divideCoefficients(arms[0].denominator, c);
     divideCoefficients(d2, c);
-    expandImmittance(arms[0].denominator, arms[0].numerator, item.lattice[1], basis);
-    expandImmittance(d2, arms[1].numerator, item.lattice[2], basis);
-    buildUnbalancedLattice(UnbalancedKind::withCouplings, item.lattice[1], item.lattice[2], item.lattice[3], basis);
-    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, item.lattice[1], item.lattice[2], item.lattice[4], basis);
+    expandImmittanceOf(arms[0].denominator, arms[0].numerator, lattice[1], basis);
+    expandImmittanceOf(d2, arms[1].numerator, lattice[2], basis);
+    buildUnbalancedLattice(UnbalancedKind::withCouplings, lattice[1], lattice[2], lattice[3], basis);
+    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, lattice[1], lattice[2], lattice[4], basis);
     writeLine("[-] Rede lattice e derivadas calculadas");
+}
+
+}  // namespace
+
+void expandImmittance(ComplexPolynomial a, ComplexPolynomial b, LatticeRealization& dest, LatticeBasis basis) {
+    expandImmittanceOf(a, b, dest, basis);
+}
+
+void synthesizeLattice(TableItem& item, LatticeBasis basis) {
+    LatticeInput<Real> input;
+    input.order = item.order;
+    input.eDegree = item.polyE.degree;
+    input.p = item.polyP;
+    input.poleRe = item.poleRe;
+    input.poleIm = item.poleIm;
+    synthesizeLatticeOf(input, item.lattice, basis);
+}
+
+void synthesizeLattice(const LatticeInput<approx::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,
+                       LatticeBasis basis) {
+    synthesizeLatticeOf(input, lattice, basis);
 }
 
 }  // namespace tabelor
