@@ -5,19 +5,19 @@ namespace approx {
 namespace {
 
 std::optional<UnitPoint> rootInValue(const UnitFunction& fun, Real lo, Real hi, Real start) {
-    const auto value = [&](Real u) { return fun(UnitPoint::fromValue(u)); };
-    const auto root = bracketedRoot(value, lo, hi, start, true);
+    const auto value = [&](const Real& u) { return fun(UnitPoint::fromValue(u)); };
+    const auto root = bracketedRoot<Real>(value, lo, hi, start, true);
     if (!root) return std::nullopt;
     return UnitPoint::fromValue(*root);
 }
 
 // In c = 1 − u the bracket turns round and d/dc = −d/du.
 std::optional<UnitPoint> rootInComplement(const UnitFunction& fun, Real cLo, Real cHi, Real start) {
-    const auto complement = [&](Real c) {
+    const auto complement = [&](const Real& c) {
         const FunctionValue v = fun(UnitPoint::fromComplement(c));
         return FunctionValue{v.f, -v.derivative};
     };
-    const auto root = bracketedRoot(complement, cLo, cHi, 1 - start, false);
+    const auto root = bracketedRoot<Real>(complement, cLo, cHi, 1 - start, false);
     if (!root) return std::nullopt;
     return UnitPoint::fromComplement(*root);
 }

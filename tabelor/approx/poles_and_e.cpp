@@ -31,16 +31,11 @@ void leftHalfPlaneSquareRoots(int count) {
 }  // namespace
 
 void squaredMagnitudePolynomial(const Polynomial& p) {
-    const int m = p.degree;
-    regX.degree = p.degree;
-    regX.cte = p.cte * p.cte;
-    for (int i = 0; i <= m; ++i) regX.a[i] = 0;
-    for (int i = 0; i <= m; ++i) {
-        const Real sign = (i % 2 != 0) ? -1 : 1;
-        for (int j = 0; j <= m; ++j) {
-            if ((i + j) % 2 == 0) regX.a[(i + j) / 2] = regX.a[(i + j) / 2] + sign * p.a[i] * p.a[j];
-        }
-    }
+    const Polynomial q = squaredMagnitude(p);
+    // Only the coefficients up to the degree: X keeps what it held above it.
+    regX.degree = q.degree;
+    regX.cte = q.cte;
+    for (int i = 0; i <= q.degree; ++i) regX.a[i] = q.a[i];
 }
 
 Real complexAtan2(Real re, Real im) {
@@ -55,26 +50,7 @@ Real complexAtan2(Real re, Real im) {
 
 void polynomialFromRoots(Real c) {
     const int n = regX.degree;
-    regX.cte = c;
-    regY.cte = c;
-    regY.degree = regX.degree;
-    for (int k = 0; k <= n; ++k) {
-        regX.a[k] = 0;
-        regY.a[k] = 0;
-    }
-    regX.a[0] = 1;
-    for (int i = 1; i <= n; ++i) {
-        const Real zr = rootList.re[i];
-        const Real zi = rootList.im[i];
-        for (int k = i; k >= 1; --k) {
-            const Real oldRe = regX.a[k];
-            regX.a[k] = regX.a[k - 1] - zr * oldRe + zi * regY.a[k];
-            regY.a[k] = regY.a[k - 1] - zr * regY.a[k] - zi * oldRe;
-        }
-        const Real oldRe = regX.a[0];
-        regX.a[0] = -zr * oldRe + zi * regY.a[0];
-        regY.a[0] = -zr * regY.a[0] - zi * oldRe;
-    }
+    productOfRootFactors(n, rootList.re, rootList.im, c, regX, regY);
     Real largestImag = 0;
     for (int k = 0; k <= n; ++k) largestImag = std::fmax(largestImag, std::fabs(regY.a[k]));
     if (largestImag > toolboxSettings.magnitudeTolerance) {
