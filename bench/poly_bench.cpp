@@ -64,7 +64,7 @@ void BM_NewtonDegree40(benchmark::State& state) {
     regX = polesLikeDegree40();
     ScriptedConsole console("");  // the progress indices go to memory
     for (auto _ : state) {
-        findRootsNewton(true);
+        benchmark::DoNotOptimize(findRootsNewton(true));
         benchmark::DoNotOptimize(rootList);
         console.clearOutput();
     }

@@ -3,6 +3,7 @@
 
 #include "common/console/console.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 
@@ -19,6 +20,12 @@ constexpr Real realRootImaginary = 0.01L;
 constexpr Real offAxisStart = 0.1L;
 // After a multiple root the next start moves left, away from the root just removed.
 constexpr Real multipleRootShift = 0.01L;
+// A search that stalls starts again this many times, each from its start turned
+// by this angle and pushed out a little, before the dialog: a start on a ray
+// along which the polynomial is real never leaves that ray.
+constexpr int restartsBeforeDialog = 4;
+constexpr Real restartTurn = 0.61803398874989484820L;  // radians, incommensurate with π
+constexpr Real restartGrowth = 1.05L;
 
 struct Complex {
     Real re = 0;
@@ -37,6 +44,8 @@ struct NewtonWork {
     int n = 0;
     int m = 0;
     Real err = 0, pmag = 0, dmag = 0;
+    Complex searchStart;  ///< where the search for the current root began
+    int restarts = 0;
 };
 
 // p(z) and p′(z) by Horner's rule.
@@ -121,6 +130,23 @@ void nextStart(NewtonWork& w) {
         w.z.im = offAxisStart;
     }
     if (w.m > 0) w.z.re = w.z.re - multipleRootShift;
+    w.searchStart = w.z;
+    w.restarts = 0;
+}
+
+// A stalled search starts again off its ray, on the polynomial itself (a
+// multiplicity it was testing is dropped).
+void restartSearch(NewtonWork& w) {
+    if (w.m > 0) {
+        w.a = w.saved;
+        w.n += w.m;
+        w.m = 0;
+    }
+    ++w.restarts;
+    const Real c = std::cos(restartTurn * w.restarts), s = std::sin(restartTurn * w.restarts);
+    const Real scale = std::pow(restartGrowth, static_cast<Real>(w.restarts));
+    w.z.re = scale * (w.searchStart.re * c - w.searchStart.im * s);
+    w.z.im = scale * (w.searchStart.re * s + w.searchStart.im * c);
 }
 
 void convergenceDialog(NewtonWork& w) {
@@ -163,7 +189,8 @@ void solveLinear(NewtonWork& w) {
     storeRoot(w);
 }
 
-void iterate(NewtonWork& w) {
+/// False when the search stalled and the caller has another way on (StallsGiveUp).
+bool iterate(NewtonWork& w) {
     int k = 0;
     while (w.n > 1) {
         Complex p, d;
@@ -187,31 +214,41 @@ void iterate(NewtonWork& w) {
             k = 0;
         } else {
             ++k;
-            if (k > newtonIterationLimit || keyPressed()) {
+            const bool stalled = k > newtonIterationLimit;
+            if (stalled && w.restarts < restartsBeforeDialog) {
+                restartSearch(w);
+                k = 0;
+            } else if (stalled && stallsGiveUp()) {
+                return false;
+            } else if (stalled || keyPressed()) {
                 convergenceDialog(w);
+                w.searchStart = w.z;
+                w.restarts = 0;
                 k = 0;
             }
         }
     }
     solveLinear(w);
+    return true;
 }
 
 }  // namespace
 
-void findRootsNewton(bool useDerivativeTolerance) {
+RootFinding findRootsNewton(bool useDerivativeTolerance) {
     checkDegree(regX.degree, "findRootsNewton");
     NewtonWork w;
     w.tolR = toolboxSettings.rootTolerance;
     w.tolM = toolboxSettings.magnitudeTolerance;
     w.tolD = useDerivativeTolerance ? toolboxSettings.derivativeTolerance : toolboxSettings.magnitudeTolerance;
     w.z = {toolboxSettings.initialApproxRe, toolboxSettings.initialApproxIm};
+    w.searchStart = w.z;
     for (int i = 0; i <= maxPolynomialDegree; ++i) w.a[i].re = regX.a[i];
     w.n = regX.degree;
 
     if (w.n < 1) {
         highlightOut << "[*] Näo há raizes a calcular";
         highlightOut.endLine();
-        return;
+        return RootFinding::nothingToFind;
     }
     highlightOut << "  [";
     // Roots at the origin first.
@@ -222,7 +259,8 @@ void findRootsNewton(bool useDerivativeTolerance) {
         --w.n;
         shiftDown(w);
     }
-    iterate(w);
+    const bool found = iterate(w);
     highlightOut << "]";
     highlightOut.endLine();
+    return found ? RootFinding::found : RootFinding::givenUp;
 }

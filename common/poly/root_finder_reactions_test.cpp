@@ -131,7 +131,7 @@ TEST_F(NewtonDialogTest, AfterFiftyIterationsTheUserEditsTheThresholds) {
     toolboxSettings.rootTolerance = 0;
     // Tolerance 1E-13 typed; magnitude, derivative and the start kept with Enter.
     ScriptedConsole console("1E-13\r\r\r\r\r");
-    findRootsNewton(true);
+    EXPECT_EQ(findRootsNewton(true), RootFinding::found);
     const std::string out = console.output();
     EXPECT_TRUE(contains(out, "\n\r" + shownText("[*] Problemas de convergência em cálculo de raízes\n") +
                                   "  Erro atual: "))
@@ -154,7 +154,7 @@ TEST_F(NewtonDialogTest, TheDialogNamesTheMultiplicityOfARootOnADerivative) {
     regX = poly({-3, 7, -5, 1});  // (x − 1)²(x − 3), found first as the double root
     toolboxSettings.rootTolerance = 0;
     ScriptedConsole console("1E-13\r\r\r\r\r");
-    findRootsNewton(true);
+    EXPECT_EQ(findRootsNewton(true), RootFinding::found);
     const std::string out = console.output();
     EXPECT_TRUE(contains(out, shownText("[*] Raíz de multiplicidade 2\n"))) << out;
     EXPECT_NEAR(rootList.re[3], 1, 1e-15L);

@@ -88,6 +88,7 @@ bool convergeFactor(BairstowWork& w, Real& tolerance) {
     Real err = 0;
     do {
         if (k == bairstowIterationLimit) {
+            if (stallsGiveUp()) return false;
             const BairstowReaction react = toolboxProfile().bairstowReaction;
             BairstowStall stall{err, w.u, w.v, tolerance};
             if (react == nullptr || react(stall) == StallAnswer::giveUp) return false;

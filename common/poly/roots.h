@@ -14,7 +14,9 @@ enum class RootFinding {
 /// which may give a new start and tolerance or give up; the tolerance is the
 /// one the profile names.
 [[nodiscard]] RootFinding findRootsBairstow();
-/// tabelor: complex Newton with multiple-root detection and deflation.
-void findRootsNewton(bool useDerivativeTolerance);
+/// tabelor: complex Newton with multiple-root detection and deflation. A search
+/// that stalls starts again off its ray a few times; then, while StallsGiveUp
+/// lives, the root finding is given up, otherwise the convergence dialog opens.
+[[nodiscard]] RootFinding findRootsNewton(bool useDerivativeTolerance);
 /// Orders rootList[1..regX.degree]: ascending real part, or descending imaginary part.
 void sortRoots(bool byRealPart = true);

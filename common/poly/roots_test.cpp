@@ -184,7 +184,7 @@ TEST_F(RootsTest, BairstowRecoversKnownRoots) {
 TEST_F(RootsTest, NewtonFindsADoubleRootAsTheRootOfTheDerivative) {
     ScriptedConsole console("");
     setXFromRoots({1, 1});
-    findRootsNewton(true);
+    EXPECT_EQ(findRootsNewton(true), RootFinding::found);
     EXPECT_EQ(console.output(), "  +2 1 \n") << "the multiple-root mark, then both indices";
     EXPECT_NEAR(rootList.re[2], 1, 1e-15L);
     EXPECT_NEAR(rootList.re[1], 1, 1e-15L);
@@ -195,7 +195,7 @@ TEST_F(RootsTest, NewtonFindsADoubleRootAsTheRootOfTheDerivative) {
 TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
     ScriptedConsole console("");
     setXFromRoots({Complex(0, 1)});
-    findRootsNewton(false);
+    EXPECT_EQ(findRootsNewton(false), RootFinding::found);
     EXPECT_EQ(console.output(), "  2 1 \n");
     EXPECT_NEAR(rootList.re[2], 0, 1e-18L);
     EXPECT_NEAR(rootList.im[2], 1, 1e-18L);
@@ -207,7 +207,7 @@ TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {
     ScriptedConsole console("");
     regX = poly({5});
     rootList.re[1] = 42;
-    findRootsNewton(true);
+    EXPECT_EQ(findRootsNewton(true), RootFinding::found);
     EXPECT_EQ(console.output(), shownText("[*] Näo há raizes a calcular") + "\n");
     EXPECT_EQ(rootList.re[1], 42);
 }
@@ -234,7 +234,7 @@ TEST_F(RootsTest, NewtonRecoversKnownRoots) {
     for (const auto& c : newtonCases()) {
         setXFromRoots(c.roots);
         const Polynomial p = regX;
-        findRootsNewton(true);
+        EXPECT_EQ(findRootsNewton(true), RootFinding::found);
         const auto found = foundRoots(p.degree);
         EXPECT_LT(largestRootError(withConjugates(c.roots), found), c.rootError) << c.name;
         EXPECT_LT(largestScaledResidual(p, found), c.rootError) << c.name;

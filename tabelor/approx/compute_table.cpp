@@ -4,10 +4,16 @@
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/normalize.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
+
+#include <optional>
+#include <string>
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
+#include "tabelor/approx/precise_item.h"
+#include "tabelor/approx/precision_check.h"
 #include "tabelor/synthesis/ladder.h"
 #include "tabelor/synthesis/lattice.h"
 
@@ -31,20 +37,26 @@ bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     return true;
 }
 
-void computeZeros(TableItem& item) {
-    if (item.polyP.degree <= 0) return;
+/// The transmission zeros by the pole finder; false when it stalled while
+/// StallsGiveUp lives.
+bool computeZeros(TableItem& item) {
+    if (item.polyP.degree <= 0) return true;
     regX = item.polyP;
     writeLine("[-] Calculando zeros");
-    findRootsNewton(true);
+    if (findRootsNewton(true) == RootFinding::givenUp) return false;
     sortRoots(false);
     item.zeroRe = rootList.re;
     item.zeroIm = rootList.im;
     writeLine("[-] Zeros calculados");
+    return true;
 }
 
-void realizeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
+/// The ladder and the lattices the parameters ask for, by the two syntheses
+/// given; a realization that failed is left empty.
+template <class Ladder, class Lattice>
+void realizeItem(TableItem& item, const Parameters& params, const Ladder& ladder, const Lattice& lattice) {
     if (params.realizeLadder) {
-        synthesizeLadder(item, LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder});
+        ladder();
         if (abortFlag) {
             for (int s = 1; s <= item.order; ++s) {
                 item.ladderC[s] = 0;
@@ -54,12 +66,114 @@ void realizeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder)
     }
     abortFlag = false;
     if (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice) {
-        synthesizeLattice(item, latticeBasis(params.latticeByImpedance));
+        lattice();
         if (abortFlag) {
             for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
         }
     }
     abortFlag = false;
+}
+
+LadderOptions ladderOptions(const Parameters& params, ZeroOrder zeroOrder) {
+    return LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder};
+}
+
+/// How the steps after the described optimization ended.
+enum class Completion {
+    completed,
+    normalizationFailed,  ///< the passband edge was not found from the coefficients
+    poleFinderStalled,    ///< with its dialog deferred
+    digitsLost,           ///< the results do not keep their digits in 80 bits
+};
+
+/// The steps after the described optimization on the item's coefficients; the
+/// pole finder's dialog is deferred when deferDialogs.
+Completion completeDescribed(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, bool deferDialogs) {
+    writeLine("[-] X(w) e Y(w) calculados");
+    if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) return Completion::normalizationFailed;
+    writeLine("[-] F(s) e P(s) calculados");
+    writeLine("[-] Calculando pólos e E(s)");
+    {
+        std::optional<StallsGiveUp> deferred;
+        if (deferDialogs) deferred.emplace();
+        if (computePolesAndE(item.polyF, item.polyP, item.polyE) == RootFinding::givenUp)
+            return Completion::poleFinderStalled;
+        sortRoots(false);
+        item.poleRe = rootList.re;
+        item.poleIm = rootList.im;
+        if (!computeZeros(item)) return Completion::poleFinderStalled;
+    }
+    realizeItem(
+        item, params, [&] { synthesizeLadder(item, ladderOptions(params, zeroOrder)); },
+        [&] { synthesizeLattice(item, latticeBasis(params.latticeByImpedance)); });
+    if (!describedDigitsKept(item, params)) return Completion::digitsLost;
+    return Completion::completed;
+}
+
+/// The realizations on the wide real, each result rounded into the item.
+void realizePrecisely(TableItem& item, const PreciseItem& precise, const Parameters& params, ZeroOrder zeroOrder) {
+    const auto ladder = [&] {
+        LadderNetwork<approx::PreciseReal> network;
+        network.order = item.order;
+        network.e = precise.poles.e;
+        network.f = precise.f;
+        network.p = precise.p;
+        network.zeroRe = precise.zeroRe;
+        network.zeroIm = precise.zeroIm;
+        synthesizeLadder(network, ladderOptions(params, zeroOrder));
+        item.rg = static_cast<Real>(network.rg);
+        item.rl = static_cast<Real>(network.rl);
+        for (int s = 0; s <= maxPolynomialDegree; ++s) {
+            item.ladderC[s] = static_cast<Real>(network.capacitance[s]);
+            item.ladderL[s] = static_cast<Real>(network.inductance[s]);
+        }
+    };
+    const auto lattice = [&] {
+        LatticeInput<approx::PreciseReal> input;
+        input.order = item.order;
+        input.eDegree = precise.poles.e.degree;
+        input.p = precise.p;
+        input.poleRe = precise.poles.re;
+        input.poleIm = precise.poles.im;
+        synthesizeLattice(input, item.lattice, latticeBasis(params.latticeByImpedance));
+    };
+    realizeItem(item, params, ladder, lattice);
+}
+
+/// The item by the product form from the described start and the steps after
+/// it on the wide real. False when that path fails too (its reason written).
+bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
+    writeLine("[*] Continuando pela forma fatorada");
+    approx::FactoredState design;
+    const approx::FactoredResult result = optimizeItemFactored(item, params.optimizationTolerance, design);
+    if (result.end == approx::FactoredEnd::failed || result.end == approx::FactoredEnd::pairLimit) {
+        highlightOut << "[*] Forma fatorada: "
+                     << (result.end == approx::FactoredEnd::failed ? result.reason : std::string("sem convergência"));
+        highlightOut.endLine();
+        return false;
+    }
+    writeLine("[-] X(w) e Y(w) calculados");
+    const PreciseOutcome outcome = computePreciseItem(item, design, params.normalizeCutoff);
+    if (!outcome.item) {
+        writeLine(outcome.failedStep == PreciseStep::passbandEdge ? "[*] Normalizaçäo interrompida: borda da banda näo encontrada"
+                                                                 : "[*] Problemas de convergência em cálculo de raízes");
+        return false;
+    }
+    storePreciseItem(design, *outcome.item, item);
+    if (params.normalizeCutoff) {
+        highlightOut.lineFeed();
+        writeLine("[-] K(jw)/ε normalizado");
+    }
+    writeLine("[-] F(s) e P(s) calculados");
+    writeLine("[-] Calculando pólos e E(s)");
+    writeLine("[-] Pólos calculados");
+    writeLine("[-] E(s) calculado");
+    if (item.polyP.degree > 0) {
+        writeLine("[-] Calculando zeros");
+        writeLine("[-] Zeros calculados");
+    }
+    realizePrecisely(item, *outcome.item, params, zeroOrder);
+    return true;
 }
 
 void restartItem(TableItem& item) {
@@ -75,22 +189,40 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;
     writeLine("[-] Otimizando X(w) e Y(w)");
-    if (!optimizeItem(item, params.optimizationTolerance)) return;
-    writeLine("[-] X(w) e Y(w) calculados");
-    if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) {
-        // The frequency scale is unknown: the item cannot be completed, like an
-        // optimization that was given up.
-        abortFlag = true;
-        return;
+    // Where the described iteration would ask for help, the product form goes on first.
+    const TableItem start = item;
+    approx::AlternationEnd end;
+    {
+        StallsGiveUp deferred;
+        end = optimizeItem(item, params.optimizationTolerance);
     }
-    writeLine("[-] F(s) e P(s) calculados");
-    writeLine("[-] Calculando pólos e E(s)");
-    computePolesAndE(item.polyF, item.polyP, item.polyE);
-    sortRoots(false);
-    item.poleRe = rootList.re;
-    item.poleIm = rootList.im;
-    computeZeros(item);
-    realizeItem(item, params, zeroOrder);
+    if (!optimizationFinished(end)) {
+        abortFlag = false;
+        if (completeByProductForm(item, params, zeroOrder)) return;
+        // The product form failed too: the described iteration again, with its dialog.
+        item = start;
+        abortFlag = end == approx::AlternationEnd::singularSystem;
+        if (abortFlag) return;
+        workingRootTolerance = toolboxSettings.rootTolerance;
+        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) return;
+    }
+    switch (completeDescribed(item, params, zeroOrder, true)) {
+        case Completion::completed: return;
+        case Completion::digitsLost:
+            // Should the product form fail, the 80-bit results are what there is.
+            completeByProductForm(item, params, zeroOrder);
+            return;
+        case Completion::normalizationFailed:
+            // The frequency scale is unknown: the item cannot be completed, like an
+            // optimization that was given up.
+            if (!completeByProductForm(item, params, zeroOrder)) abortFlag = true;
+            return;
+        case Completion::poleFinderStalled:
+            if (completeByProductForm(item, params, zeroOrder)) return;
+            // The product form failed too: the described steps again, with the dialog.
+            if (completeDescribed(item, params, zeroOrder, false) == Completion::normalizationFailed) abortFlag = true;
+            return;
+    }
 }
 
 void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed) {

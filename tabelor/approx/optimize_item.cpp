@@ -6,12 +6,16 @@ namespace tabelor {
 
 namespace {
 
+approx::SettleTest settleTest(Real tolerance) {
+    return {tolerance, approx::SettleComparison::moveNotAboveTolerance, {"  δ"}};
+}
+
 approx::SideSettings sideSettings(const TableItem& item, int originZeros, Real tolerance) {
     approx::SideSettings settings;
     settings.n = item.order;
     settings.m = originZeros;
     settings.alpha = item.alpha;
-    settings.settle = {tolerance, approx::SettleComparison::moveNotAboveTolerance, {"  δ"}};
+    settings.settle = settleTest(tolerance);
     settings.iterationLimit = 1;
     settings.warnings = {"[*] Precisäo insuficiente no cálculo de raízes", "[*] Seqüência de extremos inválida"};
     return settings;
@@ -27,14 +31,27 @@ approx::AlternationSettings optimizationSettings(const TableItem& item, Real tol
     return settings;
 }
 
-bool optimizeItem(TableItem& item, Real tolerance) {
+approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance) {
     const approx::SidePair sides{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
                                  item.xExtremumFreq, item.yExtremumFreq};
     const approx::AlternationResult result = approx::alternateSides(sides, optimizationSettings(item, tolerance));
-    if (result.end == approx::AlternationEnd::rootsGivenUp || result.end == approx::AlternationEnd::singularSystem)
-        return false;
+    if (optimizationFinished(result.end)) plainOut.endLine();
+    return result.end;
+}
+
+approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design) {
+    approx::FactoredProblem problem;
+    problem.order = item.order;
+    problem.alpha = item.alpha;
+    problem.xTargets = item.xExtremumValue;
+    problem.yTargets = item.yExtremumValue;
+    design = approx::initialFactoredState(item.order, item.originZeros, item.infinityZeros);
+    approx::FactoredSettings settings;
+    settings.settle = settleTest(tolerance);
+    settings.keyWaiting = [] { return keyPressed(); };
+    const approx::FactoredResult result = approx::optimizeFactored(problem, design, settings);
     plainOut.endLine();
-    return true;
+    return result;
 }
 
 }  // namespace tabelor

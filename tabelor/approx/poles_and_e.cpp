@@ -59,12 +59,12 @@ void polynomialFromRoots(Real c) {
     }
 }
 
-void computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e) {
+RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e) {
     squaredMagnitudePolynomial(f);
     regY = regX;
     squaredMagnitudePolynomial(p);
     addRegisters();
-    findRootsNewton(false);
+    if (findRootsNewton(false) == RootFinding::givenUp) return RootFinding::givenUp;
     sortRoots(true);
     leftHalfPlaneSquareRoots(regX.degree);
     highlightOut << "[-] Pólos calculados";
@@ -78,6 +78,7 @@ void computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e) {
     e = regX;
     highlightOut << "[-] E(s) calculado";
     highlightOut.endLine();
+    return RootFinding::found;
 }
 
 }  // namespace tabelor

@@ -5,6 +5,7 @@
 
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/roots.h"
 
 #include <array>
 
@@ -65,7 +66,8 @@ Real complexAtan2(Real re, Real im);
 void polynomialFromRoots(Real c);
 
 /// e := E(s); the poles in root list entries 1..n in ascending order of y = s².
-/// Registers X and Y are scratch (X ends holding E).
-void computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e);
+/// Registers X and Y are scratch (X ends holding E). givenUp (e unchanged) when
+/// the pole finder stalled while StallsGiveUp lives.
+[[nodiscard]] RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e);
 
 }  // namespace tabelor

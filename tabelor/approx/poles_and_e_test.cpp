@@ -51,7 +51,7 @@ TEST(SquaredMagnitudePolynomial, EqualsProductAtMirroredPoints) {
 TEST(ComputePolesAndE, FirstOrderGivesSPlusOne) {
     ScriptedConsole console("");
     Polynomial e;
-    computePolesAndE(make({0, 1}), make({1}), e);
+    ASSERT_EQ(computePolesAndE(make({0, 1}), make({1}), e), RootFinding::found);
     EXPECT_EQ(e.degree, 1);
     EXPECT_EQ(e.cte, 1);
     EXPECT_NEAR(static_cast<double>(e.a[0]), 1, 1e-18);
@@ -72,7 +72,7 @@ TEST(ComputePolesAndE, ButterworthPolesOnTheUnitCircle) {
         f.a[n] = 1;
         Polynomial e;
         try {
-            computePolesAndE(f, make({1}), e);
+            ASSERT_EQ(computePolesAndE(f, make({1}), e), RootFinding::found);
         } catch (const ConsoleTerminated&) {
             FAIL() << "the pole finder asks for help at order " << n;
         }
@@ -95,7 +95,7 @@ TEST(ComputePolesAndE, EqualDegreesTakeBothConstants) {
     const Polynomial f = make({0, 0, 1}, 1);
     const Polynomial p = make({1, 0, 1}, 0.5L);
     Polynomial e;
-    computePolesAndE(f, p, e);
+    ASSERT_EQ(computePolesAndE(f, p, e), RootFinding::found);
     EXPECT_NEAR(static_cast<double>(e.cte), std::sqrt(1.25), 1e-18);
     for (C s : {C(0, 0.5L), C(0, 2), C(0.4L, 1.1L)}) {
         const C lhs = evalAt(e, s) * evalAt(e, -s);
