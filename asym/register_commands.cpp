@@ -1,7 +1,7 @@
 #include "asym/register_commands.h"
 
 #include "common/console/console.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 #include "common/poly/normalize.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/polynomial.h"

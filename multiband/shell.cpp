@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 #include "common/poly/toolbox.h"
 #include "multiband/dialog.h"
 #include "multiband/plot.h"

@@ -5,7 +5,7 @@
 
 #include "common/console/console.h"
 #include "common/console/real.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 
 #include <cstdint>
 #include <functional>

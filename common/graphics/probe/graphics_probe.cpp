@@ -6,7 +6,7 @@
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 
 #include <cstdlib>
 #include <string>
