@@ -1,6 +1,7 @@
 #include "tabelor/shell/table_file_frames.h"
 
 #include "common/console/console.h"
+#include "common/console/utf8.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/shell/state.h"
 #include "tabelor/synthesis/lattice_listing.h"
@@ -9,13 +10,7 @@
 
 namespace tabelor {
 
-int characterCount(std::string_view text) {
-    int count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++count;  // every byte but a continuation byte starts a character
-    }
-    return count;
-}
+int characterCount(std::string_view text) { return utf8::length(text); }
 
 std::string alignRight(std::string_view text, int width) {
     return std::string(std::max(0, width - characterCount(text)), ' ') + std::string(text);
