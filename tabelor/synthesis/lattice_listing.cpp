@@ -2,6 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
+#include "common/console/utf8.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/shell/state.h"
@@ -33,12 +34,12 @@ std::string orderCell(int order) { return alignRight(std::to_string(order), 2); 
 std::string replicateText(std::string_view t, int k) {
     std::string result;
     int characters = 0;
-    for (int i = 0; i < k && characters < maxTextLength; ++i) {
-        for (std::size_t b = 0; b < t.size(); ++b) {
-            bool startsCharacter = (static_cast<unsigned char>(t[b]) & 0xC0) != 0x80;
-            if (startsCharacter && characters == maxTextLength) return result;
-            if (startsCharacter) ++characters;
-            result += t[b];
+    for (int i = 0; i < k; ++i) {
+        for (std::size_t b = 0; b < t.size(); ++characters) {
+            if (characters == maxTextLength) return result;
+            const std::size_t size = utf8::firstCharacterSize(t.substr(b));
+            result += t.substr(b, size);
+            b += size;
         }
     }
     return result;
