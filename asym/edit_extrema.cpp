@@ -20,14 +20,14 @@ void listExtrema(const ExtremumArray& values, int s, const char* name, Side side
     highlightOut << "Extremos de [" << name << "] em 0≤w<1:";
     highlightOut.endLine();
     for (int i = 1; i <= s - 1; ++i) {
-        const Real a = extremumAttenuation(side, values[i], epsilon, alpha);
+        const Real a = approx::extremumAttenuation(side, values[i], epsilon, alpha);
         attenuations[i] = a;
         highlightOut << "f([" << i << "]): ";
         writeReal(values[i]);
         highlightOut << "   Aten([" << i << "]): ";
         writeReal(a);
         highlightOut << " dB";
-        if (a >= infiniteAttenuation) highlightOut << " (inf)";
+        if (a >= approx::infiniteAttenuation) highlightOut << " (inf)";
         highlightOut.endLine();
     }
 }
@@ -60,11 +60,11 @@ void changeAttenuation(ExtremumArray& values, int index, Side side, Real epsilon
         highlightOut << "Atenuaçäo no extremo f([" << index << "])";
         readReal(a);
         a = std::fabs(a);
-        if (hasFiniteTarget(side, a)) break;
+        if (approx::hasFiniteTarget(side, a)) break;
         highlightOut << "[*] Atenuaçäo nula näo tem extremo finito [*]";
         highlightOut.endLine();
     }
-    const Real v = targetMagnitude(side, a, epsilon, alpha);
+    const Real v = approx::targetMagnitude(side, a, epsilon, alpha);
     values[index] = values[index] > 0 ? v : -v;
 }
 

@@ -2,8 +2,8 @@
 // The dialog of one side's extremum targets: list them with their attenuations,
 // then change a target, an attenuation or a sign until C.
 
-#include "asym/extremum_side.h"
 #include "asym/state.h"
+#include "common/approx/extremum_attenuation.h"
 
 namespace asym {
 

@@ -2,11 +2,12 @@
 
 #include "asym/banner.h"
 #include "asym/menu.h"
+#include "asym/profile.h"
 #include "asym/state.h"
-#include "sym/shared/program_shell.h"
+#include "common/shell/approximation_program.h"
 
 int main() {
-    symshared::startProgram(ProgramKind::asym);
+    shell::startApproximationProgram(asym::toolboxProfile());
     static asym::AsymState state;
     asym::writeBanner();
     asym::printMenu();

@@ -4,7 +4,8 @@
 #include "asym/parameters_command.h"
 #include "asym/register_commands.h"
 #include "common/console/console.h"
-#include "sym/shared/program_shell.h"
+#include "common/shell/approximation_program.h"
+#include "common/shell/register_commands.h"
 
 namespace asym {
 
@@ -27,7 +28,7 @@ constexpr const char* menuLines[] = {
 
 }  // namespace
 
-void printMenu() { symshared::printMenu(menuLines); }
+void printMenu() { shell::printMenu(menuLines); }
 
 void runCommand(int key, AsymState& state) {
     switch (key) {
@@ -36,7 +37,7 @@ void runCommand(int key, AsymState& state) {
         case 'K': generateKsCommand(state); break;
         case 'L': listFunctionCommand(); break;
         case 'G': plotCommand(state); break;
-        case 'E': scaleFrequencyCommand(); break;
+        case 'E': shell::scaleFrequencyCommand(); break;
         case 'X': numeratorRootsCommand(); break;
         case 'Y': denominatorRootsCommand(); break;
         case 'T': parametersCommand(state); break;
@@ -46,7 +47,7 @@ void runCommand(int key, AsymState& state) {
 }
 
 void menuLoop(AsymState& state) {
-    symshared::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
+    shell::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
 }
 
 }  // namespace asym

@@ -1,23 +1,22 @@
 #include "asym/optimization_command.h"
 
 #include "asym/edit_extrema.h"
-#include "asym/half_step.h"
+#include "common/approx/alternation.h"
+#include "common/approx/approximation_order.h"
+#include "common/approx/initial_approximation.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
-#include "sym/shared/approximation_order.h"
-#include "sym/shared/initial_approximation.h"
-#include "sym/shared/program_shell.h"
+#include "common/shell/messages.h"
+#include "common/shell/register_commands.h"
 
 #include <cmath>
 
 namespace asym {
 
 namespace {
-
-using symshared::promptInt;
-using symshared::promptReal;
-using symshared::writeLine;
 
 void askSpecification(AsymState& state) {
     promptInt("Grau da aproximaçäo a obter", state.order);
@@ -52,20 +51,18 @@ bool initializeSide(AsymState& state, Side side) {
     const SideData data = sideData(state, side);
     // The extremum polynomial P′·Qr − P·Qr′ has degree 2n − 1 − otherZeros and
     // must fit in a Polynomial.
-    if (!symshared::orderValid(n, data.m) || !symshared::extremumPolynomialFits(n, data.otherZeros)) {
+    if (!approx::orderValid(n, data.m) || !approx::extremumPolynomialFits(n, data.otherZeros)) {
         writeLine("[*] Parâmetros inválidos [*]");
         return false;
     }
-    const int s = symshared::extremumCount(n, data.m);
-    const int k = symshared::chebyshevOrder(n, data.m);
+    const int s = approx::extremumCount(n, data.m);
+    const int k = approx::chebyshevOrder(n, data.m);
     highlightOut << "Aproximaçäo inicial: [w^" << (n - k) << ".C" << k << "(w)]";
     highlightOut.endLine();
-    symshared::initialApproximation(n, data.m);
+    approx::initialApproximation(n, data.m);
     *data.poly = regX;
-    for (int i = 1; i <= s - 1; ++i) {
-        (*data.values)[i] = (i - s) % 2 != 0 ? -1 : 1;
-        (*data.freqs)[i] = 1;
-    }
+    approx::setDefaultExtremumTargets(s, *data.values);
+    for (int i = 1; i <= s - 1; ++i) (*data.freqs)[i] = 1;
     return true;
 }
 
@@ -75,28 +72,39 @@ namespace {
 bool prepareSide(AsymState& state, Side side) {
     if (!initializeSide(state, side)) return false;
     const SideData data = sideData(state, side);
-    const int s = symshared::extremumCount(state.order, data.m);
+    const int s = approx::extremumCount(state.order, data.m);
     if (s >= 2) editExtrema(*data.values, s, data.name, side, state.epsilon, state.alpha);
     return true;
+}
+
+/// One side's half-step as asym-approx runs it: frequencies settle when no move
+/// exceeds the tolerance, iterationsBeforeInversion steps before the other side.
+approx::SideSettings sideSettings(const AsymState& state, int m, const std::function<bool()>& keyWaiting) {
+    approx::SideSettings settings;
+    settings.n = state.order;
+    settings.m = m;
+    settings.alpha = state.alpha;
+    settings.settle = {state.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
+    settings.iterationLimit = state.iterationsBeforeInversion;
+    settings.warnings = {"[*] Precisäo insuficiente no cálculo de raízes [*]", "[*] Seqüência de extremos inválida [*]"};
+    settings.keyWaiting = keyWaiting;
+    return settings;
 }
 
 }  // namespace
 
 int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting) {
-    HalfStepSettings x{state.order, state.originZeros, state.alpha, state.optimizationTolerance,
-                       state.iterationsBeforeInversion, keyWaiting};
-    HalfStepSettings y = x;
-    y.m = state.infinityZeros;
+    approx::AlternationSettings settings;
+    settings.x = sideSettings(state, state.originZeros, keyWaiting);
+    settings.y = sideSettings(state, state.infinityZeros, keyWaiting);
+    // A singular system leaves that side's polynomial as it was; the alternation goes on.
+    settings.singularSide = approx::SingularSide::goOn;
+    settings.keyWaiting = keyWaiting;
     highlightOut.endLine();
-    int pairs = 0;
-    for (;;) {
-        ++pairs;
-        bool converged = optimizeHalfStep(state.polyX, state.polyY, state.xExtremumValue, state.xExtremumFreq, x);
-        converged = optimizeHalfStep(state.polyY, state.polyX, state.yExtremumValue, state.yExtremumFreq, y) &&
-                    converged;
-        // A waiting key stays in the buffer: the menu reads it as its next command.
-        if (converged || keyWaiting()) break;
-    }
+    const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
+                                 state.xExtremumFreq, state.yExtremumFreq};
+    // This program's root-finder dialog never gives up; a waiting key stays for the menu.
+    const approx::AlternationResult result = approx::alternateSides(sides, settings);
     regX = state.polyX;
     scaleX(state.alpha);
     regY = state.polyY;
@@ -105,13 +113,13 @@ int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting
     highlightOut.lineFeed();
     highlightOut.lineFeed();
     writeLine("[*] Otimizaçäo completa [*]");
-    return pairs;
+    return result.pairs;
 }
 
 void optimizationCommand(AsymState& state) {
     writeLine("[Otimizaçäo para aproximaçäo racional]:");
     askSpecification(state);
-    if (!symshared::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
+    if (!shell::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
 
     highlightOut.lineFeed();
     writeLine("[Aproximaçäo para X(w)]:");

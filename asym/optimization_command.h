@@ -2,8 +2,8 @@
 // O: the filter specification dialog, the initial approximation and targets of both
 // sides, and the alternation of half-steps until no extremum frequency moves.
 
-#include "asym/extremum_side.h"
 #include "asym/state.h"
+#include "common/approx/extremum_attenuation.h"
 
 #include <functional>
 

@@ -1,15 +1,16 @@
 #include "asym/parameters_command.h"
 
-#include "sym/shared/program_shell.h"
+#include "common/console/prompts.h"
+#include "common/shell/tolerance_dialog.h"
 
 namespace asym {
 
 void parametersCommand(AsymState& state) {
-    symshared::promptTolerances(state.optimizationTolerance);
-    symshared::promptInt("Número de iteraçöes antes da inversäo de K", state.iterationsBeforeInversion);
-    symshared::promptPlotLimit("Limites iniciais x no gráfico", state.plotLimitX);
-    symshared::promptPlotLimit("Limites iniciais y no gráfico", state.plotLimitY);
-    symshared::promptRealFormat();
+    shell::promptTolerances(state.optimizationTolerance);
+    promptInt("Número de iteraçöes antes da inversäo de K", state.iterationsBeforeInversion);
+    shell::promptPlotLimit("Limites iniciais x no gráfico", state.plotLimitX);
+    shell::promptPlotLimit("Limites iniciais y no gráfico", state.plotLimitY);
+    shell::promptRealFormat();
 }
 
 }  // namespace asym

@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/console/utf8.h"
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,13 @@
 #include "asym/register_commands.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/plot/charplot.h"
-#include "common/poly/normalize.h"
 #include "common/poly/polyfile.h"
-#include "common/poly/polynomial.h"
-#include "sym/shared/program_shell.h"
-#include "sym/shared/root_listing.h"
+#include "common/poly/toolbox.h"
+#include "common/shell/register_commands.h"
 
 namespace asym {
-
-using symshared::writeLine;
-using symshared::writeRefusal;
 
 void readPolynomialsCommand(AsymState& state) {
     // A file that does not exist ends the command with X, Y and α as they
@@ -37,44 +33,29 @@ void readPolynomialsCommand(AsymState& state) {
     plainOut.endLine();
 }
 
-void generateKsCommand(const AsymState& state) {
-    if (!symshared::characteristicPolynomialsPossible(state.epsilon)) return;
-    regZ = regX;
-    regT = regY;
-    makeMonic(regX);
-    makeMonic(regY);
-    regY.cte = regY.cte / regX.cte / state.epsilon;
-    regX.cte = 1;
-    substituteS(regX);
-    substituteS(regY);
-    symshared::listCharacteristicPolynomials();
-    regX = regZ;
-    regY = regT;
-}
+void generateKsCommand(const AsymState& state) { shell::generateCharacteristicPolynomials(state.epsilon); }
 
 void listFunctionCommand() {
-    symshared::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
+    shell::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
 }
 
 void plotCommand(AsymState& state) {
     CharPlotInput input;
     input.form = CharPlotForm::asym;
     input.alpha = state.alpha;
-    symshared::plotRegisters(input, state.plotLimitX, state.plotLimitY);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
 }
-
-void scaleFrequencyCommand() { normalizeFrequency(); }
 
 void numeratorRootsCommand() {
     writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
-    symshared::findAndListRoots();
+    shell::findAndListRoots();
 }
 
 void denominatorRootsCommand() {
     writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
     regT = regX;
     regX = regY;
-    symshared::findAndListRoots();
+    shell::findAndListRoots();
     regX = regT;
 }
 

@@ -10,7 +10,6 @@ void readPolynomialsCommand(AsymState& state);  ///< P: Y(w) then α·X(w), from
 void generateKsCommand(const AsymState& state); ///< K: F(s) and P(s), X and Y kept
 void listFunctionCommand();                     ///< L: list/save X and Y
 void plotCommand(AsymState& state);             ///< G: the interactive plot of K(jw)/ε
-void scaleFrequencyCommand();                   ///< E: passband edge moved to 1 rad/s
 void numeratorRootsCommand();                   ///< X: roots of X(w), the attenuation zeros
 void denominatorRootsCommand();                 ///< Y: roots of Yr(w), the transmission zeros
 

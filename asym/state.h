@@ -2,6 +2,8 @@
 // What asym-approx keeps between commands besides the polynomial registers
 // (X = α·X(w), Y = Yr(w)) and the toolbox settings.
 
+#include "common/approx/approximation_order.h"
+#include "common/approx/extremum_attenuation.h"
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
 
@@ -10,8 +12,8 @@
 
 namespace asym {
 
-/// Extremum targets or frequencies, [1..20] (index 0 unused).
-using ExtremumArray = std::array<Real, 21>;
+using approx::ExtremumArray;
+using approx::Side;
 
 struct AsymState {
     // The approximation asked for by the last O command.

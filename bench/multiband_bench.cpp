@@ -3,6 +3,7 @@
 
 #include "multiband/examples.h"
 #include "multiband/optimizer.h"
+#include "multiband/profile.h"
 
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
@@ -14,7 +15,8 @@ namespace {
 void timeToConverge(benchmark::State& bench, const multiband::examples::MultibandDesign& design) {
     static bool initialized = false;
     if (!initialized) {
-        consoleInit(ProgramKind::multiband);
+        consoleInit();
+        installToolboxProfile(multiband::toolboxProfile());
         initialized = true;
     }
     multiband::setToolboxDefaults();

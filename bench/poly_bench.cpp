@@ -6,7 +6,7 @@
 #include "common/poly/polynomial.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "common/poly/toolbox_test_support.h"
+#include "testing/toolbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +52,7 @@ void BM_BairstowDegree40(benchmark::State& state) {
     workingRootTolerance = toolboxSettings.rootTolerance;
     regX = extremumLikeDegree40();
     for (auto _ : state) {
-        findRootsBairstow();
+        benchmark::DoNotOptimize(findRootsBairstow());
         benchmark::DoNotOptimize(rootList);
     }
     if (!rootsFound) state.SkipWithError("Bairstow did not finish");
@@ -80,7 +80,7 @@ void BM_SolveTwentyEquations(benchmark::State& state) {
     }
     for (auto _ : state) {
         LinearSystem system = original;
-        solveLinearSystem(system, k);
+        benchmark::DoNotOptimize(solveLinearSystem(system, k));
         benchmark::DoNotOptimize(system);
     }
     if (abortFlag) state.SkipWithError("singular");

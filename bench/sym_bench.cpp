@@ -15,11 +15,12 @@
 // ceiling), exitCode (a trap: 205 overflow, 207 invalid operation; 255 the
 // dialog answers ran out) or killed (the hard time limit, e.g. inside the root finder).
 
+#include "common/approx/initial_approximation.h"
 #include "common/console/console.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
 #include "sym/optimize_symmetric.h"
-#include "sym/shared/initial_approximation.h"
+#include "sym/profile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,16 +76,17 @@ int occurrences(const std::string& text, const std::string& what) {
     const int out = open(outputPath.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
     dup2(out, 1);
     dup2(out, 2);
-    consoleInit(ProgramKind::sym);
+    consoleInit();
+    installToolboxProfile(sym::toolboxProfile());
 
     const int m = n % 2;
     const int s = (n - m) / 2 + 1;
     const Real epsilon = std::sqrt(power(10, 0.1L * amax) - 1);
     const Real alpha = std::sqrt(std::sqrt(power(10, 0.1L * amin) - 1) / epsilon);
     sym::ExtremumArray targets{};
-    for (int i = 1; i <= s - 1; ++i) targets[i] = sym::defaultExtremumTarget(i, s);
+    for (int i = 1; i <= s - 1; ++i) targets[i] = approx::defaultExtremumTarget(i, s);
 
-    symshared::initialApproximation(n, m);
+    approx::initialApproximation(n, m);
     int tests = 0;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };

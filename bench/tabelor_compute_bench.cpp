@@ -18,10 +18,11 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/approx/optimize_characteristic.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
-#include "tabelor/testing/item_checks.h"
+#include "tabelor/approx/optimize_item.h"
+#include "tabelor/approx/profile.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
+#include "testing/tabelor_items.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,9 @@ namespace {
 constexpr int pairCap = 400;
 
 using testing::specifiedItem;
+
+// The parameters at start-up: every item below is computed with them.
+const Parameters defaultParameters{};
 
 TableItem cauerItem(int n, Real amax, Real amin) {
     return n % 2 != 0 ? specifiedItem(n, 1, 1, amax, amin) : specifiedItem(n, 0, 2, amax, amin);
@@ -68,17 +72,16 @@ int pairsToConverge(TableItem item, std::string& failure) {
     abortFlag = false;
     workingRootTolerance = toolboxSettings.rootTolerance;
     try {
-        for (int pair = 1; pair <= pairCap; ++pair) {
-            converged = true;
-            optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                                   item.order, item.originZeros, item.alpha);
-            if (!abortFlag)
-                optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
-                                       item.order, item.infinityZeros, item.alpha);
-            if (std::fetestexcept(arithmeticFaults)) { failure = "F"; return 0; }
-            if (abortFlag) { failure = "S"; return 0; }
-            if (converged) return pair;
-        }
+        approx::AlternationSettings settings = optimizationSettings(item, defaultParameters.optimizationTolerance);
+        // The cap stands in for a key pressed after pairCap pairs.
+        int pairs = 0;
+        settings.keyWaiting = [&pairs] { return ++pairs >= pairCap; };
+        const approx::SidePair sides{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
+                                     item.xExtremumFreq, item.yExtremumFreq};
+        const approx::AlternationResult result = approx::alternateSides(sides, settings);
+        if (std::fetestexcept(arithmeticFaults)) { failure = "F"; return 0; }
+        if (result.end == approx::AlternationEnd::singularSystem) { failure = "S"; return 0; }
+        if (result.end == approx::AlternationEnd::settled) return result.pairs;
     } catch (const ConsoleTerminated&) {
         failure = failureOf(console->output());
         return 0;
@@ -93,7 +96,7 @@ std::string computeOnce(const TableItem& specified) {
     std::feclearexcept(FE_ALL_EXCEPT);
     console->clearOutput();
     try {
-        computeItem(item);
+        computeItem(item, 1, defaultParameters);
     } catch (const ConsoleTerminated&) {
         return failureOf(console->output());
     }
@@ -109,7 +112,7 @@ double microsecondsPerItem(const TableItem& specified) {
     for (int r = 0; r < runs; ++r) {
         TableItem item = specified;
         console->clearOutput();
-        computeItem(item);
+        computeItem(item, 1, defaultParameters);
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
@@ -158,7 +161,7 @@ void BM_CauerItem(benchmark::State& st) {
     for (auto _ : st) {
         TableItem item = specified;
         console->clearOutput();
-        computeItem(item);
+        computeItem(item, 1, defaultParameters);
         benchmark::DoNotOptimize(item.polyE.a[0]);
     }
 }
@@ -199,34 +202,35 @@ std::vector<TableItem> mixedTable() {
 }
 
 void BM_MixedTable100(benchmark::State& st) {
-    state.params.realizeLattice = state.params.realizeCoupledLattice = state.params.realizeUncoupledLattice = true;
+    Parameters params;
+    params.realizeLattice = params.realizeCoupledLattice = params.realizeUncoupledLattice = true;
     static const std::vector<TableItem> items = mixedTable();
-    state.table.capacity = 100;
-    state.table.items.assign(101, TableItem{});
+    FilterTable table;
+    table.capacity = 100;
+    table.items.assign(101, TableItem{});
     for (auto _ : st) {
         console->clearOutput();
-        state.table.count = 100;
-        for (int i = 1; i <= 100; ++i) state.table.item(i) = items[static_cast<std::size_t>(i - 1)];
-        state.tableComputed = false;
-        computeTable();
-        if (!state.tableComputed) {
+        table.count = 100;
+        for (int i = 1; i <= 100; ++i) table.item(i) = items[static_cast<std::size_t>(i - 1)];
+        bool tableComputed = false;
+        computeTable(table, params, tableComputed);
+        if (!tableComputed) {
             st.SkipWithError("the table did not compute");
             return;
         }
     }
-    state.params = Parameters{};
 }
 BENCHMARK(BM_MixedTable100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    consoleInit(ProgramKind::tabelor);
+    consoleInit(tabelor::terminationTexts());
+    installToolboxProfile(tabelor::toolboxProfile());
     // The program's traps would end it at the first fault; here faults are counted instead.
     fedisableexcept(FE_ALL_EXCEPT);
     console = std::make_unique<ScriptedConsole>("");
     setDefaultToolboxSettings();
-    createTable(state.table);
     printReach();
     benchmark::Initialize(&argc, argv);
     benchmark::ConsoleReporter reporter;

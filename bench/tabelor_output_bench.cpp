@@ -4,9 +4,11 @@
 
 #include "common/graphics/graphics.h"
 #include "common/poly/polynomial.h"
-#include "tabelor/approx/response_graph.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/table.h"
+#include "common/poly/registers.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
+#include "tabelor/shell/response_curve.h"
+#include "tabelor/shell/response_graph.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,27 +85,28 @@ tabelor::TableItem butterworthItem(int n) {
     return item;
 }
 
-/// The table of 100 filters of orders 3..22.
-void loadHundredFilters() {
-    tabelor::state = tabelor::TabelorState{};
-    tabelor::FilterTable& t = tabelor::state.table;
+/// A program state whose table holds 100 filters of orders 3..22.
+tabelor::TabelorState hundredFilters() {
+    tabelor::TabelorState state;
+    tabelor::FilterTable& t = state.table;
     t.capacity = t.count = 100;
     t.items.assign(101, tabelor::TableItem{});
     for (int i = 1; i <= 100; ++i) t.items[i] = butterworthItem(3 + (i - 1) % 20);
+    return state;
 }
 
 /// The computation of one redraw: every item's curve over the 583 columns,
 /// with E′ for the group delay.
 void BM_ResponseGraphCurves(benchmark::State& s) {
     const int kind = static_cast<int>(s.range(0));
-    loadHundredFilters();
-    const tabelor::GraphSettings& g = tabelor::state.graph;
+    const tabelor::TabelorState state = hundredFilters();
+    const tabelor::GraphSettings& g = state.graph;
     const tabelor::GraphAxes axes = tabelor::graphAxes(g, g.graphWMin, g.graphWMax, -60, 10, true);
     for (auto _ : s) {
         const std::vector<Real> frequencies = tabelor::columnFrequencies(axes, g);
         long rows = 0;
         for (int i = 1; i <= 100; ++i) {
-            const tabelor::TableItem& item = tabelor::state.table.items[i];
+            const tabelor::TableItem& item = state.table.items[i];
             Polynomial derivative;
             if (kind == 3) {
                 regX = item.polyE;
@@ -126,12 +129,13 @@ void BM_ResponseGraphRedraw(benchmark::State& s) {
     setenv("FILTER_GRAPHICS", "png", 1);
     setenv("FILTER_PNG_DIR", folder.c_str(), 1);
     graphics::initGraph(graphics::vga, graphics::vgaMode640x480, "");
-    loadHundredFilters();
-    const tabelor::GraphSettings& g = tabelor::state.graph;
+    tabelor::TabelorState state = hundredFilters();
+    const tabelor::GraphSettings& g = state.graph;
     const Real yMin[] = {0, g.charYMin, g.lossYMin, g.delayYMin}, yMax[] = {0, g.charYMax, g.lossYMax, g.delayYMax};
     for (auto _ : s)
         benchmark::DoNotOptimize(
-            tabelor::drawResponseGraph(kind, {g.graphWMin, g.graphWMax, yMin[kind], yMax[kind], true}, nullptr));
+            tabelor::drawResponseGraph(kind, {g.graphWMin, g.graphWMax, yMin[kind], yMax[kind], true}, state.table, g,
+                                       nullptr));
     graphics::leaveGraphicsMode();
     fs::remove_all(folder);
 }

@@ -1,4 +1,5 @@
 #include "multiband/approximation.h"
+#include "common/poly/registers.h"
 
 namespace multiband {
 

@@ -1,4 +1,5 @@
 #include "multiband/approximation.h"
+#include "common/poly/toolbox.h"
 #include "multiband/examples.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
 #include "multiband/dialog.h"
 
+#include "common/approx/epsilon_alpha.h"
 #include "common/console/console.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
+#include "common/shell/messages.h"
 #include "multiband/approximation.h"
 #include "multiband/optimizer.h"
 
@@ -36,21 +38,12 @@ std::function<void()> plainPrompt(const char* text) {
     return [text] { plainOut << text; };
 }
 
-void writeRealLine(const char* label, Real value) {
-    highlightOut << label;
-    highlightOut.writeReal(value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-    highlightOut.endLine();
-}
-
-/// 10^(a/10) stays finite in an 80-bit real up to about 49320 dB.
-constexpr Real maxAttenuation = 49000;
-
 /// Why an attenuation in dB cannot give ε and α, or nothing: ε and α need
 /// 10^(a/10) − 1 > 0, which a tiny positive value also fails in 80 bits.
 std::string attenuationProblem(const Real& a) {
     if (a <= 0) return "A atenuaçäo deve ser maior que 0";
-    if (a > maxAttenuation) return "A atenuaçäo deve ser no máximo " + formatCompact(maxAttenuation);
-    if (power(10, 0.1L * a) - 1 <= 0) return "Atenuaçäo pequena demais";
+    if (a > approx::largestAttenuation) return "A atenuaçäo deve ser no máximo " + formatCompact(approx::largestAttenuation);
+    if (!approx::attenuationUsable(a, approx::DecibelExponent::timesOneTenth)) return "Atenuaçäo pequena demais";
     return {};
 }
 
@@ -59,11 +52,12 @@ void askAttenuations(MultibandState& state) {
                         attenuationProblem);
     askUntilValid<Real>(plainPrompt("Atenuaçäo máxima nas bandas passantes"), state.amax, readReal,
                         attenuationProblem);
-    state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
-    writeRealLine("[epsilon (e)]: ", state.epsilon);
-    state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
-    writeRealLine("[alfa (a)]: ", state.alpha);
-    writeRealLine("[a²] (para [limites superiores] de bandas de rejeiçäo): ", state.alpha * state.alpha);
+    const approx::EpsilonAlpha ea = *approx::epsilonAlpha(state.amax, state.amin, approx::DecibelExponent::timesOneTenth);
+    state.epsilon = ea.epsilon;
+    shell::writeRealLine("[epsilon (e)]: ", state.epsilon);
+    state.alpha = ea.alpha;
+    shell::writeRealLine("[alfa (a)]: ", state.alpha);
+    shell::writeRealLine("[a²] (para [limites superiores] de bandas de rejeiçäo): ", state.alpha * state.alpha);
 }
 
 /// Why a count of zeros cannot be taken, or nothing.

@@ -1,5 +1,6 @@
 #include "multiband/examples.h"
 
+#include "common/approx/epsilon_alpha.h"
 #include "multiband/approximation.h"
 
 #include <cmath>
@@ -45,8 +46,9 @@ void applyDesign(MultibandState& state, const MultibandDesign& design) {
     setStartValues(state);
     state.amin = design.amin;
     state.amax = design.amax;
-    state.epsilon = std::sqrt(power(10, 0.1L * state.amax) - 1);
-    state.alpha = std::sqrt(std::sqrt(power(10, 0.1L * state.amin) - 1) / state.epsilon);
+    const approx::EpsilonAlpha ea = *approx::epsilonAlpha(state.amax, state.amin, approx::DecibelExponent::timesOneTenth);
+    state.epsilon = ea.epsilon;
+    state.alpha = ea.alpha;
     state.originZeros = static_cast<std::int16_t>(design.originZeros);
     state.originTransmissionZeros = static_cast<std::int16_t>(design.originTransmissionZeros);
     state.bandCount = static_cast<std::int16_t>(design.bands.size());

@@ -1,5 +1,7 @@
 #include "multiband/optimizer.h"
 
+#include "common/approx/extremum_polynomial.h"
+#include "common/approx/settle_check.h"
 #include "common/console/console.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/roots.h"
@@ -22,15 +24,7 @@ constexpr Real infiniteEdge = 1e30L;
 void formExtremumPolynomial(const MultibandState& state) {
     regX = state.polyX;
     regY = state.polyY;
-    differentiateX();
-    multiplyRegisters();        // X′·Y
-    regZ = regX;                // kept below the next product
-    regX = state.polyY;
-    regY = state.polyX;
-    differentiateX();
-    multiplyRegisters();        // X·Y′, with X′·Y dropped into Y
-    subtractRegisters();        // X′·Y − X·Y′
-    trimPolynomial(regX);
+    approx::extremumPolynomial();
 }
 
 /// Roots u of D(u) become extremum frequencies w = √u; complex and
@@ -103,16 +97,9 @@ void showExtrema(const Band& band, int a, int c) {
 
 /// Whether every extremum moved by at most tol since the last step; each error
 /// is shown on one line that the next overwrites.
-bool frequenciesSettled(const Band& band, const std::array<Real, maxExtrema + 1>& oldFreq, int r, Real tol) {
-    bool settled = true;
-    for (int k = 1; k <= r && settled; ++k) {
-        const Real e = std::fabs(band.extremumFreq[k] - oldFreq[k]);
-        plainOut << "Erro na freqüência " << k << ": ";
-        plainOut.writeScientific(e);
-        plainOut << '\r';
-        if (e > tol) settled = false;
-    }
-    return settled;
+bool frequenciesSettled(const Band& band, const approx::ExtremumArray& oldFreq, int r, Real tol) {
+    const approx::SettleTest test{tol, approx::SettleComparison::moveNotAboveTolerance, {"Erro na freqüência "}};
+    return approx::frequenciesSettled(test, r, band.extremumFreq, oldFreq);
 }
 
 void waitForStepKey(MultibandState& state) {
@@ -164,8 +151,7 @@ bool solveBandFactor(MultibandState& state, int a) {
         system.m[k][r + 1] = band.passBand ? f * evaluatePolynomial(state.polyY, w) / rest
                                            : (evaluatePolynomial(state.polyX, w) / rest) * f / alphaSquared;
     }
-    solveLinearSystem(system, r);
-    if (abortFlag) return false;
+    if (!solveLinearSystem(system, r)) return false;
     Polynomial& factor = band.factor;
     factor.degree = static_cast<std::int16_t>(2 * m);
     std::fill(factor.a.begin(), factor.a.begin() + factor.degree + 1, Real(0));
@@ -180,8 +166,7 @@ bool solveBandFactor(MultibandState& state, int a) {
 void reduceToSquare(Polynomial& d) {
     int j0 = 0;
     while (d.a[j0] == 0) ++j0;
-    d.degree = static_cast<std::int16_t>((d.degree - j0) / 2);
-    for (int k = 0; k <= d.degree; ++k) d.a[k] = d.a[2 * k + j0];
+    approx::reduceToSquare(d, j0);
 }
 
 BandStepOutcome optimizeBand(MultibandState& state, int a) {
@@ -210,8 +195,8 @@ BandStepOutcome optimizeBand(MultibandState& state, int a) {
             return BandStepOutcome::finished;
         }
         reduceToSquare(regX);
-        findRootsBairstow();
-        sortRoots();
+        // This program's failure reaction never gives up.
+        [[maybe_unused]] const RootFinding found = approx::findSortedRoots();
         keepRealExtrema(regX.degree, showSteps);
         const int c = collectExtrema(state, a, regX.degree);
         if (showSteps) showExtrema(band, a, c);

@@ -5,6 +5,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
+#include "multiband/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@ namespace {
 
 class Optimizer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { consoleInit(ProgramKind::multiband); }
+    static void SetUpTestSuite() {
+        consoleInit();
+        installToolboxProfile(toolboxProfile());
+    }
     void SetUp() override {
         setToolboxDefaults();
         state.parameters.showSteps = false;
@@ -144,7 +148,8 @@ TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
 // before it: it starts where the last error line's carriage return left the
 // cursor. The key stays for the menu.
 TEST(OptimizerAtATerminal, AKeyWaitingInterruptsAtTheStartOfTheErrorLine) {
-    consoleInit(ProgramKind::multiband);
+    consoleInit();
+    installToolboxProfile(toolboxProfile());
     setToolboxDefaults();
     ScriptedConsoleOptions options;
     options.terminalInput = true;

@@ -1,6 +1,7 @@
 #include "multiband/plot.h"
 
 #include "common/plot/charplot.h"
+#include "common/poly/toolbox.h"
 
 namespace multiband {
 

@@ -1,7 +1,7 @@
 // End-to-end: multiband-approx driven by piped keys, as a user drives it.
 
-#include "common/testing/pty_harness.h"
-#include "common/testing/run_program.h"
+#include "testing/pty_harness.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 #include "multiband/results.h"
 
+#include "common/approx/characteristic_polynomials.h"
 #include "common/console/console.h"
 #include "common/poly/polyfile.h"
+#include "common/poly/registers.h"
 
 namespace multiband {
 
@@ -13,13 +15,9 @@ void generateKCommand(MultibandState& state) {
     }
     regX = state.polyX;
     regY = state.polyY;
+    // K(jw) = ε·X/Y: ε goes into the numerator's constant, so P(s) takes no ε of its own.
     scaleX(state.epsilon);
-    makeMonic(regX);
-    makeMonic(regY);
-    regY.cte = regY.cte / regX.cte;
-    regX.cte = 1;
-    substituteS(regX);
-    substituteS(regY);
+    approx::characteristicPolynomials(1);
     highlightOut << "Polinômio [P(s)]:";
     highlightOut.endLine();
     listPolynomial(regY);

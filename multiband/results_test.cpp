@@ -6,6 +6,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
+#include "multiband/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ std::complex<long double> atJw(const std::vector<long double>& a, long double ct
 
 // K(s) = F(s)/P(s) = ε·X(s/j)/Y(s/j): on the jw axis |F/P| = ε·|X(w)/Y(w)|.
 TEST(GenerateK, FOverPIsEpsilonTimesXOverYOnTheImaginaryAxis) {
-    consoleInit(ProgramKind::multiband);
+    consoleInit();
+    installToolboxProfile(toolboxProfile());
     setToolboxDefaults();
     ScriptedConsole console("\n\n");  // Enter at both offers to save
     MultibandState state;

@@ -1,11 +1,14 @@
 #include "multiband/shell.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/graphics/graphics.h"
 #include "common/plot/charplot.h"
 #include "common/poly/toolbox.h"
+#include "common/shell/tolerance_dialog.h"
 #include "multiband/dialog.h"
 #include "multiband/plot.h"
+#include "multiband/profile.h"
 #include "multiband/results.h"
 
 #include <cstdlib>
@@ -22,36 +25,21 @@ void plainLine(const char* text) {
     plainOut.endLine();
 }
 
-void highlightLine(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
-
-void askReal(const char* text, Real& value) {
-    plainOut << text;
-    readReal(value);
-}
-
-void askInt(const char* text, std::int16_t& value) {
-    plainOut << text;
-    readInt(value);
-}
-
 void writeMenuPrompt() {
     if (whereX() != 1) plainOut.endLine();
-    highlightLine("[#]");
+    writeLine("[#]");
 }
 
 /// The four limits as a group (a new range may pass through an empty one while
 /// its limits are typed one by one); a view the plot cannot map is refused.
 void askPlotLimits(PlotView& view) {
     for (;;) {
-        askReal("Limite inicial x no gráfico", view.wMin);
-        askReal("Limite final   x no gráfico", view.wMax);
-        askReal("Limite inicial y no gráfico", view.yMin);
-        askReal("Limite final   y no gráfico", view.yMax);
+        promptReal("Limite inicial x no gráfico", view.wMin);
+        promptReal("Limite final   x no gráfico", view.wMax);
+        promptReal("Limite inicial y no gráfico", view.yMin);
+        promptReal("Limite final   y no gráfico", view.yMax);
         if (usableView(view)) return;
-        highlightLine("[*] Limites do gráfico inutilizáveis: um intervalo é nulo ou grande demais");
+        writeLine("[*] Limites do gráfico inutilizáveis: um intervalo é nulo ou grande demais");
     }
 }
 
@@ -66,8 +54,8 @@ void plotCommand(MultibandState& state) {
 }  // namespace
 
 void writeBanner() {
-    highlightLine("[Velmora]");
-    highlightLine("[---------------------------------]");
+    writeLine("[Velmora]");
+    writeLine("[---------------------------------]");
     plainLine("Aproximaçöes racionais para filtros multibanda");
     plainLine("Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
     plainLine("Este programa calcula funçΣes características para filtros");
@@ -79,30 +67,23 @@ void writeBanner() {
 }
 
 void writeMenu() {
-    highlightLine("- [O]timizaçäo para K(jw)=X(w)/Y(w)");
-    highlightLine("- Gerar [K](s)=F(s)/P(s)=X(s/j)/Y(s/j)");
-    highlightLine("- [L]istar os fatores de X(w) e Y(w)");
-    highlightLine("- [G]ráfico de K(jw)");
-    highlightLine("- Mudar [T]olerâncias e parâmetros do programa");
-    highlightLine("- [D]iretório");
-    highlightLine("- [^Q]: Fim");
-    highlightLine("- [Cr]: Este menu");
+    writeLine("- [O]timizaçäo para K(jw)=X(w)/Y(w)");
+    writeLine("- Gerar [K](s)=F(s)/P(s)=X(s/j)/Y(s/j)");
+    writeLine("- [L]istar os fatores de X(w) e Y(w)");
+    writeLine("- [G]ráfico de K(jw)");
+    writeLine("- Mudar [T]olerâncias e parâmetros do programa");
+    writeLine("- [D]iretório");
+    writeLine("- [^Q]: Fim");
+    writeLine("- [Cr]: Este menu");
 }
 
 void parametersDialog(MultibandState& state) {
     MultibandParameters& p = state.parameters;
-    plainOut << "Ver passos da otimizaçäo (esc interrompe)";
-    askYesNo(p.showSteps);
-    askReal("Tol. p/raizes", toolboxSettings.rootTolerance);
-    askReal("Aprox. inicial real", toolboxSettings.initialApproxRe);
-    askReal("Aprox. inicial imag", toolboxSettings.initialApproxIm);
-    askReal("Tol. p/normalizaçäo", toolboxSettings.trimThreshold);
-    askReal("Tol. p/otimizaçäo", p.optimizationTolerance);
-    askReal("Tol. p/pivot", toolboxSettings.pivotTolerance);
-    askInt("Número de iteraçöes antes da mudanca de banda", p.iterationsPerBand);
+    promptYesNo("Ver passos da otimizaçäo (esc interrompe)", p.showSteps);
+    shell::promptTolerances(p.optimizationTolerance);
+    promptInt("Número de iteraçöes antes da mudanca de banda", p.iterationsPerBand);
     askPlotLimits(p.plotView);
-    askInt("Campo para reais", toolboxSettings.realWidth);
-    askInt("Decimais para reais", toolboxSettings.realDecimals);
+    shell::promptRealFormat();
 }
 
 bool runMenuKey(MultibandState& state, int key) {
@@ -121,7 +102,8 @@ bool runMenuKey(MultibandState& state, int key) {
 }
 
 void runProgram() {
-    consoleInit(ProgramKind::multiband);
+    consoleInit();
+    installToolboxProfile(toolboxProfile());
     const char* driverPath = std::getenv("TPBGI");
     graphics::initGraph(graphics::vga, graphics::vgaMode640x480, driverPath ? driverPath : "");
     textMode80();

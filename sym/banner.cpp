@@ -1,14 +1,14 @@
 #include "sym/banner.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
-#include "sym/shared/program_shell.h"
 
 namespace sym {
 
 void writeBanner() {
-    symshared::writeLine("[Quelsan]");
-    symshared::writeLine("[---------------------------------]");
+    writeLine("[Quelsan]");
+    writeLine("[---------------------------------]");
     plainOut << "Aproximaçöes racionais simétricas - Versäo " << "2.1c de 30/07/93" << " - Precisäo "
              << "extendida";
     plainOut.endLine();

@@ -1,7 +1,7 @@
 // A key pressed during the optimization, at a real terminal: the iteration
 // stops between two iterations, finishes, and the key becomes the next command.
 
-#include "common/testing/pty_harness.h"
+#include "testing/pty_harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // sym-approx: symmetric rational approximations K(jw)/ε = α·Q(w)/Qr(w).
 
+#include "common/shell/approximation_program.h"
 #include "sym/banner.h"
 #include "sym/menu.h"
-#include "sym/shared/program_shell.h"
+#include "sym/profile.h"
 #include "sym/state.h"
 
 int main() {
-    symshared::startProgram(ProgramKind::sym);
+    shell::startApproximationProgram(sym::toolboxProfile());
     sym::writeBanner();
     sym::printMenu();
     sym::SymState state;

@@ -1,10 +1,11 @@
 #include "sym/menu.h"
 
 #include "common/console/console.h"
+#include "common/shell/approximation_program.h"
+#include "common/shell/register_commands.h"
 #include "sym/optimization_command.h"
 #include "sym/parameters_command.h"
 #include "sym/register_commands.h"
-#include "sym/shared/program_shell.h"
 
 namespace sym {
 
@@ -27,7 +28,7 @@ constexpr const char* menuLines[] = {
 
 }  // namespace
 
-void printMenu() { symshared::printMenu(menuLines); }
+void printMenu() { shell::printMenu(menuLines); }
 
 void runCommand(int key, SymState& state) {
     switch (key) {
@@ -36,7 +37,7 @@ void runCommand(int key, SymState& state) {
         case 'Q': listNumeratorCommand(); break;
         case 'K': generateKsCommand(state); break;
         case 'L': listFunctionCommand(); break;
-        case 'E': scaleFrequencyCommand(); break;
+        case 'E': shell::scaleFrequencyCommand(); break;
         case 'G': plotCommand(state); break;
         case 'R': rootsCommand(); break;
         case 'T': parametersCommand(state); break;
@@ -46,7 +47,7 @@ void runCommand(int key, SymState& state) {
 }
 
 void menuLoop(SymState& state) {
-    symshared::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
+    shell::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
 }
 
 }  // namespace sym

@@ -1,9 +1,11 @@
 #include "sym/optimization_command.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
+#include "common/shell/messages.h"
+#include "common/shell/register_commands.h"
 #include "sym/optimize_symmetric.h"
-#include "sym/shared/program_shell.h"
 
 #include <cmath>
 
@@ -12,10 +14,10 @@ namespace sym {
 namespace {
 
 void askApproximation(SymState& state) {
-    symshared::promptInt("Grau da aproximaçäo a obter", state.order);
-    symshared::promptInt("No. de zeros na orígem p/α.Q(w)/Qr(w)", state.originZeros);
-    symshared::promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin);
-    symshared::promptReal("Atenuaçäo máxima na banda passante", state.amax);
+    promptInt("Grau da aproximaçäo a obter", state.order);
+    promptInt("No. de zeros na orígem p/α.Q(w)/Qr(w)", state.originZeros);
+    promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin);
+    promptReal("Atenuaçäo máxima na banda passante", state.amax);
 }
 
 /// For even n: asks for K(jw) = (2αQ − Qr)/Qr, whose stopband floor stays at
@@ -31,16 +33,16 @@ void askModifiedApproximation(SymState& state) {
     if (state.modifiedApproximation) {
         state.alpha = std::sqrt((state.alpha * state.alpha + 1) / 2);
         highlightOut.lineFeed();
-        symshared::writeRealLine("[α] modificado para: ", state.alpha);
+        shell::writeRealLine("[α] modificado para: ", state.alpha);
     }
 }
 
 }  // namespace
 
 void optimizationCommand(SymState& state) {
-    symshared::writeLine("[Otimizaçäo para aproximaçäo racional simétrica]:");
+    writeLine("[Otimizaçäo para aproximaçäo racional simétrica]:");
     askApproximation(state);
-    if (!symshared::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
+    if (!shell::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
     state.alphaUnmodified = state.alpha;
     askModifiedApproximation(state);
     optimizeSymmetric(state.order, state.originZeros, state.alpha, state.optimizationTolerance);

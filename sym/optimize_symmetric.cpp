@@ -1,16 +1,17 @@
 #include "sym/optimize_symmetric.h"
 
+#include "common/approx/approximation_order.h"
+#include "common/approx/coefficient_system.h"
+#include "common/approx/extremum_polynomial.h"
+#include "common/approx/initial_approximation.h"
+#include "common/approx/settle_check.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "sym/shared/approximation_order.h"
-#include "sym/shared/coefficient_polynomial.h"
-#include "sym/shared/extremum_polynomial.h"
-#include "sym/shared/initial_approximation.h"
-#include "sym/shared/program_shell.h"
-#include "sym/shared/progress_line.h"
+#include "common/shell/messages.h"
 
 #include <cmath>
 
@@ -32,20 +33,7 @@ void writeAlpha(Real alpha) {
     highlightOut.writeReal(alpha, toolboxSettings.realWidth, toolboxSettings.realDecimals);
 }
 
-bool parametersValid(int n, int m) {
-    return symshared::orderValid(n, m) && symshared::extremumPolynomialFits(n, m);
-}
-
-/// Register X = Q on entry; X = the reduced extremum polynomial in u = w², with
-/// its roots sorted ascending in the root list.
-void findExtremumRoots(int m) {
-    regY = regX;
-    reversePolynomial(regY);
-    trimPolynomial(regY);
-    symshared::extremumPolynomial();
-    symshared::reduceToSquare(m);
-    symshared::findSortedRoots();
-}
+bool parametersValid(int n, int m) { return approx::orderValid(n, m) && approx::extremumPolynomialFits(n, m); }
 
 /// The s − 1 extremum frequencies from the root list; false at the first root
 /// that is not a real u ≥ 0 (or that the reduced polynomial does not have).
@@ -59,13 +47,8 @@ bool readExtremumFrequencies(int s, ExtremumArray& freq) {
 
 /// Writes the progress lines; true when every frequency moved by less than tolerance.
 bool frequenciesSettled(int s, const ExtremumArray& freq, const ExtremumArray& previous, Real tolerance) {
-    bool settled = true;
-    for (int i = 1; i <= s - 1 && settled; ++i) {
-        const Real move = std::fabs(freq[i] - previous[i]);
-        symshared::writeProgressLine(i, move);
-        settled = move < tolerance;
-    }
-    return settled;
+    const approx::SettleTest test{tolerance, approx::SettleComparison::moveBelowTolerance, {"δ"}};
+    return approx::frequenciesSettled(test, s - 1, freq, previous);
 }
 
 /// Rows 1 … s − 1: αc·Q(W) − f·Qr(W) = 0 at each extremum; row s: Q(1) = 1.
@@ -97,7 +80,7 @@ void finishOptimization(Real alpha0) {
     trimPolynomial(regY);
     regX.cte = regX.cte * alpha0;
     highlightOut.lineFeed();
-    symshared::writeLine("[*] Otimizaçäo completa [*]");
+    writeLine("[*] Otimizaçäo completa [*]");
 }
 
 /// The state of the continuation in α across iterations.
@@ -145,7 +128,7 @@ void askExtremumTargets(int s, ExtremumArray& targets) {
     highlightOut << "Extremos de [αQ(w)/Qr(w)] em 0≤w<1 ([1.." << (s - 1) << "])";
     highlightOut.endLine();
     for (int i = 1; i <= s - 1; ++i) {
-        targets[i] = defaultExtremumTarget(i, s);
+        targets[i] = approx::defaultExtremumTarget(i, s);
         highlightOut << "f([" << i << "])";
         readReal(targets[i]);
     }
@@ -153,28 +136,26 @@ void askExtremumTargets(int s, ExtremumArray& targets) {
 
 }  // namespace
 
-Real defaultExtremumTarget(int i, int s) { return (i - s) % 2 != 0 ? -1 : 1; }
-
 OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance) {
     if (!parametersValid(n, m)) {
-        symshared::writeRefusal("Parâmetros inválidos");
+        shell::writeRefusal("Parâmetros inválidos");
         return {};
     }
-    const int k = symshared::chebyshevOrder(n, m);
+    const int k = approx::chebyshevOrder(n, m);
     highlightOut.lineFeed();
     highlightOut << "Aproximaçäo inicial: Q(w)=[w^" << (n - k) << ".C" << k << "(w)]";
     highlightOut.endLine();
-    symshared::initialApproximation(n, m);
+    approx::initialApproximation(n, m);
 
     ExtremumArray targets{};
-    askExtremumTargets(symshared::extremumCount(n, m), targets);
+    askExtremumTargets(approx::extremumCount(n, m), targets);
     return iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, [] { return keyPressed(); });
 }
 
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop) {
     OptimizationResult result;
-    const int s = symshared::extremumCount(n, m);
+    const int s = approx::extremumCount(n, m);
     result.extremumCount = s;
     result.extremumValue = targets;
     ExtremumArray& freq = result.extremumFreq;
@@ -190,17 +171,21 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
     while (!converged) {
         const Polynomial savedX = regX;
         ++result.iterations;
-        findExtremumRoots(m);
+        if (approx::findExtremumRoots(regX, regX, m) == RootFinding::givenUp) {
+            regX = savedX;
+            result.end = OptimizationEnd::rootsGivenUp;
+            break;
+        }
         if (stop()) {
             // The key stays waiting: the menu loop reads it as its next command.
-            symshared::writeLine("[*] Cálculo interrompido [*]");
+            writeLine("[*] Cálculo interrompido [*]");
             regX = savedX;
             result.end = OptimizationEnd::interrupted;
             break;
         }
         if (!readExtremumFrequencies(s, freq)) {
             if (c.alphaC * c.stepFactor > alphaCeiling) {
-                symshared::writeLine("[*] Divergência: α ilimitado [*]");
+                writeLine("[*] Divergência: α ilimitado [*]");
                 regX = savedX;
                 result.end = OptimizationEnd::alphaUnbounded;
                 break;
@@ -215,13 +200,12 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
         }
 
         buildExtremumSystem(system, m, s, c.alphaC, freq, targets);
-        solveLinearSystem(system, s);
-        if (abortFlag) {
+        if (!solveLinearSystem(system, s)) {
             regX = savedX;
             result.end = OptimizationEnd::unsolvable;
             break;
         }
-        symshared::loadSolvedCoefficients(system, n, m, s);
+        approx::loadSolvedCoefficients(system, n, m, s);
 
         if (converged && c.raised) {
             lowerAlpha(c, alpha0, optimizationTolerance);

@@ -4,6 +4,7 @@
 // the value α at w = 1, by a fixed-point iteration on the extremum frequencies
 // with a continuation in α when the extrema stop being real.
 
+#include "common/approx/approximation_order.h"
 #include "common/console/real.h"
 
 #include <array>
@@ -11,12 +12,12 @@
 
 namespace sym {
 
-/// Extremum targets or frequencies, [1..20] (index 0 unused).
-using ExtremumArray = std::array<Real, 21>;
+using approx::ExtremumArray;
 
 /// How the iteration ended; alphaUnbounded: the continuation would have raised α
-/// beyond alphaCeiling (the iteration cannot recover, and α would overflow).
-enum class OptimizationEnd { invalidParameters, converged, interrupted, unsolvable, alphaUnbounded };
+/// beyond alphaCeiling (the iteration cannot recover, and α would overflow);
+/// rootsGivenUp: the root finder's failure reaction gave up.
+enum class OptimizationEnd { invalidParameters, converged, interrupted, unsolvable, alphaUnbounded, rootsGivenUp };
 
 /// The largest α the continuation raises to: far below the 80-bit limit (about
 /// 1.19E+4932), so that α and its products with the system's powers of W < 1 stay finite.
@@ -30,9 +31,6 @@ struct OptimizationResult {
     int iterations = 0;
     int alphaRaises = 0;
 };
-
-/// The default target of extremum i of s − 1: −1 next to w = 1, alternating downwards.
-Real defaultExtremumTarget(int i, int s);
 
 /// The whole optimization of the O command: checks, initial approximation, the
 /// target prompts, the iteration (stopped by a waiting key) and the final step.

@@ -1,9 +1,10 @@
 #include "sym/optimize_symmetric.h"
 
+#include "common/approx/initial_approximation.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
-#include "common/poly/toolbox_test_support.h"
-#include "sym/shared/initial_approximation.h"
+#include "sym/profile.h"
+#include "testing/toolbox.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,23 +26,15 @@ Real ratioAt(Real w) { return evaluate(regX, w) / evaluate(regY, w); }
 class OptimizeSymmetric : public ::testing::Test {
 protected:
     void SetUp() override { resetToolbox(); }
-    ProgramScope program{ProgramKind::sym};
+    ProgramScope program{sym::toolboxProfile()};
 };
 
 sym::OptimizationResult optimizeWithDefaults(int n, int m, Real alpha0) {
-    symshared::initialApproximation(n, m);
+    approx::initialApproximation(n, m);
     const int s = (n - m) / 2 + 1;
     ExtremumArray targets{};
-    for (int i = 1; i <= s - 1; ++i) targets[i] = sym::defaultExtremumTarget(i, s);
+    for (int i = 1; i <= s - 1; ++i) targets[i] = approx::defaultExtremumTarget(i, s);
     return sym::iterateSymmetric(n, m, alpha0, 1e-12L, targets, [] { return false; });
-}
-
-TEST(DefaultTargets, AlternateDownFromMinusOneNextToTheBandEdge) {
-    EXPECT_EQ(sym::defaultExtremumTarget(1, 2), -1);
-    EXPECT_EQ(sym::defaultExtremumTarget(1, 3), 1);  // n = 4, m = 0: the extremum at w = 0
-    EXPECT_EQ(sym::defaultExtremumTarget(2, 3), -1);
-    EXPECT_EQ(sym::defaultExtremumTarget(3, 5), 1);
-    EXPECT_EQ(sym::defaultExtremumTarget(4, 5), -1);
 }
 
 struct ConvergingCase {
@@ -107,7 +100,7 @@ TEST_F(OptimizeSymmetric, StopsRaisingAlphaAtTheCeiling) {
 // An interruption keeps the iterate from the start of that iteration (here the
 // initial approximation) and still finishes: X.cte = α₀, Y = Qr.
 TEST_F(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
-    symshared::initialApproximation(5, 1);
+    approx::initialApproximation(5, 1);
     const Polynomial initial = regX;
     ExtremumArray targets{};
     targets[1] = 1;

@@ -1,14 +1,14 @@
 #include "sym/parameters_command.h"
 
-#include "sym/shared/program_shell.h"
+#include "common/shell/tolerance_dialog.h"
 
 namespace sym {
 
 void parametersCommand(SymState& state) {
-    symshared::promptTolerances(state.optimizationTolerance);
-    symshared::promptPlotLimit("Limite inicial x no gráfico", state.plotLimitX);
-    symshared::promptPlotLimit("Limite inicial y no gráfico", state.plotLimitY);
-    symshared::promptRealFormat();
+    shell::promptTolerances(state.optimizationTolerance);
+    shell::promptPlotLimit("Limite inicial x no gráfico", state.plotLimitX);
+    shell::promptPlotLimit("Limite inicial y no gráfico", state.plotLimitY);
+    shell::promptRealFormat();
 }
 
 }  // namespace sym

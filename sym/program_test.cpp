@@ -1,7 +1,7 @@
 // sym-approx driven end to end by piped keys, as a user drives it.
 
-#include "common/testing/run_program.h"
-#include "sym/test_support.h"
+#include "testing/polynomial_files.h"
+#include "testing/run_program.h"
 
 #include <cmath>
 #include <complex>

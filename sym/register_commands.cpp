@@ -1,17 +1,13 @@
 #include "sym/register_commands.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/plot/charplot.h"
-#include "common/poly/normalize.h"
 #include "common/poly/polyfile.h"
-#include "common/poly/polynomial.h"
-#include "sym/shared/program_shell.h"
-#include "sym/shared/root_listing.h"
+#include "common/poly/toolbox.h"
+#include "common/shell/register_commands.h"
 
 namespace sym {
-
-using symshared::writeLine;
-using symshared::writeRefusal;
 
 void readPolynomialCommand() {
     // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
@@ -31,25 +27,10 @@ void listNumeratorCommand() {
 }
 
 void listFunctionCommand() {
-    symshared::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
+    shell::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
 }
 
-void generateKsCommand(const SymState& state) {
-    if (!symshared::characteristicPolynomialsPossible(state.epsilon)) return;
-    regZ = regX;
-    regT = regY;
-    substituteS(regX);
-    substituteS(regY);
-    makeMonic(regX);
-    makeMonic(regY);
-    regY.cte = regY.cte / regX.cte / state.epsilon;
-    regX.cte = 1;
-    symshared::listCharacteristicPolynomials();
-    regX = regZ;
-    regY = regT;
-}
-
-void scaleFrequencyCommand() { normalizeFrequency(); }
+void generateKsCommand(const SymState& state) { shell::generateCharacteristicPolynomials(state.epsilon); }
 
 void plotCommand(SymState& state) {
     CharPlotInput input;
@@ -57,12 +38,12 @@ void plotCommand(SymState& state) {
     input.alpha = state.alpha;
     input.alphaUnmodified = state.alphaUnmodified;
     input.modifiedApproximation = &state.modifiedApproximation;
-    symshared::plotRegisters(input, state.plotLimitX, state.plotLimitY);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
 }
 
 void rootsCommand() {
     writeLine("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
-    symshared::findAndListRoots();
+    shell::findAndListRoots();
 }
 
 }  // namespace sym

@@ -10,7 +10,6 @@ void readPolynomialCommand();               ///< P: X from a file or the keyboar
 void listNumeratorCommand();                ///< Q: list/save X
 void listFunctionCommand();                 ///< L: list/save X and Y
 void generateKsCommand(const SymState& state);  ///< K: F(s) and P(s), X and Y kept
-void scaleFrequencyCommand();               ///< E: passband edge moved to 1 rad/s
 void plotCommand(SymState& state);          ///< G: the interactive plot of K(jw)/ε
 void rootsCommand();                        ///< R: roots of Q(w)
 

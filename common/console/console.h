@@ -12,20 +12,23 @@
 #include <string>
 #include <string_view>
 
-/// Which program is running: the kit's per-program variants are chosen by it.
-enum class ProgramKind { tabelor, multiband, asym, sym };
-
 // ---------------------------------------------------------------------------
 // Start-up and termination
 
+/// The termination texts that differ from one program to another.
+struct TerminationTexts {
+    /// The message of code 1 (no graphics driver); empty: "Erro no. 1", as for a file error.
+    std::string_view driverNotFound;
+};
+
 /// Once at start-up: terminal layer up, termination handler installed,
 /// floating-point traps on, highlightOut opened.
-void consoleInit(ProgramKind program);
-ProgramKind currentProgram();
+void consoleInit(const TerminationTexts& texts = {});
 
 /// Ends the program with a termination code (0: normal end, silent). A non-zero
-/// code leaves any picture (through textMode80), writes the Portuguese message of the code table
-/// and two line ends, restores the terminal and exits with the code as status.
+/// code leaves any picture (through textMode80), writes the Portuguese message
+/// of the code table and two line ends, restores the terminal and exits with
+/// the code as status.
 [[noreturn]] void terminateProgram(int code);
 
 /// A failed file creation, write or close: "Erro no. " and the system's error

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <cfenv>
 #include <cfloat>

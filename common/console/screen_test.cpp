@@ -1,6 +1,6 @@
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
-#include "common/testing/pty_harness.h"
+#include "testing/pty_harness.h"
 
 #include <gtest/gtest.h>
 

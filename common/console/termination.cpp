@@ -31,7 +31,7 @@ constexpr int codeInterrupted = 255;
 
 constexpr int trappedExceptions = FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO;
 
-ProgramKind runningProgram = ProgramKind::tabelor;
+std::string driverNotFoundMessage;
 termination::Hook hook = nullptr;
 bool terminating = false;
 
@@ -188,10 +188,10 @@ void installSignal(int signal, void (*handler)(int, siginfo_t*, void*)) {
 
 namespace termination {
 
-std::string messageFor(int code, ProgramKind program) {
+std::string messageFor(int code) {
     switch (code) {
     case codeDriverNotFound:
-        if (program == ProgramKind::tabelor) return "\"Driver\" gráfico näo encontrado";
+        if (!driverNotFoundMessage.empty()) return driverNotFoundMessage;
         break;
     case 106: return "Formato numérico impróprio";
     case codeDivisionByZero: return "Divisäo por zero";
@@ -205,6 +205,8 @@ std::string messageFor(int code, ProgramKind program) {
     return fileErrorMessage(code);
 }
 
+void setTexts(const TerminationTexts& texts) { driverNotFoundMessage = texts.driverNotFound; }
+
 Hook setHook(Hook replacement) {
     Hook previous = hook;
     hook = replacement;
@@ -213,8 +215,8 @@ Hook setHook(Hook replacement) {
 
 }  // namespace termination
 
-void consoleInit(ProgramKind program) {
-    runningProgram = program;
+void consoleInit(const TerminationTexts& texts) {
+    termination::setTexts(texts);
     terminal::enterRawMode();
     std::set_new_handler(onMemoryExhausted);
     installSignal(SIGFPE, onArithmeticFault);
@@ -227,13 +229,11 @@ void consoleInit(ProgramKind program) {
     feenableexcept(trappedExceptions);
 }
 
-ProgramKind currentProgram() { return runningProgram; }
-
-void terminateProgram(int code) { endProgram(code, termination::messageFor(code, runningProgram), ""); }
+void terminateProgram(int code) { endProgram(code, termination::messageFor(code), ""); }
 
 void terminateWithFileError(int errorNumber) { endProgram(errorNumber, fileErrorMessage(errorNumber), ""); }
 
 void internalError(std::string_view message) {
-    endProgram(codeInternalError, termination::messageFor(codeInternalError, runningProgram),
+    endProgram(codeInternalError, termination::messageFor(codeInternalError),
                "[*] Erro interno: " + std::string(message));
 }

@@ -7,8 +7,10 @@
 
 namespace termination {
 
-/// The message of a termination code in a program (code 1 is tabelor's own).
-std::string messageFor(int code, ProgramKind program);
+/// The message of a termination code with the texts given to consoleInit.
+std::string messageFor(int code);
+/// The per-program texts (consoleInit sets them; tests set their own).
+void setTexts(const TerminationTexts& texts);
 
 /// Called, once the message is written, instead of ending the process (tests
 /// throw from it). Returns the previous hook; nullptr ends the process as usual.

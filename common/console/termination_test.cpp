@@ -1,8 +1,8 @@
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
-#include "common/testing/pty_harness.h"
-#include "common/testing/run_program.h"
+#include "testing/pty_harness.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -139,11 +139,14 @@ TEST(TerminationOnPseudoTerminal, NormalEndRestoresWithoutMessage) {
     EXPECT_TRUE(run.modesRestored);
 }
 
-TEST(TerminationTable, EveryProgramButTabelorLacksCodeOne) {
-    for (ProgramKind program : {ProgramKind::multiband, ProgramKind::asym, ProgramKind::sym})
-        EXPECT_EQ(termination::messageFor(1, program), "Erro no. 1");
-    EXPECT_EQ(termination::messageFor(1, ProgramKind::tabelor), "\"Driver\" gráfico näo encontrado");
-    EXPECT_EQ(termination::messageFor(255, ProgramKind::sym), "Interrompido");
+TEST(TerminationTable, CodeOneHasAMessageOnlyWhereTheProgramGivesOne) {
+    termination::setTexts({});
+    EXPECT_EQ(termination::messageFor(1), "Erro no. 1");
+    EXPECT_EQ(termination::messageFor(255), "Interrompido");
+    termination::setTexts({"\"Driver\" gráfico näo encontrado"});
+    EXPECT_EQ(termination::messageFor(1), "\"Driver\" gráfico näo encontrado");
+    EXPECT_EQ(termination::messageFor(2), "Erro no. 2");
+    termination::setTexts({});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
 #include "common/console/textfile.h"
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
-#include "common/testing/pty_harness.h"
-#include "common/testing/run_program.h"
+#include "testing/pty_harness.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

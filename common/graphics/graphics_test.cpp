@@ -3,7 +3,7 @@
 #include "common/console/console.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/png_file.h"
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

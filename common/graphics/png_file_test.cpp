@@ -1,6 +1,6 @@
 #include "common/graphics/png_file.h"
 
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // alternate screen, leaving brings back a cleared text screen with the cursor,
 // and the keyboard still reads and echoes lines afterwards.
 
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/graphics.h"
 #include "common/graphics/text.h"
-#include "common/testing/run_program.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "common/poly/linsolve.h"
 
 #include "common/console/console.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>
@@ -11,19 +12,9 @@ namespace {
 
 constexpr int maxEquations = 20;
 
-const char* singularSystemMessage() {
-    switch (currentProgram()) {
-        case ProgramKind::tabelor: return "[*] Sistema de equaçöes singular";
-        case ProgramKind::multiband:
-        case ProgramKind::asym: return "[*] Sistema de equaçöes singular [*]";
-        case ProgramKind::sym: break;
-    }
-    return "[*] Sistema insolúvel [*]";
-}
-
 }  // namespace
 
-void solveLinearSystem(LinearSystem& system, int k) {
+bool solveLinearSystem(LinearSystem& system, int k) {
     if (k > maxEquations) {
         internalError("solveLinearSystem: " + std::to_string(k) + " equaçöes, no máximo " +
                       std::to_string(maxEquations));
@@ -44,10 +35,10 @@ void solveLinearSystem(LinearSystem& system, int k) {
             for (int j = 1; j <= k + 1; ++j) std::swap(m[c][j], m[r][j]);
         }
         if (std::fabs(p) < toolboxSettings.pivotTolerance) {
-            highlightOut << singularSystemMessage();
+            highlightOut << toolboxProfile().singularSystemMessage;
             highlightOut.endLine();
             abortFlag = true;
-            return;
+            return false;
         }
         // Right to left, so that column c keeps the multipliers of every row
         // until the last column of this step has used them.
@@ -59,4 +50,5 @@ void solveLinearSystem(LinearSystem& system, int k) {
             }
         }
     }
+    return true;
 }

@@ -9,5 +9,6 @@ struct LinearSystem {
 };
 
 /// Solves k equations: x_i ends in m[i][k+1]. Clears abortFlag first; on a pivot
-/// below pivotTolerance writes the program's message and sets abortFlag.
-void solveLinearSystem(LinearSystem& system, int k);
+/// below pivotTolerance writes the program's message (its profile's), sets
+/// abortFlag and returns false.
+[[nodiscard]] bool solveLinearSystem(LinearSystem& system, int k);

@@ -1,7 +1,8 @@
 #include "common/poly/linsolve.h"
 
 #include "common/console/scripted_console.h"
-#include "common/poly/toolbox_test_support.h"
+#include "common/poly/toolbox.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ LinearSystem systemOf(const std::vector<std::vector<Real>>& rows) {
 class LinearSolverTest : public ::testing::Test {
 protected:
     void SetUp() override { resetToolbox(); }
-    ProgramScope program{ProgramKind::tabelor};
+    ProgramScope program;
     ScriptedConsole console{""};
 };
 
@@ -45,7 +46,7 @@ TEST_F(LinearSolverTest, SolvesSmallSystems) {
         LinearSystem s = systemOf(c.rows);
         abortFlag = true;
         const int k = static_cast<int>(c.rows.size());
-        solveLinearSystem(s, k);
+        EXPECT_TRUE(solveLinearSystem(s, k)) << c.name;
         EXPECT_FALSE(abortFlag) << c.name << ": the flag is cleared first";
         for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], c.solution[i - 1], c.tolerance) << c.name << " x" << i;
         EXPECT_EQ(s.m[1][1], c.firstPivot) << c.name;
@@ -65,62 +66,52 @@ TEST_F(LinearSolverTest, TwentyEquationsOfAHilbertLikeSystem) {
         }
         s.m[i][k + 1] = rhs;
     }
-    solveLinearSystem(s, k);
+    ASSERT_TRUE(solveLinearSystem(s, k));
     ASSERT_FALSE(abortFlag);
     for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], i, 1e-16L) << "x" << i;
 }
 
 TEST_F(LinearSolverTest, SingularSystemsSetTheFlag) {
     LinearSystem proportional = systemOf({{1, 2, 3}, {2, 4, 6}});
-    solveLinearSystem(proportional, 2);
+    EXPECT_FALSE(solveLinearSystem(proportional, 2));
     EXPECT_TRUE(abortFlag) << "second pivot below 1E-10";
 
     LinearSystem zeroColumn = systemOf({{0, 1, 1}, {0, 2, 1}});
-    solveLinearSystem(zeroColumn, 2);
+    EXPECT_FALSE(solveLinearSystem(zeroColumn, 2));
     EXPECT_TRUE(abortFlag);
 
     // The pivot threshold is not strict: a pivot equal to it is accepted.
     toolboxSettings.pivotTolerance = 0.5L;
     LinearSystem atThreshold = systemOf({{0.5L, 1}});
-    solveLinearSystem(atThreshold, 1);
+    EXPECT_TRUE(solveLinearSystem(atThreshold, 1));
     EXPECT_FALSE(abortFlag);
     EXPECT_EQ(atThreshold.m[1][2], 2);
     LinearSystem belowThreshold = systemOf({{-0.25L, 1}});
-    solveLinearSystem(belowThreshold, 1);
+    EXPECT_FALSE(solveLinearSystem(belowThreshold, 1));
     EXPECT_TRUE(abortFlag);
 
     abortFlag = true;
     LinearSystem empty;
-    solveLinearSystem(empty, 0);
+    EXPECT_TRUE(solveLinearSystem(empty, 0));
     EXPECT_FALSE(abortFlag) << "k = 0 only clears the flag";
 }
 
-TEST(LinearSolverMessageTest, EachProgramReportsASingularSystemInItsOwnWords) {
-    const struct {
-        ProgramKind program;
-        const char* message;
-    } cases[] = {
-        {ProgramKind::tabelor, "[*] Sistema de equaçöes singular"},
-        {ProgramKind::multiband, "[*] Sistema de equaçöes singular [*]"},
-        {ProgramKind::asym, "[*] Sistema de equaçöes singular [*]"},
-        {ProgramKind::sym, "[*] Sistema insolúvel [*]"},
-    };
-    for (const auto& c : cases) {
-        resetToolbox();
-        ProgramScope program(c.program);
-        ScriptedConsole console("");
-        LinearSystem s = systemOf({{1, 2, 3}, {2, 4, 6}});
-        solveLinearSystem(s, 2);
-        EXPECT_TRUE(abortFlag);
-        EXPECT_EQ(console.output(), shownText(c.message) + "\n") << static_cast<int>(c.program);
-    }
+TEST(LinearSolverMessageTest, ASingularSystemIsReportedInTheProgramsWords) {
+    resetToolbox();
+    ToolboxProfile profile;
+    profile.singularSystemMessage = "[*] Sistema insolúvel [*]";
+    ProgramScope program(profile);
+    ScriptedConsole console("");
+    LinearSystem s = systemOf({{1, 2, 3}, {2, 4, 6}});
+    EXPECT_FALSE(solveLinearSystem(s, 2));
+    EXPECT_EQ(console.output(), shownText(profile.singularSystemMessage) + "\n");
 }
 
 TEST(LinearSolverBoundsTest, MoreThanTwentyEquationsIsAFatalInternalError) {
     ScriptedConsole console("");
     LinearSystem s;
     try {
-        solveLinearSystem(s, 21);
+        [[maybe_unused]] const bool solved = solveLinearSystem(s, 21);
         ADD_FAILURE() << "21 equations accepted";
     } catch (const ConsoleTerminated& end) {
         EXPECT_EQ(end.code, 201);

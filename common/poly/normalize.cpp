@@ -1,18 +1,19 @@
 #include "common/poly/normalize.h"
 
 #include "common/console/console.h"
-#include "common/poly/polynomial.h"
+#include "common/poly/program_profile.h"
+#include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>
 
 namespace {
 
-bool tabelorTexts() { return currentProgram() == ProgramKind::tabelor; }
+const NormalizationTexts& texts() { return toolboxProfile().normalization; }
 
 void reportFailure(const char* reason) {
     highlightOut.lineFeed();
-    highlightOut << "[*] Normalizaçäo interrompida: " << reason << (tabelorTexts() ? "" : " [*]");
+    highlightOut << "[*] Normalizaçäo interrompida: " << reason << texts().failureSuffix;
     highlightOut.endLine();
 }
 
@@ -35,7 +36,7 @@ bool passbandEdge(const Polynomial& difference, Real& wp) {
         }
         step = p / d;
         w = w - step;
-        plainOut << (tabelorTexts() ? "  wp:" : "wp=");
+        plainOut << texts().progressLabel;
         plainOut.writeReal(w, toolboxSettings.realWidth, toolboxSettings.realDecimals);
         plainOut << "\r";
         if (!(w > 0) || !std::isfinite(w)) {
@@ -83,7 +84,7 @@ bool normalizeFrequency() {
     regY.cte = regY.cte / power(wp, regX.degree - regY.degree);
 
     highlightOut.lineFeed();
-    highlightOut << (tabelorTexts() ? "[-] K(jw)/ε normalizado" : "[*] K(jw)/ε escalado [*]");
+    highlightOut << texts().doneLine;
     highlightOut.endLine();
     return true;
 }

@@ -4,4 +4,4 @@
 /// regX = N, regY = D on entry and on return (scaled). Returns false, with both
 /// registers as they were and a "[*] " line, when the arithmetic cannot go on
 /// (a zero derivative or an iterate at or below zero).
-bool normalizeFrequency();
+[[nodiscard]] bool normalizeFrequency();

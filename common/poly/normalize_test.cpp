@@ -1,7 +1,8 @@
 #include "common/poly/normalize.h"
 
 #include "common/console/scripted_console.h"
-#include "common/poly/toolbox_test_support.h"
+#include "common/poly/toolbox.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,17 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 Real ratio(const Polynomial& n, const Polynomial& d, Real w) { return evaluate(n, w) / evaluate(d, w); }
 
+/// The default profile words the normalization as tabelor does; this one as the approximation programs do.
+ToolboxProfile approximationWording() {
+    ToolboxProfile profile;
+    profile.normalization = {"wp=", " [*]", "[*] K(jw)/ε escalado [*]"};
+    return profile;
+}
+
 class NormalizeTest : public ::testing::Test {
 protected:
     void SetUp() override { resetToolbox(); }
-    ProgramScope program{ProgramKind::tabelor};
+    ProgramScope program;
 };
 
 TEST_F(NormalizeTest, WorkedExampleTwoWSquaredOverOne) {
@@ -78,19 +86,19 @@ TEST_F(NormalizeTest, AFunctionAlreadyNormalizedIsUnchanged) {
 TEST_F(NormalizeTest, FailuresEndWithAMessageAndLeaveTheRegisters) {
     const struct {
         const char* name;
-        ProgramKind program;
+        ToolboxProfile profile;
         Polynomial n, d;
         const char* message;
     } cases[] = {
-        {"X = Y = 1: the difference is zero", ProgramKind::sym, poly({1}), poly({1}),
+        {"X = Y = 1: the difference is zero", approximationWording(), poly({1}), poly({1}),
          "[*] Normalizaçäo interrompida: derivada nula [*]"},
-        {"w + 1.5 over 1: the first step leaves the positive axis", ProgramKind::tabelor, poly({1.5L, 1}), poly({1}),
+        {"w + 1.5 over 1: the first step leaves the positive axis", ToolboxProfile{}, poly({1.5L, 1}), poly({1}),
          "[*] Normalizaçäo interrompida: wp ≤ 0"},
-        {"w³ − 3w over 1: the derivative vanishes at the start", ProgramKind::asym, poly({0, -3, 0, 1}), poly({1}),
+        {"w³ − 3w over 1: the derivative vanishes at the start", approximationWording(), poly({0, -3, 0, 1}), poly({1}),
          "[*] Normalizaçäo interrompida: derivada nula [*]"},
     };
     for (const auto& c : cases) {
-        ProgramScope program(c.program);
+        ProgramScope program(c.profile);
         regX = c.n;
         regY = c.d;
         regZ = poly({7});
@@ -106,8 +114,8 @@ TEST_F(NormalizeTest, FailuresEndWithAMessageAndLeaveTheRegisters) {
     }
 }
 
-TEST_F(NormalizeTest, ApproximationProgramsWriteTheirOwnTexts) {
-    ProgramScope program(ProgramKind::sym);
+TEST_F(NormalizeTest, TheProgramsTextsAreItsProfiles) {
+    ProgramScope program(approximationWording());
     regX = poly({0, 0, 2});
     regY = poly({1});
     ScriptedConsole console("");

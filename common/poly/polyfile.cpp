@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
-#include "common/poly/roots.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 
 #include <cctype>
@@ -94,7 +94,7 @@ void coefficientPrompt(int i) {
     highlightOut << "]): ";
 }
 
-void constantPrompt(int) { plainOut << (currentProgram() == ProgramKind::sym ? "Cte (α): " : "Cte: "); }
+void constantPrompt(int) { plainOut << toolboxProfile().constantPrompt; }
 
 Polynomial typedPolynomial() {
     Polynomial p;
@@ -155,7 +155,7 @@ void listPolynomial(const Polynomial& p) {
         highlightOut.writeReal(p.a[i], width(), decimals());
         highlightOut.endLine();
     }
-    highlightOut << (currentProgram() == ProgramKind::sym ? "[-] Cte: " : "[-] Cte:   ");
+    highlightOut << toolboxProfile().constantLabel;
     highlightOut.writeReal(p.cte, width(), decimals());
     highlightOut.endLine();
     if (const auto name = offerSave()) writePolynomialFile(*name, p);
@@ -216,7 +216,7 @@ void listRootList() {
         return;
     }
     checkDegree(regX.degree, "listRootList");
-    const char* label = currentProgram() == ProgramKind::sym ? "[-] x([" : "[-] w([";
+    const char* label = toolboxProfile().rootLabel;
     for (int i = 1; i <= regX.degree; ++i) {
         highlightOut << label;
         highlightOut.writeInt(i, 2);

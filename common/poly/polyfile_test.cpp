@@ -2,8 +2,9 @@
 
 #include "common/console/scripted_console.h"
 #include "common/poly/roots.h"
-#include "common/poly/toolbox_test_support.h"
-#include "common/testing/run_program.h"
+#include "common/poly/toolbox.h"
+#include "testing/run_program.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,15 @@
 #include <string>
 
 namespace {
+
+/// The default profile words the listings as tabelor and asym-approx do; this one as sym-approx does.
+ToolboxProfile symWording() {
+    ToolboxProfile profile;
+    profile.constantLabel = "[-] Cte: ";
+    profile.constantPrompt = "Cte (α): ";
+    profile.rootLabel = "[-] x([";
+    return profile;
+}
 
 using testing_support::readFile;
 using testing_support::ScratchDir;
@@ -25,7 +35,7 @@ protected:
         resetToolbox();
         rootList = RootList{};
     }
-    ProgramScope program{ProgramKind::tabelor};
+    ProgramScope program;
     ScratchDir dir;
 };
 
@@ -50,18 +60,16 @@ TEST_F(PolyFileTest, ListingAndFileOfXSquaredMinusOne) {
               "      1.000000000000000000\n");
 }
 
-TEST_F(PolyFileTest, EachProgramLabelsTheConstantItsOwnWay) {
+TEST_F(PolyFileTest, TheConstantIsLabelledAsTheProfileSays) {
     const struct {
-        ProgramKind program;
+        ToolboxProfile profile;
         const char* constantLine;
     } cases[] = {
-        {ProgramKind::tabelor, "- Cte:         2.500000000000000000\n"},
-        {ProgramKind::multiband, "- Cte:         2.500000000000000000\n"},
-        {ProgramKind::asym, "- Cte:         2.500000000000000000\n"},
-        {ProgramKind::sym, "- Cte:       2.500000000000000000\n"},
+        {ToolboxProfile{}, "- Cte:         2.500000000000000000\n"},
+        {symWording(), "- Cte:       2.500000000000000000\n"},
     };
     for (const auto& c : cases) {
-        ProgramScope program(c.program);
+        ProgramScope program(c.profile);
         ScriptedConsole console("\r");
         listPolynomial(poly({3}, 2.5L));
         EXPECT_TRUE(contains(console.output(), c.constantLine)) << console.output();
@@ -103,7 +111,7 @@ TEST_F(PolyFileTest, RootListingShowsFrequencyAndQOfUpperPolesOffTheAxes) {
 }
 
 TEST_F(PolyFileTest, RootListOfTheApproximationPrograms) {
-    ProgramScope program(ProgramKind::sym);
+    ProgramScope program(symWording());
     {
         ScriptedConsole console("");
         listRootList();
@@ -112,13 +120,13 @@ TEST_F(PolyFileTest, RootListOfTheApproximationPrograms) {
     regX = poly({2, -3, 1});
     {
         ScriptedConsole console("");
-        findRootsBairstow();
+        ASSERT_EQ(findRootsBairstow(), RootFinding::found);
         listRootList();
         EXPECT_EQ(console.output(),
                   "- x( 1)=      1.000000000000000000      0.000000000000000000j\n"
                   "- x( 2)=      2.000000000000000000      0.000000000000000000j\n");
     }
-    ProgramScope asym(ProgramKind::asym);
+    ProgramScope asym;
     ScriptedConsole console("");
     listRootList();
     EXPECT_TRUE(contains(console.output(), "- w( 1)=")) << console.output();
@@ -129,7 +137,7 @@ TEST_F(PolyFileTest, RootListOfTheApproximationPrograms) {
 
 class ReadPolynomialTest : public PolyFileTest {
 protected:
-    ProgramScope asym{ProgramKind::asym};
+    ProgramScope asym;
 };
 
 TEST_F(ReadPolynomialTest, AWrittenFileReadsBackToThePrintedPrecision) {
@@ -218,7 +226,7 @@ TEST_F(ReadPolynomialTest, TypedEntryAsksAgainAfterATypingError) {
 }
 
 TEST_F(ReadPolynomialTest, SymAsksForTheConstantAsAlpha) {
-    ProgramScope sym(ProgramKind::sym);
+    ProgramScope sym(symWording());
     ScriptedConsole console("\r0\r5\r2\r");
     readPolynomial();
     EXPECT_TRUE(contains(console.output(), "Cte (α): 2\n")) << console.output();

@@ -1,5 +1,5 @@
 #pragma once
-// The Polynomial record and the four-register stack (X on top).
+// The Polynomial record and its operations.
 
 #include "common/console/real.h"
 
@@ -22,21 +22,10 @@ void checkDegree(int degree, const char* operation);
 Real power(Real a, Real b);  ///< exp(b·ln a), a > 0
 
 Real evaluate(const Polynomial& p, Real x);  ///< cte·Σ a[i]x^i by Horner's rule
+/// Σ a[i]x^i by Horner's rule, without cte: the value the coefficient systems use.
+Real evaluateCoefficients(const Polynomial& p, Real x);
 
 void trimPolynomial(Polynomial& p);
 void makeMonic(Polynomial& p);
 void reversePolynomial(Polynomial& p);
 void substituteS(Polynomial& p);
-
-extern Polynomial regX, regY, regZ, regT;
-
-void pushRegisters();
-void dropRegisters();
-void addRegisters();
-void negateX();
-void subtractRegisters();
-void multiplyRegisters();
-void multiplyXByVariable();
-void scaleX(Real r);
-void differentiateX();
-void chebyshevX(int n);

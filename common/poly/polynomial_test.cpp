@@ -1,7 +1,8 @@
 #include "common/poly/polynomial.h"
 
 #include "common/console/scripted_console.h"
-#include "common/poly/toolbox_test_support.h"
+#include "common/poly/registers.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ std::vector<Real> coefficientsOf(const Polynomial& p) {
 class PolynomialTest : public ::testing::Test {
 protected:
     void SetUp() override { resetToolbox(); }
-    ProgramScope program{ProgramKind::tabelor};
+    ProgramScope program;
 };
 
 // ---------------------------------------------------------------------------

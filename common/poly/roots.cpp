@@ -1,14 +1,11 @@
 #include "common/poly/roots.h"
 
 #include "common/console/console.h"
-#include "common/poly/polynomial.h"
-#include "common/poly/pseudorandom.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <utility>
-
-RootList rootList;
 
 namespace {
 
@@ -44,16 +41,20 @@ void solveQuadraticFactor(BairstowWork& w) {
     w.n -= 2;
 }
 
-// Divides a by x² + u·x + v twice: b holds quotient and remainder (b[0], b[1]),
-// c[1..3] the partial derivatives of the remainder with respect to u and v.
+// Divides a by x² + u·x + v twice in one pass: b holds quotient and remainder
+// (b[0], b[1]), c[1..3] the partial derivatives of the remainder with respect
+// to u and v. Each c[i] needs only b[i] and the c's above it.
 void divideTwice(BairstowWork& w) {
     const int n = w.n;
     w.b[n] = w.a[n];
-    w.b[n - 1] = w.a[n - 1] - w.u * w.b[n];
-    for (int i = n - 2; i >= 0; --i) w.b[i] = w.a[i] - w.u * w.b[i + 1] - w.v * w.b[i + 2];
     w.c[n] = w.b[n];
+    w.b[n - 1] = w.a[n - 1] - w.u * w.b[n];
     w.c[n - 1] = w.b[n - 1] - w.u * w.c[n];
-    for (int i = n - 2; i >= 1; --i) w.c[i] = w.b[i] - w.u * w.c[i + 1] - w.v * w.c[i + 2];
+    for (int i = n - 2; i >= 1; --i) {
+        w.b[i] = w.a[i] - w.u * w.b[i + 1] - w.v * w.b[i + 2];
+        w.c[i] = w.b[i] - w.u * w.c[i + 1] - w.v * w.c[i + 2];
+    }
+    w.b[0] = w.a[0] - w.u * w.b[1] - w.v * w.b[2];
 }
 
 // The Newton corrections of u and v. The scaled form keeps the quotients in
@@ -70,77 +71,26 @@ std::pair<Real, Real> corrections(const BairstowWork& w) {
     return {(b0 * c3 - b1 * c2) / det, (b1 * c1 - b0 * c2) / det};
 }
 
-// tabelor: the user may give up (abortFlag), or edit the working tolerance and u, v.
-bool tabelorBairstowReaction(BairstowWork& w, Real err) {
-    highlightOut << "[*] Problemas de convergência no cálculo das freqüências dos extremos";
-    highlightOut.endLine();
-    plainOut << "Desistir";
-    askYesNo(abortFlag);
-    if (abortFlag) return false;
-    plainOut << "  Erro atual: ";
-    plainOut.writeScientific(err);
-    plainOut.endLine();
-    plainOut << "  Tolerância p/raízes";
-    readReal(workingRootTolerance);
-    plainOut << "  Nova aproximaçäo para u";
-    readReal(w.u);
-    plainOut << "  Nova aproximaçäo para v";
-    readReal(w.v);
-    return true;
-}
-
-// multiband-approx: no question; a coarser tolerance and a random new factor.
-void multibandBairstowReaction(BairstowWork& w, Real& tolerance) {
-    plainOut << "Problemas de convergência.";
-    plainOut.endLine();
-    tolerance = tolerance * 10;
-    w.u = uniformRandom();
-    w.v = uniformRandom();
-    plainOut << "Tolerancia reduzida para ";
-    plainOut.writeScientific(tolerance);
-    plainOut.endLine();
-}
-
-// asym-approx and sym-approx: a new tolerance (offered as the current error,
-// kept 1 % above what is typed so that the error just reached passes) and u, v.
-void approxBairstowReaction(BairstowWork& w, Real err) {
-    plainOut << "Problemas de convergência.";
-    plainOut.endLine();
-    plainOut << "Nova tolerância";
-    Real entered = err;
-    readReal(entered);
-    toolboxSettings.rootTolerance = 1.01L * entered;
-    plainOut << "Nova aprox. para u";
-    readReal(w.u);
-    plainOut << "Nova aprox. para v";
-    readReal(w.v);
-}
-
-/// The tolerance the running program's Bairstow iteration compares against.
-Real& bairstowTolerance(Real& multibandWorkingTolerance) {
-    switch (currentProgram()) {
-        case ProgramKind::tabelor: return workingRootTolerance;
-        case ProgramKind::multiband: return multibandWorkingTolerance;
-        case ProgramKind::asym:
-        case ProgramKind::sym: break;
+/// The tolerance the iteration compares against, by the program's profile.
+Real& bairstowTolerance(Real& callCopy) {
+    switch (toolboxProfile().bairstowTolerance) {
+        case BairstowToleranceSource::workingTolerance: return workingRootTolerance;
+        case BairstowToleranceSource::callCopy: return callCopy;
+        case BairstowToleranceSource::rootTolerance: break;
     }
     return toolboxSettings.rootTolerance;
 }
 
-/// Iterates u, v until the step is below the tolerance; false when the user gave up.
+/// Iterates u, v until the step is below the tolerance; false when the
+/// program's reaction gave up.
 bool convergeFactor(BairstowWork& w, Real& tolerance) {
     int k = 0;
     Real err = 0;
     do {
         if (k == bairstowIterationLimit) {
-            switch (currentProgram()) {
-                case ProgramKind::tabelor:
-                    if (!tabelorBairstowReaction(w, err)) return false;
-                    break;
-                case ProgramKind::multiband: multibandBairstowReaction(w, tolerance); break;
-                case ProgramKind::asym:
-                case ProgramKind::sym: approxBairstowReaction(w, err); break;
-            }
+            const BairstowReaction react = toolboxProfile().bairstowReaction;
+            BairstowStall stall{err, w.u, w.v, tolerance};
+            if (react == nullptr || react(stall) == StallAnswer::giveUp) return false;
             k = 0;
         }
         ++k;
@@ -155,13 +105,13 @@ bool convergeFactor(BairstowWork& w, Real& tolerance) {
 
 }  // namespace
 
-void findRootsBairstow() {
+RootFinding findRootsBairstow() {
     checkDegree(regX.degree, "findRootsBairstow");
     rootsFound = false;
-    if (regX.degree <= 0) return;
+    if (regX.degree <= 0) return RootFinding::nothingToFind;
 
-    Real multibandWorkingTolerance = toolboxSettings.rootTolerance;
-    Real& tolerance = bairstowTolerance(multibandWorkingTolerance);
+    Real callCopy = toolboxSettings.rootTolerance;
+    Real& tolerance = bairstowTolerance(callCopy);
 
     BairstowWork w;
     w.a = regX.a;
@@ -191,12 +141,13 @@ void findRootsBairstow() {
             solveQuadraticFactor(w);
             break;
         }
-        if (!convergeFactor(w, tolerance)) return;
+        if (!convergeFactor(w, tolerance)) return RootFinding::givenUp;
         solveQuadraticFactor(w);
         // Deflation: the quotient of the last division; u, v start the next factor.
         for (int i = 0; i <= w.n; ++i) w.a[i] = w.b[i + 2];
     }
     rootsFound = true;
+    return RootFinding::found;
 }
 
 void sortRoots(bool byRealPart) {

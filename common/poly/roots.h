@@ -1,24 +1,19 @@
 #pragma once
-// Root finders on register X; results in the global root list, from index n down.
+// Root finders on register X; results in the toolbox's root list, from index n down.
 
-#include "common/console/real.h"
+#include "common/poly/toolbox.h"
 
-#include <array>
-
-/// re[k], im[k] for k = 1..40 (index 0 unused).
-struct RootList {
-    std::array<Real, 41> re{};
-    std::array<Real, 41> im{};
+enum class RootFinding {
+    found,          ///< the list holds regX.degree roots
+    nothingToFind,  ///< X is a constant
+    givenUp,        ///< the program's failure reaction gave up (the list is incomplete)
 };
 
-extern RootList rootList;
-
-/// Bairstow's quadratic factors, real arithmetic; the failure reaction after 150
-/// iterations is the running program's (consoleInit's ProgramKind): tabelor asks
-/// (abortFlag set when the user gives up) and reads workingRootTolerance;
-/// multiband-approx retries from pseudo-random u, v on a tenfold working copy of
-/// rootTolerance; asym-approx and sym-approx ask and change rootTolerance itself.
-void findRootsBairstow();
+/// Bairstow's quadratic factors, real arithmetic. After 150 iterations on one
+/// factor the program's failure reaction runs (its profile's bairstowReaction),
+/// which may give a new start and tolerance or give up; the tolerance is the
+/// one the profile names.
+[[nodiscard]] RootFinding findRootsBairstow();
 /// tabelor: complex Newton with multiple-root detection and deflation.
 void findRootsNewton(bool useDerivativeTolerance);
 /// Orders rootList[1..regX.degree]: ascending real part, or descending imaginary part.

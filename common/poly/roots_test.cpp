@@ -3,7 +3,8 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/pseudorandom.h"
-#include "common/poly/toolbox_test_support.h"
+#include "common/poly/toolbox.h"
+#include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ protected:
         resetToolbox();
         rootList = RootList{};
     }
-    ProgramScope program{ProgramKind::tabelor};
+    ProgramScope program;
 };
 
 // ---------------------------------------------------------------------------
@@ -80,7 +81,7 @@ protected:
 TEST_F(RootsTest, BairstowOnSmallCasesFillsTheListFromTheTop) {
     ScriptedConsole console("");
     setXFromRoots({2, 1});  // x² − 3x + 2
-    findRootsBairstow();
+    EXPECT_EQ(findRootsBairstow(), RootFinding::found);
     EXPECT_TRUE(rootsFound);
     EXPECT_EQ(rootList.re[2], 2);
     EXPECT_EQ(rootList.re[1], 1);
@@ -92,7 +93,7 @@ TEST_F(RootsTest, BairstowOnSmallCasesFillsTheListFromTheTop) {
     regX.cte = 1;
     regX.a[1] = 1;
     regX.a[3] = 1;
-    findRootsBairstow();
+    EXPECT_EQ(findRootsBairstow(), RootFinding::found);
     EXPECT_EQ(rootList.re[3], 0);
     EXPECT_EQ(rootList.im[3], 0);
     EXPECT_EQ(rootList.re[2], 0);
@@ -104,13 +105,13 @@ TEST_F(RootsTest, BairstowOnSmallCasesFillsTheListFromTheTop) {
     regX.cte = 100;
     regX.a[0] = -2;
     regX.a[1] = 4;
-    findRootsBairstow();
+    EXPECT_EQ(findRootsBairstow(), RootFinding::found);
     EXPECT_EQ(rootList.re[1], 0.5L);
 
     regX = Polynomial{};
     regX.a[0] = 3;
     rootList.re[1] = 42;
-    findRootsBairstow();
+    EXPECT_EQ(findRootsBairstow(), RootFinding::nothingToFind);
     EXPECT_FALSE(rootsFound) << "a constant has no roots";
     EXPECT_EQ(rootList.re[1], 42) << "and the list is not touched";
 }
@@ -167,7 +168,7 @@ TEST_F(RootsTest, BairstowRecoversKnownRoots) {
     for (const auto& c : bairstowCases()) {
         setXFromRoots(c.roots);
         const Polynomial p = regX;
-        findRootsBairstow();
+        ASSERT_EQ(findRootsBairstow(), RootFinding::found) << c.name;
         ASSERT_TRUE(rootsFound) << c.name;
         const auto found = foundRoots(p.degree);
         const Real error = largestRootError(withConjugates(c.roots), found);

@@ -1,9 +1,14 @@
 #pragma once
-// The toolbox's per-program working storage and settings. Each program is its
-// own process, so one global set of these is exactly "one set per program".
+// The toolbox's working storage: the four polynomial registers, the root list,
+// the settings and the flags. Each program is its own process and owns exactly
+// one instance; a test starts afresh by assigning a new one
+// (toolbox = ToolboxState{}).
 
-#include "common/console/console.h"
 #include "common/console/real.h"
+#include "common/poly/polynomial.h"
+
+#include <array>
+#include <cstdint>
 
 /// Settings the toolbox reads; each program's parameters dialog edits them
 /// in place and sets its own defaults at start-up.
@@ -19,12 +24,37 @@ struct ToolboxSettings {
     std::int16_t realDecimals = 18;
 };
 
-extern ToolboxSettings toolboxSettings;
+/// Roots re[k], im[k] for k = 1..40 (index 0 unused), filled by the root finders from index n down.
+struct RootList {
+    std::array<Real, maxPolynomialDegree + 1> re{};
+    std::array<Real, maxPolynomialDegree + 1> im{};
+};
 
-/// The program's failure flag: cleared and set by the solver and the root
-/// finder's failure reaction; the caller tests it right after the call.
-extern bool abortFlag;
-/// Set false at the start of findRootsBairstow and true once it has filled the list.
-extern bool rootsFound;
-/// tabelor: the tolerance findRootsBairstow uses, set to rootTolerance per table item.
-extern Real workingRootTolerance;
+struct ToolboxState {
+    Polynomial regX, regY, regZ, regT;  ///< the register stack, X on top
+    RootList rootList;
+    ToolboxSettings settings;
+    /// The failure flag of the solvers and the root finders' reactions: set on a
+    /// failure, cleared where the caller's protocol says; the callers of the
+    /// numerical routines read the status those return, the dialogs the flag.
+    bool abortFlag = false;
+    /// Set false at the start of findRootsBairstow and true once it has filled the list.
+    bool rootsFound = false;
+    /// tabelor: the tolerance findRootsBairstow uses, set to rootTolerance per table item.
+    Real workingRootTolerance = ToolboxSettings{}.rootTolerance;
+    /// The state of the uniform pseudo-random generator (multiband-approx's root finder).
+    std::uint64_t randomState = 0;
+};
+
+extern ToolboxState toolbox;
+
+// The parts of the toolbox by the names its operations and the programs use.
+inline Polynomial& regX = toolbox.regX;
+inline Polynomial& regY = toolbox.regY;
+inline Polynomial& regZ = toolbox.regZ;
+inline Polynomial& regT = toolbox.regT;
+inline RootList& rootList = toolbox.rootList;
+inline ToolboxSettings& toolboxSettings = toolbox.settings;
+inline bool& abortFlag = toolbox.abortFlag;
+inline bool& rootsFound = toolbox.rootsFound;
+inline Real& workingRootTolerance = toolbox.workingRootTolerance;

@@ -1,57 +1,31 @@
 #include "tabelor/approx/compute_table.h"
 
+#include "common/approx/characteristic_polynomials.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/normalize.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/approx/optimize_characteristic.h"
+#include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/synthesis/ladder.h"
 #include "tabelor/synthesis/lattice.h"
 
 namespace tabelor {
 
-bool recalculating = false;
-
 namespace {
 
-void writeLine(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
-
-// Alternate X and Y steps until no extremum frequency moves or a key waits
-// (the key stays for the menu). Returns false when a step gave up.
-bool optimizeItem(TableItem& item) {
-    do {
-        converged = true;
-        optimizeCharacteristic(item.polyX, item.polyY, item.xExtremumValue, item.xExtremumFreq,
-                               item.order, item.originZeros, item.alpha);
-        if (abortFlag) return false;
-        optimizeCharacteristic(item.polyY, item.polyX, item.yExtremumValue, item.yExtremumFreq,
-                               item.order, item.infinityZeros, item.alpha);
-        if (abortFlag) return false;
-    } while (!converged && !keyPressed());
-    plainOut.endLine();
-    return true;
-}
-
 // K(s) = F(s)/P(s): F from α·X(w), P from Yr(w)/ε, both monic, the constant in P.
-// Returns false when the frequency normalization could not be done.
-bool formCharacteristicPolynomials(TableItem& item) {
+// normalizeCutoff moves the passband edge to w = 1. Returns false when that
+// frequency normalization could not be done.
+bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     regX = item.polyX;
     regY = item.polyY;
     regX.cte = regX.cte * item.alpha;
     reversePolynomial(regY);
     trimPolynomial(regY);
-    if (state.params.normalizeCutoff && !normalizeFrequency()) return false;
-    makeMonic(regX);
-    makeMonic(regY);
-    regY.cte = regY.cte / regX.cte / item.epsilon;
-    regX.cte = 1;
-    substituteS(regX);
-    substituteS(regY);
+    if (normalizeCutoff && !normalizeFrequency()) return false;
+    approx::characteristicPolynomials(item.epsilon);
     item.polyP = regY;
     item.polyF = regX;
     return true;
@@ -68,10 +42,9 @@ void computeZeros(TableItem& item) {
     writeLine("[-] Zeros calculados");
 }
 
-void realizeItem(TableItem& item) {
-    const Parameters& params = state.params;
+void realizeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
     if (params.realizeLadder) {
-        synthesizeLadder(item);
+        synthesizeLadder(item, LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder});
         if (abortFlag) {
             for (int s = 1; s <= item.order; ++s) {
                 item.ladderC[s] = 0;
@@ -81,7 +54,7 @@ void realizeItem(TableItem& item) {
     }
     abortFlag = false;
     if (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice) {
-        synthesizeLattice(item);
+        synthesizeLattice(item, latticeBasis(params.latticeByImpedance));
         if (abortFlag) {
             for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
         }
@@ -96,15 +69,15 @@ void restartItem(TableItem& item) {
 
 }  // namespace
 
-void computeItem(TableItem& item) {
+void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder) {
     abortFlag = false;
-    highlightOut << "[Filtro no. " << static_cast<int>(state.table.current) << "]";
+    highlightOut << "[Filtro no. " << number << "]";
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;
     writeLine("[-] Otimizando X(w) e Y(w)");
-    if (!optimizeItem(item)) return;
+    if (!optimizeItem(item, params.optimizationTolerance)) return;
     writeLine("[-] X(w) e Y(w) calculados");
-    if (!formCharacteristicPolynomials(item)) {
+    if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) {
         // The frequency scale is unknown: the item cannot be completed, like an
         // optimization that was given up.
         abortFlag = true;
@@ -117,12 +90,11 @@ void computeItem(TableItem& item) {
     item.poleRe = rootList.re;
     item.poleIm = rootList.im;
     computeZeros(item);
-    realizeItem(item);
+    realizeItem(item, params, zeroOrder);
 }
 
-void computeTable() {
-    FilterTable& table = state.table;
-    if (!state.tableComputed) {
+void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed) {
+    if (!tableComputed) {
         for (int i = 1; i <= table.count; ++i) {
             TableItem& item = table.item(i);
             resetExtremumFreqs(item.order, item.originZeros, item.xExtremumFreq);
@@ -136,14 +108,13 @@ void computeTable() {
         table.current = static_cast<std::int16_t>(i);
         if (abortFlag) continue;
         TableItem& item = table.item(i);
-        computeItem(item);
+        computeItem(item, i, params);
         if (abortFlag) restartItem(item);
     }
-    state.tableComputed = !abortFlag;
+    tableComputed = !abortFlag;
 }
 
-void recomputeItem() {
-    FilterTable& table = state.table;
+void recomputeItem(FilterTable& table, const Parameters& params) {
     // An empty table has no item to ask for (every answer would be refused).
     if (table.count < 1) return;
     do {
@@ -151,9 +122,7 @@ void recomputeItem() {
         readInt(table.current);
     } while (table.current > table.count || table.current < 1);
     abortFlag = false;
-    recalculating = true;
-    computeItem(table.item(table.current));
-    recalculating = false;
+    computeItem(table.item(table.current), table.current, params, ZeroOrder::asked);
 }
 
 }  // namespace tabelor

@@ -2,9 +2,9 @@
 
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/testing/item_checks.h"
-#include "tabelor/testing/quiet_computation.h"
+#include "tabelor/model/state.h"
+#include "testing/tabelor_computation.h"
+#include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 
@@ -23,23 +23,31 @@ using testing::specifiedItem;
 
 class ComputeTable : public testing::QuietComputation {
 protected:
+    TabelorState state;
+
     void SetUp() override {
         QuietComputation::SetUp();
         state.params.realizeLattice = true;
         state.tableComputed = false;
-        recalculating = false;
-        if (state.table.items.size() < 4) {
-            state.table.capacity = 3;
-            state.table.items.assign(4, TableItem{});
-        }
+        state.table.capacity = 3;
+        state.table.items.assign(4, TableItem{});
         state.table.count = 0;
         state.table.current = 1;
     }
 
-    static TableItem computed(TableItem item) {
-        computeItem(item);
+    TableItem computed(TableItem item) {
+        computeItem(item, state.table.current, state.params);
         EXPECT_FALSE(abortFlag);
         return item;
+    }
+
+    /// Once U is over, a computation takes the ladder's zeros in the fixed order
+    /// again: it asks for none (a question would end the test).
+    void expectZerosNoLongerAsked(TableItem item) {
+        setDefaultToolboxSettings();
+        console.clearOutput();
+        computeItem(item, state.table.current, state.params);
+        EXPECT_EQ(console.output().find("Próximo zero"), std::string::npos) << console.output();
     }
 };
 
@@ -219,7 +227,7 @@ TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
         state.table.count = 2;
         state.table.item(1) = specifiedItem(5, 1, 1, 1, 40);
         state.table.item(2) = specifiedItem(3, 1, 1, 1, 40);
-        computeTable();
+        computeTable(state.table, state.params, state.tableComputed);
         ASSERT_TRUE(state.tableComputed);
         ASSERT_NE(state.table.item(1).polyX.a[3], initialPolynomial(5, 1).a[3]);
 
@@ -228,7 +236,7 @@ TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
         toolboxSettings.pivotTolerance = c.pivotTolerance;
         console.clearOutput();
         console.addKeys(c.keys);
-        computeTable();
+        computeTable(state.table, state.params, state.tableComputed);
         const std::string output = console.output();
         EXPECT_EQ(console.keysLeft(), 0u);
         EXPECT_NE(output.find(c.message), std::string::npos) << output;
@@ -247,16 +255,16 @@ TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
 TEST_F(ComputeTable, GivenUpRecomputationKeepsTheItem) {
     state.table.count = 1;
     state.table.item(1) = specifiedItem(5, 1, 1, 1, 40);
-    computeTable();
+    computeTable(state.table, state.params, state.tableComputed);
     ASSERT_TRUE(state.tableComputed);
     const Polynomial before = state.table.item(1).polyX;
     toolboxSettings.rootTolerance = 0;
     console.addKeys("1\rS");
-    recomputeItem();
+    recomputeItem(state.table, state.params);
     EXPECT_EQ(console.keysLeft(), 0u);
     EXPECT_TRUE(state.tableComputed);
-    EXPECT_FALSE(recalculating);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(state.table.item(1).polyX.a[i], before.a[i]) << i;
+    expectZerosNoLongerAsked(state.table.item(1));
 }
 
 // E.degree = P.degree (no zero at infinity): both realizations are impossible and
@@ -270,7 +278,7 @@ TEST_F(ComputeTable, NoZeroAtInfinityEmptiesTheRealizations) {
     item.ladderL.fill(9);
     item.lattice[1].count = 5;
     console.clearOutput();
-    computeTable();
+    computeTable(state.table, state.params, state.tableComputed);
     const std::string output = console.output();
     EXPECT_TRUE(state.tableComputed);
     EXPECT_EQ(item.polyE.degree, 4);
@@ -290,7 +298,7 @@ TEST_F(ComputeTable, FailedLadderLeavesTheLattice) {
     toolboxSettings.magnitudeTolerance = 0;
     console.clearOutput();
     TableItem item = specifiedItem(5, 1, 1, 1, 40);
-    computeItem(item);
+    computeItem(item, state.table.current, state.params);
     const std::string output = console.output();
     EXPECT_FALSE(abortFlag);
     EXPECT_NE(output.find("Impossível criar o zero em"), std::string::npos) << output;
@@ -307,7 +315,7 @@ TEST_F(ComputeTable, LadderOffKeepsItsArraysAndEmptyTableBecomesComputed) {
     EXPECT_EQ(item.ladderC[2], 9);
 
     state.table.count = 0;
-    computeTable();
+    computeTable(state.table, state.params, state.tableComputed);
     EXPECT_TRUE(state.tableComputed);
 }
 
@@ -316,7 +324,7 @@ TEST_F(ComputeTable, ProgressLinesInOrder) {
     state.table.current = 3;
     console.clearOutput();
     TableItem item = specifiedItem(5, 1, 1, 1, 40);
-    computeItem(item);
+    computeItem(item, state.table.current, state.params);
     const std::string output = console.output();
     std::size_t at = 0;
     for (const char* line : {"Filtro no. 3", "[-] Otimizando X(w) e Y(w)", "[-] X(w) e Y(w) calculados",
@@ -340,7 +348,7 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
     state.table.count = 2;
     state.table.item(1) = specifiedItem(3, 1, 1, 1, 40);
     state.table.item(2) = specifiedItem(5, 1, 1, 1, 50);
-    computeTable();
+    computeTable(state.table, state.params, state.tableComputed);
     ASSERT_TRUE(state.tableComputed);
     const TableItem automatic = state.table.item(2);
     state.table.item(2).ladderC.fill(0);
@@ -350,13 +358,12 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
     console.addKeys("0\r3\r2\r");     // item 0 and 3 refused, item 2
     console.addKeys("3\r1\r\r0\r");  // zero 3 refused (and kept as the default), zero 1, zero 2 (the default), infinity
     try {
-        recomputeItem();
+        recomputeItem(state.table, state.params);
     } catch (const ConsoleTerminated&) {
         FAIL() << "more questions than answers:\n" << console.output();
     }
     const std::string output = console.output();
     EXPECT_EQ(console.keysLeft(), 0u);
-    EXPECT_FALSE(recalculating);
     EXPECT_TRUE(state.tableComputed);
     EXPECT_EQ(state.table.current, 2);
     auto occurrences = [&](const std::string& text) {
@@ -373,6 +380,7 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
         EXPECT_NEAR(static_cast<double>(item.ladderC[s]), static_cast<double>(automatic.ladderC[s]), 1e-10) << s;
         EXPECT_NEAR(static_cast<double>(item.ladderL[s]), static_cast<double>(automatic.ladderL[s]), 1e-10) << s;
     }
+    expectZerosNoLongerAsked(item);
 }
 
 }  // namespace

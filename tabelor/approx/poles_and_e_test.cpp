@@ -2,7 +2,7 @@
 
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/testing/item_checks.h"
+#include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 

@@ -4,7 +4,6 @@
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/shell/specfile.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file.h"
 
 #include <cerrno>
@@ -57,12 +56,13 @@ void flushFolder(const std::filesystem::path& target) {
 
 }  // namespace
 
-void replaceWithTableFile(const std::string& path) {
+void replaceWithTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
+                          bool tableComputed) {
     const std::filesystem::path target = replacedFile(path);
     const std::string temporary = createTemporaryBeside(target);
     {
         TextFileWriter file(temporary);
-        writeTableContents(file);
+        writeTableContents(file, table, params, tableComputed);
         file.flushToDisk();
         file.close();
     }
@@ -74,7 +74,7 @@ void replaceWithTableFile(const std::string& path) {
     flushFolder(target);
 }
 
-void runBatch(const std::vector<std::string>& files) {
+void runBatch(const std::vector<std::string>& files, TabelorState& state) {
     highlightOut.lineFeed();
     highlightOut << "[Modo \"batch\"]";
     highlightOut.lineFeed();
@@ -83,9 +83,9 @@ void runBatch(const std::vector<std::string>& files) {
         state.fileName = file;
         // A missing file, or one the reader refuses, is never overwritten: batch
         // mode ends there and the command loop takes over.
-        if (readSpecificationFile(file) != SpecReadResult::ok) return;
-        computeTable();
-        replaceWithTableFile(file);
+        if (readSpecificationFile(file, state.table, state.tableComputed) != SpecReadResult::ok) return;
+        computeTable(state.table, state.params, state.tableComputed);
+        replaceWithTableFile(file, state.table, state.params, state.tableComputed);
     }
     terminateProgram(0);
 }

@@ -1,8 +1,8 @@
 #include "tabelor/shell/batch.h"
 
-#include "common/testing/run_program.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "tabelor/model/state.h"
+#include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -182,11 +182,11 @@ TEST(BatchMode, AFailedReplacementReportsTheSystemErrorNumber) {
 }
 
 TEST(ReplaceWithTableFile, KeepsThePermissionsAndLeavesNoTemporary) {
-    testing::loadTwoFilterTable();
+    const TabelorState state = testing::twoFilterState();
     ScratchDir dir;
     writeFile(dir.file("spec.txt"), "old");
     ASSERT_EQ(chmod(dir.file("spec.txt").c_str(), 0640), 0);
-    replaceWithTableFile(dir.file("spec.txt"));
+    replaceWithTableFile(dir.file("spec.txt"), state.table, state.params, state.tableComputed);
     EXPECT_TRUE(startsWith(readFile(dir.file("spec.txt")), "2 filtros\n"));
     struct stat info {};
     ASSERT_EQ(stat(dir.file("spec.txt").c_str(), &info), 0);
@@ -195,11 +195,11 @@ TEST(ReplaceWithTableFile, KeepsThePermissionsAndLeavesNoTemporary) {
 }
 
 TEST(ReplaceWithTableFile, ReplacesTheTargetOfASymbolicLink) {
-    testing::loadTwoFilterTable();
+    const TabelorState state = testing::twoFilterState();
     ScratchDir dir;
     writeFile(dir.file("real.txt"), "old");
     std::filesystem::create_symlink("real.txt", dir.file("link.txt"));
-    replaceWithTableFile(dir.file("link.txt"));
+    replaceWithTableFile(dir.file("link.txt"), state.table, state.params, state.tableComputed);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
     EXPECT_TRUE(startsWith(readFile(dir.file("real.txt")), "2 filtros\n"));
 }

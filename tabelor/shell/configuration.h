@@ -2,6 +2,8 @@
 // The configuration file tabelor2.cfg: 22 of the 23 program parameters kept
 // between runs, in the current directory, lines ended by CR LF.
 
+#include "tabelor/model/state.h"
+
 #include <string_view>
 
 namespace tabelor {
@@ -11,9 +13,10 @@ inline constexpr const char* configurationFileName = "tabelor2.cfg";
 
 /// Missing file or another version's file: the parameters keep their values.
 /// A file that ends early sets the values it holds and keeps the rest.
-/// A malformed number ends the program with code 106.
-void loadConfiguration();
+/// A malformed number ends the program with code 106. The toolbox's own
+/// parameters are read into toolboxSettings.
+void loadConfiguration(Parameters& params);
 /// Writes the version line and parameters 1..22 (not saveConfigOnExit).
-void saveConfiguration();
+void saveConfiguration(const Parameters& params);
 
 }  // namespace tabelor

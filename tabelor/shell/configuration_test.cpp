@@ -2,7 +2,7 @@
 // end: tabelor is started on a prepared file, keeps every parameter (Enter
 // through the parameters menu, then S to save the configuration) and ends.
 
-#include "tabelor/shell/shell_test_support.h"
+#include "testing/tabelor_runs.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,14 @@
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/denormalize_netlist.h"
-#include "tabelor/shell/state.h"
 
 #include <algorithm>
 #include <cctype>
 #include <numbers>
 
 namespace tabelor {
-
-DenormalizationSettings denormalization;
 
 Real frequencyScale(const DenormalizationSettings& settings) {
     if (!settings.denormalize) return 1;
@@ -63,9 +61,8 @@ void askFactors(DenormalizationSettings& s) {
 
 }  // namespace
 
-void denormalizeLadder(const TableItem& item) {
-    if (!state.params.realizeLadder) return;
-    DenormalizationSettings& s = denormalization;
+void denormalizeLadder(const TableItem& item, const Parameters& params, DenormalizationSettings& s) {
+    if (!params.realizeLadder) return;
     askFactors(s);
     const Real scale = frequencyScale(s);
     const std::vector<LadderElement> ladder = scaledLadder(item, s.impedanceFactor, scale);

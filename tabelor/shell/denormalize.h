@@ -4,22 +4,13 @@
 // (a SPICE netlist when the name ends in .cir or .sp).
 
 #include "common/console/real.h"
-#include "tabelor/shell/table.h"
+#include "tabelor/model/state.h"
+#include "tabelor/model/table.h"
 
 #include <string>
 #include <vector>
 
 namespace tabelor {
-
-/// The dialog's answers; they keep their values for the whole run.
-struct DenormalizationSettings {
-    bool denormalize = false;
-    bool denormalizeInHertz = false;
-    Real impedanceFactor = 1;
-    Real frequencyFactor = 1;
-};
-
-extern DenormalizationSettings denormalization;
 
 /// frequencyFactor·2·π in Hz, frequencyFactor otherwise, 1 without denormalization.
 Real frequencyScale(const DenormalizationSettings& settings);
@@ -37,8 +28,8 @@ struct LadderElement {
 std::vector<LadderElement> scaledLadder(const TableItem& item, Real impedanceFactor, Real frequencyScale);
 
 /// The dialog, the listing and the save offer of one computed item (nothing
-/// when realizeLadder is off).
-void denormalizeLadder(const TableItem& item);
+/// when realizeLadder is off); the answers stay in settings for the next item.
+void denormalizeLadder(const TableItem& item, const Parameters& params, DenormalizationSettings& settings);
 
 /// The element file: "RG ", "RL ", then "C1 ", "L2 "... and the values.
 void writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder);

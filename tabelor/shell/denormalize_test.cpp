@@ -1,10 +1,9 @@
 #include "tabelor/shell/denormalize.h"
 
 #include "common/console/console.h"
-#include "common/testing/run_program.h"
 #include "tabelor/shell/denormalize_netlist.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,6 @@ TEST(Denormalization, FrequencyScaleIsOneWithoutDenormalizingAndRadiansWithoutHe
 }
 
 TEST(ElementFile, ListsTerminationsAndThePresentElementsOnly) {
-    state = TabelorState{};
     ScratchDir dir;
     writeElementFile(dir.file("ladder.txt"), scaledLadder(testing::butterworth3(), 1, 1));
     EXPECT_EQ(readFile(dir.file("ladder.txt")),

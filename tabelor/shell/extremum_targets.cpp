@@ -1,55 +1,24 @@
 #include "tabelor/shell/extremum_targets.h"
 
+#include "common/approx/extremum_attenuation.h"
 #include "common/console/console.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace tabelor {
 
-namespace {
-
-// Decades of |K|/ε above which 10·log10(1 + k²) is taken as 20·log10|k|: the
-// square of such a ratio (and, for a tiny Y target, the ratio itself) would
-// overflow the 80-bit real, and the 1 is thousands of decades below rounding.
-constexpr Real hugeRatioDecades = 2000;
-
-/// 10·log10(1 + (a·b)²), or with b inverted when invert is set, for a > 0.
-Real attenuationOfProduct(Real a, Real b, bool invert) {
-    const Real decades = invert ? std::log10(a) - std::log10(std::fabs(b))
-                                : std::log10(a) + std::log10(std::fabs(b));
-    if (decades > hugeRatioDecades) return 20 * decades;
-    const Real k = invert ? a / b : a * b;
-    return 10 * std::log10(1 + k * k);
-}
-
-}  // namespace
-
 Real targetAttenuation(Real t, Real epsilon, Real alpha, bool isX) {
-    if (isX) {
-        if (t == 0) return 0;
-        return attenuationOfProduct(epsilon, t, false);
-    }
-    if (t == 0) return infiniteAttenuation;
-    // At the mirrored stopband extremum |K| = ε·α²/|t|.
-    return attenuationOfProduct(alpha * alpha * epsilon, t, true);
+    return approx::extremumAttenuation(isX ? approx::Side::x : approx::Side::y, t, epsilon, alpha);
 }
 
 bool targetFromAttenuation(Real a, Real epsilon, Real alpha, bool isX, Real& t) {
+    const approx::Side side = isX ? approx::Side::x : approx::Side::y;
     a = std::fabs(a);
-    Real magnitude = 0;
-    if (a < infiniteAttenuation) {
-        const Real root = std::sqrt(power(10, 0.1L * a) - 1);
-        if (isX) {
-            magnitude = root / epsilon;
-        } else {
-            if (root == 0) return false;  // 0 dB would need an infinite target
-            magnitude = alpha * alpha * epsilon / root;
-        }
-    }
+    if (!approx::hasFiniteTarget(side, a)) return false;  // 0 dB would need an infinite Y target
+    const Real magnitude = approx::targetMagnitude(side, a, epsilon, alpha);
     // A zero target is written unsigned.
     if (magnitude == 0) t = 0;
     else t = (t > 0) ? magnitude : -magnitude;
@@ -109,16 +78,17 @@ void editAttenuation(Real& target, Real& attenuation, int index, Real epsilon, R
 
 }  // namespace
 
-void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
+bool editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
                          std::string_view title, bool isX) {
     const int extrema = (n - d) / 2;  // K − 1
-    if (extrema < 1) return;
+    if (extrema < 1) return false;
+    bool changed = false;
     std::array<Real, 21> attenuations{};
     std::int16_t index = 1;
     for (;;) {
         showTargets(targets, attenuations, extrema, epsilon, alpha, title, isX);
         const int key = readEditorChoice();
-        if (key == 13) return;
+        if (key == 13) return changed;
         readIndex(index, extrema);
         const auto at = static_cast<std::size_t>(index);
         if (key == 'F') {
@@ -127,7 +97,7 @@ void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha
         } else {
             editAttenuation(targets[at], attenuations[at], index, epsilon, alpha, isX);
         }
-        state.tableComputed = false;
+        changed = true;
     }
 }
 

@@ -3,6 +3,7 @@
 // extrema: each target is shown with the attenuation it gives, and either may
 // be changed.
 
+#include "common/approx/extremum_attenuation.h"
 #include "common/console/real.h"
 
 #include <array>
@@ -10,8 +11,7 @@
 
 namespace tabelor {
 
-/// Stands for an infinite attenuation (a target of 0 on the Y side).
-inline constexpr Real infiniteAttenuation = 1000;
+using approx::infiniteAttenuation;
 
 /// Attenuation in dB at the extremum whose target is t:
 /// X: 10·log10(1 + (ε·t)²); Y: 10·log10(1 + (α²·ε/t)²), 1000 for t = 0.
@@ -22,9 +22,9 @@ Real targetAttenuation(Real t, Real epsilon, Real alpha, bool isX);
 /// target: on the Y side an attenuation of 0 dB.
 bool targetFromAttenuation(Real a, Real epsilon, Real alpha, bool isX, Real& t);
 
-/// The dialog over targets[1..K−1], K = (n − d) div 2 + 1; clears
-/// tableComputed whenever a value is changed.
-void editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
+/// The dialog over targets[1..K−1], K = (n − d) div 2 + 1; true when it
+/// changed a value.
+bool editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha, int n, int d,
                          std::string_view title, bool isX);
 
 }  // namespace tabelor

@@ -2,6 +2,7 @@
 // the LC realizations.
 
 #include "common/console/console.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/batch.h"
 #include "tabelor/shell/main_menu.h"
 #include "tabelor/shell/startup.h"
@@ -10,14 +11,16 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    tabelor::startUp();
+    // The one program state: tabelor is one process with one table.
+    tabelor::TabelorState state;
+    tabelor::startUp(state);
     const std::vector<std::string> files(argv + 1, argv + argc);
     if (!files.empty()) {
         // Returns only when a file is missing: the command loop takes over.
-        tabelor::runBatch(files);
+        tabelor::runBatch(files, state);
     } else {
         plainOut.endLine();
-        tabelor::showMainMenu();
+        tabelor::showMainMenu(state.tableComputed);
     }
-    tabelor::runCommandLoop();
+    tabelor::runCommandLoop(state);
 }

@@ -2,13 +2,13 @@
 
 #include "common/console/console.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/approx/response_graph.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
 #include "tabelor/shell/instructions.h"
 #include "tabelor/shell/parameters.h"
+#include "tabelor/shell/response_graph.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/specification_dialog.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file.h"
 
 namespace tabelor {
@@ -29,48 +29,47 @@ void writePrompt() {
 }
 
 /// Esc: "Terminar", and the configuration written when the user asked for it.
-void endProgram() {
+void endProgram(bool& terminate, const Parameters& params) {
     plainOut << "Terminar";
-    askYesNo(state.terminate);
-    if (state.terminate && state.params.saveConfigOnExit) {
-        saveConfiguration();
+    askYesNo(terminate);
+    if (terminate && params.saveConfigOnExit) {
+        saveConfiguration(params);
         highlightOut << "[-] Configuraçäo salva no arquivo [" << configurationFileName << "]";
         highlightOut.endLine();
     }
 }
 
 /// U, X, H and T: only once the table is computed.
-void runComputedCommand(int key) {
+void runComputedCommand(int key, TabelorState& state) {
     if (!state.tableComputed) return;
-    GraphSettings& g = state.graph;
     switch (key) {
-        case 'U': recomputeItem(); break;
-        case 'X': responseGraph(1, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale); break;
-        case 'H': responseGraph(2, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale); break;
-        case 'T': responseGraph(3, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale); break;
+        case 'U': recomputeItem(state.table, state.params); break;
+        case 'X': responseGraph(1, state.graph, state.table); break;
+        case 'H': responseGraph(2, state.graph, state.table); break;
+        case 'T': responseGraph(3, state.graph, state.table); break;
         default: break;
     }
 }
 
 enum class AfterCommand { prompt, showMenu };
 
-AfterCommand runCommand(int key) {
+AfterCommand runCommand(int key, TabelorState& state) {
     switch (key) {
         case 'E':
-            if (specifyTable() == DialogEnd::restart) return AfterCommand::showMenu;
+            if (specifyTable(state.table, state.tableComputed) == DialogEnd::restart) return AfterCommand::showMenu;
             break;
-        case 'A': readSpecification(); break;
-        case 'C': computeTable(); break;
-        case 'L': listTable(); break;
-        case 'S': saveTable(); break;
+        case 'A': readSpecification(state.fileName, state.table, state.tableComputed); break;
+        case 'C': computeTable(state.table, state.params, state.tableComputed); break;
+        case 'L': listTable(state.table, state.params, state.tableComputed, state.denormalization); break;
+        case 'S': saveTable(state.fileName, state.table, state.params, state.tableComputed); break;
         case 'U':
         case 'X':
         case 'H':
-        case 'T': runComputedCommand(key); break;
-        case 'P': editParameters(); break;
+        case 'T': runComputedCommand(key, state); break;
+        case 'P': editParameters(state.params); break;
         case 'D': listDirectory(); break;
-        case keyEsc: endProgram(); break;
-        case keyEnter: showMainMenu(); break;
+        case keyEsc: endProgram(state.terminate, state.params); break;
+        case keyEnter: showMainMenu(state.tableComputed); break;
         case '?': showInstructions(); break;
         default: break;
     }
@@ -79,13 +78,13 @@ AfterCommand runCommand(int key) {
 
 }  // namespace
 
-void showMainMenu() {
+void showMainMenu(bool tableComputed) {
     menuLine("- [E]specificar tabela a gerar ou mudar especificaçöes");
     menuLine("- Ler especificaçöes da tabela em [A]rquivo");
     menuLine("- [C]alcular a tabela de filtros");
     menuLine("- [L]istar/salvar ítens da tabela calculada");
     menuLine("- [S]alvar a tabela gerada");
-    if (state.tableComputed) {
+    if (tableComputed) {
         menuLine("- Recalcular [U]m ítem da tabela, especificando a ordem dos zeros");
         menuLine("- Gráfico de α[X](w)/Yr(w), funçäo característica normalizada");
         menuLine("- Gráfico de │1/[H](jw)│, módulo da funçäo de transferência");
@@ -98,14 +97,14 @@ void showMainMenu() {
     menuLine("- [?]: Instruçöes");
 }
 
-void runCommandLoop() {
+void runCommandLoop(TabelorState& state) {
     for (;;) {
         writePrompt();
         if (state.terminate) terminateProgram(0);
-        if (runCommand(readCommandKey()) == AfterCommand::showMenu) {
+        if (runCommand(readCommandKey(), state) == AfterCommand::showMenu) {
             // As at the end of start-up: an empty line, then the menu.
             plainOut.endLine();
-            showMainMenu();
+            showMainMenu(state.tableComputed);
         }
     }
 }

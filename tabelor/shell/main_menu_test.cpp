@@ -1,7 +1,7 @@
 // End-to-end tests of the start-up, the main menu, the command loop and the end.
 
-#include "common/testing/pty_harness.h"
-#include "tabelor/shell/shell_test_support.h"
+#include "testing/pty_harness.h"
+#include "testing/tabelor_runs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
+#include "tabelor/model/table.h"
 #include "tabelor/shell/specification_rules.h"
-#include "tabelor/shell/state.h"
 
 #include <array>
 #include <vector>
@@ -79,7 +79,7 @@ void storeFilter(const FilterSpecification& filter, TableItem& item) {
 
 }  // namespace
 
-SpecReadResult readSpecificationFile(const std::string& path) {
+SpecReadResult readSpecificationFile(const std::string& path, FilterTable& table, bool& tableComputed) {
     auto file = TextFileReader::open(path);
     if (!file) {
         highlightOut << "[*] Arquivo inexistente";
@@ -89,7 +89,6 @@ SpecReadResult readSpecificationFile(const std::string& path) {
     const int count = file->readInt();
     file->skipLine();
     file->skipLine();
-    FilterTable& table = state.table;
     if (count < 0 || count > table.capacity) {
         highlightOut << "[*] Número de filtros inválido no arquivo: [" << count << "] (máx=[" << table.capacity
                      << "])";
@@ -102,15 +101,15 @@ SpecReadResult readSpecificationFile(const std::string& path) {
         if (!readFilter(*file, i, filters[static_cast<std::size_t>(i - 1)])) return SpecReadResult::refused;
     for (int i = 1; i <= count; ++i) storeFilter(filters[static_cast<std::size_t>(i - 1)], table.item(i));
     table.count = static_cast<std::int16_t>(count);
-    state.tableComputed = false;
+    tableComputed = false;
     return SpecReadResult::ok;
 }
 
-void readSpecification() {
+void readSpecification(std::string& fileName, FilterTable& table, bool& tableComputed) {
     highlightOut << "Nome do arquivo com a tabela: ";
-    editField(state.fileName, whereX(), whereY(), 1);
+    editField(fileName, whereX(), whereY(), 1);
     plainOut.endLine();
-    readSpecificationFile(state.fileName);
+    readSpecificationFile(fileName, table, tableComputed);
 }
 
 }  // namespace tabelor

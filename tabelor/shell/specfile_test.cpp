@@ -3,9 +3,9 @@
 
 #include "tabelor/shell/specfile.h"
 
-#include "tabelor/shell/shell_test_support.h"
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/table_file.h"
+#include "testing/tabelor_runs.h"
 
 #include "common/console/scripted_console.h"
 
@@ -16,7 +16,6 @@
 namespace {
 
 using tabelor::SpecReadResult;
-using tabelor::state;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
@@ -48,8 +47,9 @@ protected:
     }
     SpecReadResult read(const std::string& content) {
         writeFile(dir.file("filters.tab"), content);
-        return tabelor::readSpecificationFile(dir.file("filters.tab"));
+        return tabelor::readSpecificationFile(dir.file("filters.tab"), state.table, state.tableComputed);
     }
+    tabelor::TabelorState state;
     ScratchDir dir;
     ScriptedConsole console{""};  // the messages go to memory
 };
@@ -109,7 +109,7 @@ TEST_F(SpecificationFile, CountOfZeroEmptiesTheTable) {
 
 TEST_F(SpecificationFile, MissingFileLeavesTheTable) {
     specifyOneFilter();
-    EXPECT_EQ(tabelor::readSpecificationFile(dir.file("none.tab")), SpecReadResult::missing);
+    EXPECT_EQ(tabelor::readSpecificationFile(dir.file("none.tab"), state.table, state.tableComputed), SpecReadResult::missing);
     expectTableUnchanged();
     EXPECT_EQ(console.output(), "* Arquivo inexistente\n");
 }
@@ -171,9 +171,9 @@ TEST_F(SpecificationFile, TableFileReadsBackAsItsSpecification) {
     second.yExtremumValue = {0, -1};
     state.tableComputed = false;
     const auto written = state.table;
-    tabelor::writeTableFile(dir.file("table.tab"));
+    tabelor::writeTableFile(dir.file("table.tab"), state.table, state.params, state.tableComputed);
     tabelor::createTable(state.table);
-    ASSERT_EQ(tabelor::readSpecificationFile(dir.file("table.tab")), SpecReadResult::ok);
+    ASSERT_EQ(tabelor::readSpecificationFile(dir.file("table.tab"), state.table, state.tableComputed), SpecReadResult::ok);
     ASSERT_EQ(state.table.count, 2);
     for (int i = 1; i <= 2; ++i) {
         const tabelor::TableItem& before = written.item(i);

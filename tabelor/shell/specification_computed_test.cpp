@@ -1,7 +1,7 @@
 // End-to-end tests of how the filter specification dialog treats a computed table:
 // the menu shows fourteen lines while the table is computed, ten otherwise.
 
-#include "tabelor/shell/shell_test_support.h"
+#include "testing/tabelor_runs.h"
 
 #include "common/console/console.h"
 

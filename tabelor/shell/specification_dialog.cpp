@@ -2,9 +2,9 @@
 
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/model/table.h"
 #include "tabelor/shell/extremum_targets.h"
 #include "tabelor/shell/specification_rules.h"
-#include "tabelor/shell/state.h"
 
 namespace tabelor {
 
@@ -26,8 +26,7 @@ struct SideBuild {
     std::int16_t order, zeros;
 };
 
-void readCount() {
-    FilterTable& table = state.table;
+void readCount(FilterTable& table, bool& tableComputed) {
     std::int16_t count = table.count;
     // A count above the capacity, or below 0, is asked again.
     do {
@@ -37,7 +36,7 @@ void readCount() {
     // Items beyond the old count may never have been computed for the values
     // they hold (specified, then cut off before the computation): a computed
     // table that grows is out of date even when every filter is confirmed.
-    if (count > table.count) state.tableComputed = false;
+    if (count > table.count) tableComputed = false;
     table.count = count;
 }
 
@@ -76,7 +75,7 @@ bool prepareSide(Polynomial& poly, std::array<Real, 21>& targets, SideBuild& bui
 enum class FilterEnd { confirmed, restart };
 
 /// One filter's dialog, repeated after M or after invalid values.
-FilterEnd specifyFilter(TableItem& item, int number, int count) {
+FilterEnd specifyFilter(TableItem& item, int number, int count, bool& tableComputed) {
     const MainValues remembered = MainValues::of(item);
     SideBuild builtX{item.order, item.originZeros};
     SideBuild builtY{item.order, item.infinityZeros};
@@ -99,13 +98,17 @@ FilterEnd specifyFilter(TableItem& item, int number, int count) {
         highlightOut << "[X(w)]:";
         highlightOut.endLine();
         rebuilt |= prepareSide(item.polyX, item.xExtremumValue, builtX, item.order, item.originZeros);
-        editExtremumTargets(item.xExtremumValue, item.epsilon, item.alpha, item.order, item.originZeros,
-                            "αX(w)/Yr(w)", true);
+        if (editExtremumTargets(item.xExtremumValue, item.epsilon, item.alpha, item.order, item.originZeros,
+                                "αX(w)/Yr(w)", true)) {
+            tableComputed = false;
+        }
         highlightOut << "[Y(w)]:";
         highlightOut.endLine();
         rebuilt |= prepareSide(item.polyY, item.yExtremumValue, builtY, item.order, item.infinityZeros);
-        editExtremumTargets(item.yExtremumValue, item.epsilon, item.alpha, item.order, item.infinityZeros,
-                            "αY(w)/Xr(w)", false);
+        if (editExtremumTargets(item.yExtremumValue, item.epsilon, item.alpha, item.order, item.infinityZeros,
+                                "αY(w)/Xr(w)", false)) {
+            tableComputed = false;
+        }
 
         highlightOut << "[M]odificar algo, [R]ecomeçar ou confirmar ([Cr]):";
         const int key = readCommandKey();
@@ -113,19 +116,20 @@ FilterEnd specifyFilter(TableItem& item, int number, int count) {
         if (key == 'M') continue;
         // Both ways out leave the new values in the item, so both mark a
         // changed specification as not computed.
-        if (rebuilt || !(MainValues::of(item) == remembered)) state.tableComputed = false;
+        if (rebuilt || !(MainValues::of(item) == remembered)) tableComputed = false;
         return key == 'R' ? FilterEnd::restart : FilterEnd::confirmed;
     }
 }
 
 }  // namespace
 
-DialogEnd specifyTable() {
-    readCount();
-    FilterTable& table = state.table;
+DialogEnd specifyTable(FilterTable& table, bool& tableComputed) {
+    readCount(table, tableComputed);
     for (int i = 1; i <= table.count; ++i) {
         table.current = static_cast<std::int16_t>(i);
-        if (specifyFilter(table.item(i), i, table.count) == FilterEnd::restart) return DialogEnd::restart;
+        if (specifyFilter(table.item(i), i, table.count, tableComputed) == FilterEnd::restart) {
+            return DialogEnd::restart;
+        }
     }
     return DialogEnd::finished;
 }

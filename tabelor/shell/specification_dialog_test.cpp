@@ -1,7 +1,7 @@
 // End-to-end tests of the filter specification dialog (key E) and of its extremum
 // target editor.
 
-#include "tabelor/shell/shell_test_support.h"
+#include "testing/tabelor_runs.h"
 
 #include "common/console/console.h"
 

@@ -1,5 +1,6 @@
 #include "tabelor/shell/specification_rules.h"
 
+#include "common/approx/epsilon_alpha.h"
 #include "common/poly/polynomial.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@ namespace tabelor {
 
 namespace {
 
-// Beyond this 10^(a/10) leaves the range of the 80-bit real.
-inline constexpr Real largestAttenuation = 49000;
-
 bool validZeroCount(int order, int zeros) {
     return zeros >= 0 && zeros <= order && (order - zeros) % 2 == 0;
 }
@@ -18,9 +16,7 @@ bool validZeroCount(int order, int zeros) {
 /// ε = √(10^(amax/10) − 1) and ε·α² = √(10^(amin/10) − 1) must be positive
 /// and finite: a tiny attenuation rounds 10^(a/10) to 1, and α = 0 would
 /// make the characteristic function vanish.
-bool usableAttenuation(Real a) {
-    return a > 0 && a < largestAttenuation && power(10, a / 10) - 1 > 0;
-}
+bool usableAttenuation(Real a) { return approx::attenuationUsable(a, approx::DecibelExponent::divideByTen); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace tabelor {
 inline constexpr int maxFilterOrder = 40;
 
 /// 1 ≤ order ≤ 40; zero counts between 0 and order with an even difference;
-/// amax and amin above 0 and below 49000 dB, so that ε and α are positive
+/// amax and amin above 0 and at most 49000 dB, so that ε and α are positive
 /// and finite; and both optimized
 /// polynomials within degree 40 (2·order − 1 − min(zero counts) ≤ 40).
 bool validSpecification(int order, int originZeros, int infinityZeros, Real amax, Real amin);

@@ -5,15 +5,14 @@
 #include "tabelor/shell/specification_dialog.h"
 
 #include "common/console/scripted_console.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/main_menu.h"
-#include "tabelor/shell/state.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using tabelor::DialogEnd;
-using tabelor::state;
 
 const std::string enter = "\r";
 
@@ -46,11 +45,12 @@ protected:
     }
     DialogEnd run(const std::string& keys) {
         ScriptedConsole console(keys);
-        const DialogEnd end = tabelor::specifyTable();
+        const DialogEnd end = tabelor::specifyTable(state.table, state.tableComputed);
         EXPECT_EQ(console.keysLeft(), 0u);
         return end;
     }
     tabelor::TableItem& item() { return state.table.item(1); }
+    tabelor::TabelorState state;
 };
 
 TEST_F(SpecificationState, ConfirmingUnchangedValuesKeepsEverything) {
@@ -124,14 +124,12 @@ TEST_F(SpecificationState, RestartLeavesTheLaterFiltersAlone) {
 
 TEST(MainMenuLines, FourteenWhileComputedTenOtherwise) {
     for (bool computed : {false, true}) {
-        state.tableComputed = computed;
         ScriptedConsole console("");
-        tabelor::showMainMenu();
+        tabelor::showMainMenu(computed);
         const std::string text = console.output();
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), computed ? 14 : 10);
         EXPECT_EQ(text.find("Recalcular Um ítem") != std::string::npos, computed);
     }
-    state.tableComputed = false;
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
+#include "tabelor/approx/profile.h"
 #include "tabelor/shell/configuration.h"
-#include "tabelor/shell/state.h"
 
 #include <cstdlib>
 
@@ -48,8 +48,9 @@ void showBanner() {
 
 }  // namespace
 
-void startUp() {
-    consoleInit(ProgramKind::tabelor);
+void startUp(TabelorState& state) {
+    consoleInit(terminationTexts());
+    installToolboxProfile(toolboxProfile());
     setUpGraphics(state.graph);
     textMode80();
     setDefaultToolboxSettings();
@@ -58,7 +59,7 @@ void startUp() {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
-    loadConfiguration();
+    loadConfiguration(state.params);
 }
 
 }  // namespace tabelor

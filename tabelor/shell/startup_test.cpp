@@ -2,7 +2,7 @@
 
 #include "tabelor/shell/startup.h"
 
-#include "tabelor/shell/state.h"
+#include "tabelor/model/state.h"
 
 #include <gtest/gtest.h>
 

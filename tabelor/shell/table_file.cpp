@@ -2,7 +2,6 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file_frames.h"
 
 namespace tabelor {
@@ -20,8 +19,7 @@ std::string integerField(int value, int width) { return alignRight(std::to_strin
 
 }  // namespace
 
-void writeSpecificationPart(TextFileWriter& file) {
-    const FilterTable& t = state.table;
+void writeSpecificationPart(TextFileWriter& file, const FilterTable& t) {
     file << std::to_string(t.count) << " filtros";
     file.endLine();
     file << " n " << alignRight("Amax/min", 15) << " px/y" << " fx/y";
@@ -38,27 +36,29 @@ void writeSpecificationPart(TextFileWriter& file) {
     }
 }
 
-void writeTableContents(TextFileWriter& file) {
-    writeSpecificationPart(file);
-    if (!state.tableComputed) {
+void writeTableContents(TextFileWriter& file, const FilterTable& table, const Parameters& params,
+                        bool tableComputed) {
+    writeSpecificationPart(file, table);
+    if (!tableComputed) {
         file << "Tabela näo calculada";
         file.endLine();
         return;
     }
-    writeResultTables(file);
+    writeResultTables(file, table, params);
 }
 
-void writeTableFile(const std::string& path) {
+void writeTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
+                    bool tableComputed) {
     TextFileWriter file(path);
-    writeTableContents(file);
+    writeTableContents(file, table, params, tableComputed);
     file.close();
 }
 
-void saveTable() {
+void saveTable(std::string& fileName, const FilterTable& table, const Parameters& params, bool tableComputed) {
     highlightOut << "Arquivo onde salvar a tabela: ";
-    editField(state.fileName, whereX(), whereY(), 1);
+    editField(fileName, whereX(), whereY(), 1);
     plainOut.endLine();
-    writeTableFile(state.fileName);
+    writeTableFile(fileName, table, params, tableComputed);
 }
 
 }  // namespace tabelor

@@ -3,12 +3,17 @@
 #include "common/console/console.h"
 #include "common/console/utf8.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/synthesis/lattice_listing.h"
+#include "tabelor/model/state.h"
 
 #include <cmath>
 
 namespace tabelor {
+
+namespace {
+
+constexpr int maxTextLength = 255;
+
+}  // namespace
 
 int characterCount(std::string_view text) { return utf8::length(text); }
 
@@ -18,6 +23,20 @@ std::string alignRight(std::string_view text, int width) {
 
 std::string alignLeft(std::string_view text, int width) {
     return std::string(text) + std::string(std::max(0, width - characterCount(text)), ' ');
+}
+
+std::string replicateText(std::string_view t, int k) {
+    std::string result;
+    int characters = 0;
+    for (int i = 0; i < k; ++i) {
+        for (std::size_t b = 0; b < t.size(); ++characters) {
+            if (characters == maxTextLength) return result;
+            const std::size_t size = utf8::firstCharacterSize(t.substr(b));
+            result += t.substr(b, size);
+            b += size;
+        }
+    }
+    return result;
 }
 
 std::string CellFormat::real(Real value) const { return formatFixed(value, width, decimals); }
@@ -30,8 +49,8 @@ std::string CellFormat::realOrBlank(Real value) const {
     return std::fabs(value) <= tolerance ? blank() : real(value);
 }
 
-CellFormat tableCellFormat() {
-    return CellFormat{state.params.tableRealWidth, state.params.tableRealDecimals,
+CellFormat tableCellFormat(const Parameters& params) {
+    return CellFormat{params.tableRealWidth, params.tableRealDecimals,
                       toolboxSettings.magnitudeTolerance};
 }
 

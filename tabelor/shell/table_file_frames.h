@@ -4,6 +4,7 @@
 // so every width here counts characters (code points), not bytes.
 
 #include "common/console/real.h"
+#include "tabelor/model/state.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ int characterCount(std::string_view text);
 std::string alignRight(std::string_view text, int width);
 /// text with blanks after it up to width characters (never cut).
 std::string alignLeft(std::string_view text, int width);
+/// t repeated k times, cut at 255 characters; empty for k ≤ 0.
+std::string replicateText(std::string_view t, int k);
 
 /// The cells of one table file: W = tableRealWidth, D = tableRealDecimals.
 struct CellFormat {
@@ -31,8 +34,8 @@ struct CellFormat {
     std::string realOrBlank(Real value) const;
 };
 
-/// The CellFormat of the present parameters.
-CellFormat tableCellFormat();
+/// The CellFormat of the parameters (and the toolbox's magnitude tolerance).
+CellFormat tableCellFormat(const Parameters& params);
 
 /// left, lead, then columns × (joint and width '─'), then right:
 /// e.g. ruleLine("├", "──", "┬", 4, 8, "┤").

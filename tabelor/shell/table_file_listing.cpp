@@ -6,8 +6,7 @@
 #include "common/console/console.h"
 #include "common/poly/polyfile.h"
 #include "tabelor/shell/denormalize.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/synthesis/lattice_listing.h"
+#include "tabelor/shell/lattice_listing.h"
 
 namespace tabelor {
 
@@ -30,7 +29,7 @@ void listSpecification(const TableItem& item, int i) {
     highlightOut.endLine();
 }
 
-void listResults(TableItem& item) {
+void listResults(TableItem& item, const Parameters& params, DenormalizationSettings& denormalization) {
     line("Polinômio [X(w)]:");
     listPolynomial(item.polyX);
     line("Polinômio [Y(w)]:");
@@ -46,19 +45,19 @@ void listResults(TableItem& item) {
     line("[Zeros], raízes de P(s):");
     listRoots(item.polyP.degree, item.polyP.cte, item.zeroRe, item.zeroIm);
     line("Rede [ladder LC d. t.]");
-    denormalizeLadder(item);
-    listRealizations(item);
+    denormalizeLadder(item, params, denormalization);
+    listRealizations(item, params);
 }
 
 }  // namespace
 
-void listTable() {
-    FilterTable& t = state.table;
+void listTable(FilterTable& t, const Parameters& params, bool tableComputed,
+               DenormalizationSettings& denormalization) {
     for (int i = 1; i <= t.count; ++i) {
         t.current = static_cast<std::int16_t>(i);
         TableItem& item = t.item(i);
         listSpecification(item, i);
-        if (state.tableComputed) listResults(item);
+        if (tableComputed) listResults(item, params, denormalization);
         else line("[*] Tabela näo calculada");
     }
 }

@@ -4,9 +4,7 @@
 #include "tabelor/shell/table_file.h"
 
 #include "common/console/textfile.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file_frames.h"
-#include "tabelor/synthesis/lattice_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +22,9 @@ using RootArray = const std::array<Real, 41> TableItem::*;
 /// One framed table: its frame, headings and rows, written line by line.
 class FramedTable {
 public:
-    FramedTable(TextFileWriter& file, std::string_view title, const std::vector<std::string>& headings)
-        : file_(file), cells_(tableCellFormat()), columns_(static_cast<int>(headings.size())) {
+    FramedTable(TextFileWriter& file, const CellFormat& cells, std::string_view title,
+                const std::vector<std::string>& headings)
+        : file_(file), cells_(cells), columns_(static_cast<int>(headings.size())) {
         const int inner = (cells_.width + 1) * columns_ + 2;
         line(topRule(inner));
         line(titleRow(title, inner));
@@ -56,27 +55,27 @@ private:
 
 std::string orderCell(int order) { return alignRight(std::to_string(order), 2); }
 
-int largest(const std::function<int(const TableItem&)>& of) {
+int largest(const FilterTable& table, const std::function<int(const TableItem&)>& of) {
     int n = 0;
-    for (int i = 1; i <= state.table.count; ++i) n = std::max(n, of(state.table.item(i)));
+    for (int i = 1; i <= table.count; ++i) n = std::max(n, of(table.item(i)));
     return n;
 }
 
-int largestOrder() {
-    return largest([](const TableItem& item) { return item.order; });
+int largestOrder(const FilterTable& table) {
+    return largest(table, [](const TableItem& item) { return item.order; });
 }
 
 /// Columns "cte" (when withCte), then a0..aN; a coefficient beyond the degree or
 /// not above magnitudeTolerance is blank.
-void writePolynomialTable(TextFileWriter& file, std::string_view title, PolynomialField field, bool withCte,
-                          int n) {
+void writePolynomialTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, std::string_view title,
+                          PolynomialField field, bool withCte, int n) {
     std::vector<std::string> headings;
     if (withCte) headings.push_back("cte");
     for (int i = 0; i <= n; ++i) headings.push_back("a" + std::to_string(i));
-    FramedTable table(file, title, headings);
+    FramedTable table(file, format, title, headings);
     const CellFormat& cells = table.cells();
-    for (int f = 1; f <= state.table.count; ++f) {
-        const TableItem& item = state.table.item(f);
+    for (int f = 1; f <= t.count; ++f) {
+        const TableItem& item = t.item(f);
         const Polynomial& p = item.*field;
         std::string row = "│" + orderCell(item.order);
         if (withCte) row += "│" + cells.real(p.cte);
@@ -88,14 +87,14 @@ void writePolynomialTable(TextFileWriter& file, std::string_view title, Polynomi
 
 /// Two rows per filter: re and w, then im and Q, of one member of each conjugate
 /// pair (the roots in their stored order); d is the degree of the roots' polynomial.
-void writeRootTable(TextFileWriter& file, std::string_view title, RootArray reField, RootArray imField,
-                    PolynomialField polynomial, int n) {
+void writeRootTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, std::string_view title,
+                    RootArray reField, RootArray imField, PolynomialField polynomial, int n) {
     std::vector<std::string> headings;
     for (int j = 1; j <= n; ++j) headings.push_back((j % 2 == 1 ? "re/im " : "w/Q ") + std::to_string((j + 1) / 2));
-    FramedTable table(file, title, headings);
+    FramedTable table(file, format, title, headings);
     const CellFormat& cells = table.cells();
-    for (int f = 1; f <= state.table.count; ++f) {
-        const TableItem& item = state.table.item(f);
+    for (int f = 1; f <= t.count; ++f) {
+        const TableItem& item = t.item(f);
         const auto& re = item.*reField;
         const auto& im = item.*imField;
         const int d = (item.*polynomial).degree;
@@ -122,13 +121,13 @@ void writeRootTable(TextFileWriter& file, std::string_view title, RootArray reFi
 }
 
 /// The imaginary parts of the transmission zeros of the upper half-plane.
-void writeZeroFrequencyTable(TextFileWriter& file, int n) {
+void writeZeroFrequencyTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, int n) {
     std::vector<std::string> headings;
     for (int i = 1; i <= n / 2; ++i) headings.push_back("w" + std::to_string(i));
-    FramedTable table(file, "Zeros", headings);
+    FramedTable table(file, format, "Zeros", headings);
     const CellFormat& cells = table.cells();
-    for (int f = 1; f <= state.table.count; ++f) {
-        const TableItem& item = state.table.item(f);
+    for (int f = 1; f <= t.count; ++f) {
+        const TableItem& item = t.item(f);
         std::string row = "│" + orderCell(item.order);
         for (int i = 1; i <= n / 2; ++i)
             row += "│" + (i > item.polyP.degree / 2 ? cells.blank() : cells.realOrBlank(item.zeroIm[i]));
@@ -139,16 +138,16 @@ void writeZeroFrequencyTable(TextFileWriter& file, int n) {
 
 /// Rg and the inductances, then Rl and the capacitances; a position without the
 /// element (exactly 0) is blank. Only this table rules off every filter.
-void writeLadderTable(TextFileWriter& file, int n) {
+void writeLadderTable(TextFileWriter& file, const FilterTable& t, const CellFormat& format, int n) {
     std::vector<std::string> headings{"Rg/Rl"};
     for (int j = 1; j <= n; ++j) headings.push_back("L/C " + std::to_string(j));
-    FramedTable table(file, "Ladder LC d. t.", headings);
+    FramedTable table(file, format, "Ladder LC d. t.", headings);
     const CellFormat& cells = table.cells();
     auto element = [&](const TableItem& item, const std::array<Real, 41>& values, int j) {
         return j > item.order || values[j] == 0 ? cells.blank() : cells.real(values[j]);
     };
-    for (int f = 1; f <= state.table.count; ++f) {
-        const TableItem& item = state.table.item(f);
+    for (int f = 1; f <= t.count; ++f) {
+        const TableItem& item = t.item(f);
         std::string first = "│" + orderCell(item.order) + "│" + cells.real(item.rg);
         std::string second = "│  │" + cells.real(item.rl);
         for (int j = 1; j <= n; ++j) {
@@ -157,28 +156,32 @@ void writeLadderTable(TextFileWriter& file, int n) {
         }
         table.line(first + "│");
         table.line(second + "│");
-        if (f < state.table.count) table.separator();
+        if (f < t.count) table.separator();
     }
     table.bottom();
 }
 
 }  // namespace
 
-void writeResultTables(TextFileWriter& file) {
-    const Parameters& p = state.params;
-    int n = largestOrder();
-    if (p.saveF) writePolynomialTable(file, "Polinômios F(s)", &TableItem::polyF, p.saveCte, n);
-    writePolynomialTable(file, "Polinômios E(s)", &TableItem::polyE, p.saveCte, n);
-    writeRootTable(file, "Pólos", &TableItem::poleRe, &TableItem::poleIm, &TableItem::polyE, n);
-    n = largest([](const TableItem& item) { return item.polyP.degree; });
-    writePolynomialTable(file, "Polinômios P(s)", &TableItem::polyP, true, n);
+void writeResultTables(TextFileWriter& file, const FilterTable& table, const Parameters& p) {
+    const CellFormat cells = tableCellFormat(p);
+    int n = largestOrder(table);
+    if (p.saveF) writePolynomialTable(file, table, cells, "Polinômios F(s)", &TableItem::polyF, p.saveCte, n);
+    writePolynomialTable(file, table, cells, "Polinômios E(s)", &TableItem::polyE, p.saveCte, n);
+    writeRootTable(file, table, cells, "Pólos", &TableItem::poleRe, &TableItem::poleIm, &TableItem::polyE, n);
+    n = largest(table, [](const TableItem& item) { return item.polyP.degree; });
+    writePolynomialTable(file, table, cells, "Polinômios P(s)", &TableItem::polyP, true, n);
     if (n > 0) {
-        if (p.saveZeroImagOnly) writeZeroFrequencyTable(file, n);
-        else writeRootTable(file, "Zeros de transmissäo", &TableItem::zeroRe, &TableItem::zeroIm, &TableItem::polyP, n);
+        if (p.saveZeroImagOnly) {
+            writeZeroFrequencyTable(file, table, cells, n);
+        } else {
+            writeRootTable(file, table, cells, "Zeros de transmissäo", &TableItem::zeroRe, &TableItem::zeroIm,
+                           &TableItem::polyP, n);
+        }
     }
-    n = largestOrder();
-    if (p.realizeLadder) writeLadderTable(file, n);
-    writeLatticeTables(file);
+    n = largestOrder(table);
+    if (p.realizeLadder) writeLadderTable(file, table, cells, n);
+    writeLatticeTables(file, table, p);
 }
 
 }  // namespace tabelor

@@ -1,10 +1,10 @@
 #include "tabelor/shell/table_file.h"
 
-#include "common/testing/run_program.h"
+#include "tabelor/model/state.h"
 #include "tabelor/shell/specfile.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/shell/table_file_frames.h"
-#include "tabelor/shell/testing/hand_built_table.h"
+#include "testing/run_program.h"
+#include "testing/tabelor_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,10 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-std::string savedTable() {
+/// The table file of the state.
+std::string savedTable(const TabelorState& state) {
     ScratchDir dir;
-    writeTableFile(dir.file("table.tab"));
+    writeTableFile(dir.file("table.tab"), state.table, state.params, state.tableComputed);
     return readFile(dir.file("table.tab"));
 }
 
@@ -49,17 +50,17 @@ std::vector<std::string> framedTable(const std::string& file, const std::string&
 }
 
 TEST(TableFile, TwoFilterTableMatchesTheGoldenLayout) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     const std::string expected = readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/two_filters.tab");
-    EXPECT_EQ(savedTable(), expected);
+    EXPECT_EQ(savedTable(state), expected);
 }
 
 TEST(TableFile, EveryFrameLineHasTheWidthOfItsTopRule) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.params.saveF = state.params.saveCte = true;
     state.params.realizeLattice = state.params.realizeCoupledLattice = true;
     int width = 0;
-    for (const std::string& line : lines(savedTable())) {
+    for (const std::string& line : lines(savedTable(state))) {
         if (line.rfind("┌", 0) == 0) width = characterCount(line);
         if (width == 0) continue;  // the filters' specification part
         EXPECT_EQ(characterCount(line), width) << line;
@@ -68,9 +69,9 @@ TEST(TableFile, EveryFrameLineHasTheWidthOfItsTopRule) {
 }
 
 TEST(TableFile, ATableOfOrderThreeHasFourColumnsOfEPolynomial) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.table.count = 1;
-    std::vector<std::string> table = framedTable(savedTable(), "Polinômios E(s)");
+    std::vector<std::string> table = framedTable(savedTable(state), "Polinômios E(s)");
     ASSERT_FALSE(table.empty());
     EXPECT_EQ(table[0], "┌" + std::string() + [] {
         std::string rule;
@@ -82,9 +83,9 @@ TEST(TableFile, ATableOfOrderThreeHasFourColumnsOfEPolynomial) {
 }
 
 TEST(TableFile, AnUncomputedTableIsItsSpecificationAndOneLine) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.tableComputed = false;
-    EXPECT_EQ(savedTable(),
+    EXPECT_EQ(savedTable(state),
               "2 filtros\n"
               " n        Amax/min px/y fx/y\n"
               " 3    3.0103000000    3\n"
@@ -104,9 +105,9 @@ struct ParameterEffect {
 class TableFileParameters : public ::testing::TestWithParam<ParameterEffect> {};
 
 TEST_P(TableFileParameters, ChangeWhatIsWritten) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     GetParam().set(state.params);
-    const std::string file = savedTable();
+    const std::string file = savedTable(state);
     for (const std::string& title : GetParam().present) EXPECT_FALSE(framedTable(file, title).empty()) << title;
     for (const std::string& title : GetParam().absent) EXPECT_TRUE(framedTable(file, title).empty()) << title;
 }
@@ -128,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableFile, SaveCteAddsTheConstantColumnToEAndF) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.params.saveF = true;
     for (bool withCte : {false, true}) {
         state.params.saveCte = withCte;
-        const std::string file = savedTable();
+        const std::string file = savedTable(state);
         for (const char* title : {"Polinômios F(s)", "Polinômios E(s)"}) {
             std::vector<std::string> table = framedTable(file, title);
             ASSERT_GE(table.size(), 7u) << title;
@@ -147,9 +148,9 @@ TEST(TableFile, SaveCteAddsTheConstantColumnToEAndF) {
 }
 
 TEST(TableFile, RootsShowFrequencyAndQualityAndInfOnTheAxis) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.params.saveZeroImagOnly = false;
-    const std::vector<std::string> zeros = framedTable(savedTable(), "Zeros de transmissäo");
+    const std::vector<std::string> zeros = framedTable(savedTable(state), "Zeros de transmissäo");
     ASSERT_EQ(zeros.size(), 10u);
     EXPECT_EQ(zeros[3], "│ n│ re/im 1│   w/Q 1│ re/im 2│   w/Q 2│");
     // the third-order filter has no finite zero: two blank rows
@@ -159,28 +160,28 @@ TEST(TableFile, RootsShowFrequencyAndQualityAndInfOnTheAxis) {
 }
 
 TEST(TableFile, AllZerosAtInfinityGiveNoZerosTable) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.table.count = 1;
-    const std::string file = savedTable();
+    const std::string file = savedTable(state);
     EXPECT_TRUE(framedTable(file, "Zeros").empty());
     EXPECT_FALSE(framedTable(file, "Polinômios P(s)").empty());
 }
 
 TEST(TableFile, ARealWiderThanItsCellWidensTheCell) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     state.table.item(1).rg = 123456.5L;
-    const std::vector<std::string> ladder = framedTable(savedTable(), "Ladder LC d. t.");
+    const std::vector<std::string> ladder = framedTable(savedTable(state), "Ladder LC d. t.");
     ASSERT_GT(ladder.size(), 5u);
     EXPECT_EQ(ladder[5].rfind("│ 3│123456.50000│ ", 0), 0u) << ladder[5];
 }
 
 TEST(TableFile, ReadsBackAsTheSameSpecifications) {
-    testing::loadTwoFilterTable();
+    TabelorState state = testing::twoFilterState();
     const TabelorState written = state;
     ScratchDir dir;
-    writeTableFile(dir.file("table.tab"));
+    writeTableFile(dir.file("table.tab"), state.table, state.params, state.tableComputed);
     state.table.count = 0;
-    ASSERT_EQ(readSpecificationFile(dir.file("table.tab")), SpecReadResult::ok);
+    ASSERT_EQ(readSpecificationFile(dir.file("table.tab"), state.table, state.tableComputed), SpecReadResult::ok);
     ASSERT_EQ(state.table.count, 2);
     EXPECT_FALSE(state.tableComputed);
     for (int i = 1; i <= 2; ++i) {

@@ -3,8 +3,6 @@
 #include "common/console/console.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/approx/compute_table.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/synthesis/complex_value.h"
 
 #include <cmath>
@@ -19,7 +17,7 @@ enum class Orientation { impedance, admittance };
 // The working state of one ladder synthesis. N and D live in regX and regY.
 class LadderSynthesis {
 public:
-    explicit LadderSynthesis(TableItem& item) : item_(item), n_(item.order) {}
+    LadderSynthesis(TableItem& item, const LadderOptions& options) : item_(item), options_(options), n_(item.order) {}
     void run();
 
 private:
@@ -44,6 +42,7 @@ private:
     void fail(const char* message);
 
     TableItem& item_;
+    const LadderOptions& options_;
     int n_;
     int step_ = 0;
     Real g_ = 1;
@@ -142,7 +141,7 @@ void LadderSynthesis::orderZeros() {
 }
 
 void LadderSynthesis::recordSection(Real primary, Real secondary) {
-    const bool details = state.params.listLadderDetails;
+    const bool details = options_.listDetails;
     const int s = section();
     if (details) highlightOut << "[Seçäo no. " << s << "]: ";
     if (orientation_ == Orientation::impedance) {
@@ -314,7 +313,7 @@ void LadderSynthesis::askForZero() {
 void LadderSynthesis::runStep() {
     if (pendingTank_) {
         extractTank();
-    } else if (recalculating) {
+    } else if (options_.zeroOrder == ZeroOrder::asked) {
         askForZero();
     } else if (step_ < t_ || nextZero_ > h_) {
         removePoleAtInfinity();
@@ -330,7 +329,7 @@ void LadderSynthesis::runStep() {
 void LadderSynthesis::run() {
     if (!setTerminations()) return;
     formZ22();
-    if (state.params.listLadderDetails) listZ22();
+    if (options_.listDetails) listZ22();
     if (item_.polyE.degree == item_.polyP.degree) {
         fail("[*] Realizaçäo duplamente terminada impossível: Näo há zero no infinito");
         return;
@@ -352,8 +351,8 @@ void LadderSynthesis::run() {
 
 }  // namespace
 
-void synthesizeLadder(TableItem& item) {
-    LadderSynthesis synthesis(item);
+void synthesizeLadder(TableItem& item, const LadderOptions& options) {
+    LadderSynthesis synthesis(item, options);
     synthesis.run();
 }
 

@@ -3,9 +3,8 @@
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/testing/item_checks.h"
-#include "tabelor/testing/quiet_computation.h"
+#include "testing/tabelor_computation.h"
+#include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 
@@ -41,7 +40,7 @@ TEST_F(Ladder, ButterworthValues) {
     for (int n = 1; n <= 10; ++n) {
         const double tolerance = n <= 8 ? 2e-15 : 1e-12;
         TableItem item = butterworthItem(n);
-        synthesizeLadder(item);
+        synthesizeLadder(item, LadderOptions{});
         ASSERT_FALSE(abortFlag) << n;
         EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-18);
         EXPECT_NEAR(static_cast<double>(item.rl), 1, 1e-18);
@@ -56,11 +55,10 @@ TEST_F(Ladder, ButterworthValues) {
 }
 
 TEST_F(Ladder, DetailsListZ22AndEachSection) {
-    state.params.listLadderDetails = true;
     TableItem item = butterworthItem(3);
     console.clearOutput();
     console.addKeys("\r\r");  // no saving of the two listed polynomials
-    synthesizeLadder(item);
+    synthesizeLadder(item, LadderOptions{.listDetails = true});
     const std::string output = console.output();
     std::size_t at = 0;
     for (const char* text : {"rg= ", "rl= ", "Numerador da impedância Z22 (Ee+Fe):", "Cte:", "Salvar? (Cr ou nome) ",
@@ -79,7 +77,7 @@ TEST_F(Ladder, TerminationsThatDoNotExistAbort) {
         TableItem item = butterworthItem(3);
         item.polyF.a[0] = f0;  // E0 = 1
         console.clearOutput();
-        synthesizeLadder(item);
+        synthesizeLadder(item, LadderOptions{});
         const std::string output = console.output();
         EXPECT_TRUE(abortFlag);
         EXPECT_EQ(item.rg, 0);
@@ -94,16 +92,14 @@ TEST_F(Ladder, TerminationsThatDoNotExistAbort) {
 // the last pole at infinity) gives the automatic ladder.
 TEST_F(Ladder, ChosenOrderListsTheWorkingZerosAndMatchesTheAutomaticOne) {
     TableItem item = testing::specifiedItem(11, 1, 1, 0.5L, 100);
-    computeItem(item);
+    computeItem(item, 1, Parameters{});
     ASSERT_FALSE(abortFlag);
     ASSERT_EQ(item.polyP.degree, 10);
     const TableItem automatic = item;
 
     console.clearOutput();
     console.addKeys("\r\r\r\r\r0\r");
-    recalculating = true;
-    synthesizeLadder(item);
-    recalculating = false;
+    synthesizeLadder(item, LadderOptions{.zeroOrder = ZeroOrder::asked});
     const std::string output = console.output();
     EXPECT_FALSE(abortFlag);
     EXPECT_EQ(console.keysLeft(), 0u);

@@ -1,8 +1,8 @@
 #include "tabelor/synthesis/lattice.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/synthesis/lattice_element.h"
 #include "tabelor/synthesis/unbalanced_lattice.h"
 
@@ -15,11 +15,6 @@
 namespace tabelor {
 
 namespace {
-
-void writeLine(const char* text) {
-    highlightOut << text;
-    highlightOut.endLine();
-}
 
 // arctan(Im p/Re p): the ratio's arctangent, not a two-argument angle. A pole on
 // the imaginary axis (never one of a stable E) takes the limit ±π/2.
@@ -130,9 +125,9 @@ struct Expansion {
 
 }  // namespace
 
-void expandImmittance(ComplexPolynomial a, ComplexPolynomial b, LatticeRealization& dest) {
+void expandImmittance(ComplexPolynomial a, ComplexPolynomial b, LatticeRealization& dest, LatticeBasis basis) {
     dest.count = 0;
-    Expansion expansion{a, b, state.params.latticeByImpedance, 0, dest};
+    Expansion expansion{a, b, basis == LatticeBasis::impedance, 0, dest};
     if (expansion.a.degree < expansion.b.degree) expansion.exchange();
     // A zero b (the empty arm of order 1) has nothing to expand.
     if (expansion.b.degree < 0) return;
@@ -146,7 +141,7 @@ void expandImmittance(ComplexPolynomial a, ComplexPolynomial b, LatticeRealizati
     } while (expansion.b.degree >= 0);
 }
 
-void synthesizeLattice(TableItem& item) {
+void synthesizeLattice(TableItem& item, LatticeBasis basis) {
     const int n = item.order;
     if (item.polyE.degree == item.polyP.degree) {
         writeLine("[*] Realizaçäo duplamente terminada impossível: Näo há zero no infinito");
@@ -183,10 +178,10 @@ void synthesizeLattice(TableItem& item) {
     const Complex c = n % 2 != 0 ? Complex(1, 0) : Complex(0, -1);
     divideCoefficients(arms[0].denominator, c);
     divideCoefficients(d2, c);
-    expandImmittance(arms[0].denominator, arms[0].numerator, item.lattice[1]);
-    expandImmittance(d2, arms[1].numerator, item.lattice[2]);
-    buildUnbalancedLattice(UnbalancedKind::withCouplings, item.lattice[1], item.lattice[2], item.lattice[3]);
-    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, item.lattice[1], item.lattice[2], item.lattice[4]);
+    expandImmittance(arms[0].denominator, arms[0].numerator, item.lattice[1], basis);
+    expandImmittance(d2, arms[1].numerator, item.lattice[2], basis);
+    buildUnbalancedLattice(UnbalancedKind::withCouplings, item.lattice[1], item.lattice[2], item.lattice[3], basis);
+    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, item.lattice[1], item.lattice[2], item.lattice[4], basis);
     writeLine("[-] Rede lattice e derivadas calculadas");
 }
 

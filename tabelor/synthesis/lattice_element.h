@@ -1,7 +1,7 @@
 #pragma once
 // Appending named complex elements to a LatticeRealization.
 
-#include "tabelor/shell/table.h"
+#include "tabelor/model/table.h"
 #include "tabelor/synthesis/complex_value.h"
 
 #include <string>

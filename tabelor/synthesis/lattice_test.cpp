@@ -1,9 +1,8 @@
 #include "tabelor/synthesis/lattice.h"
 
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
-#include "tabelor/testing/item_checks.h"
-#include "tabelor/testing/quiet_computation.h"
+#include "testing/tabelor_computation.h"
+#include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 
@@ -64,7 +63,7 @@ TEST_F(Lattice, ButterworthExamples) {
     };
     for (const Case& c : cases) {
         TableItem item = butterworthItem(c.n);
-        synthesizeLattice(item);
+        synthesizeLattice(item, LatticeBasis::impedance);
         EXPECT_FALSE(abortFlag);
         expectArm(item.lattice[1], c.arm1, "n " + std::to_string(c.n) + " arm 1");
         expectArm(item.lattice[2], c.arm2, "n " + std::to_string(c.n) + " arm 2");
@@ -74,16 +73,15 @@ TEST_F(Lattice, ButterworthExamples) {
 
 // With the admittance basis the same values appear under C, G, L, R.
 TEST_F(Lattice, AdmittanceBasisRenamesTheElements) {
-    state.params.latticeByImpedance = false;
     TableItem item = butterworthItem(3);
-    synthesizeLattice(item);
+    synthesizeLattice(item, LatticeBasis::admittance);
     expectArm(item.lattice[2], {{"C1", 1, 0}, {"G1", 1, 0}, {"L2", 1, 0}, {"R2", 0, 0}}, "arm 2");
 }
 
 // Order 1: arm 2 has no pole and stays an empty list; arm 1 is L1 = 1, R1 = 1.
 TEST_F(Lattice, FirstOrderLeavesArmTwoEmpty) {
     TableItem item = butterworthItem(1);
-    synthesizeLattice(item);
+    synthesizeLattice(item, LatticeBasis::impedance);
     EXPECT_FALSE(abortFlag);
     expectArm(item.lattice[1], {{"L1", 1, 0}, {"R1", 1, 0}}, "arm 1");
     EXPECT_EQ(item.lattice[2].count, 0);
@@ -94,7 +92,7 @@ TEST_F(Lattice, RefusedOrders) {
     TableItem equalDegrees = butterworthItem(3);
     equalDegrees.polyP.degree = 3;
     console.clearOutput();
-    synthesizeLattice(equalDegrees);
+    synthesizeLattice(equalDegrees, LatticeBasis::impedance);
     std::string output = console.output();
     EXPECT_TRUE(abortFlag);
     EXPECT_NE(output.find("Realizaçäo duplamente terminada impossível: Näo há zero no infinito"), std::string::npos);
@@ -103,14 +101,14 @@ TEST_F(Lattice, RefusedOrders) {
     abortFlag = false;
     TableItem high = butterworthItem(31);
     console.clearOutput();
-    synthesizeLattice(high);
+    synthesizeLattice(high, LatticeBasis::impedance);
     output = console.output();
     EXPECT_TRUE(abortFlag);
     EXPECT_NE(output.find("* Realizaçäo em lattice impossível: Ordem acima de 30"), std::string::npos) << output;
 
     abortFlag = false;
     TableItem highest = butterworthItem(30);
-    synthesizeLattice(highest);
+    synthesizeLattice(highest, LatticeBasis::impedance);
     EXPECT_FALSE(abortFlag);
     EXPECT_EQ(highest.lattice[3].count, 60);
 }
@@ -123,7 +121,7 @@ TEST_F(Lattice, CoincidingPolesAreRefused) {
     item.poleIm[3] = item.poleIm[1];
     abortFlag = false;
     console.clearOutput();
-    synthesizeLattice(item);
+    synthesizeLattice(item, LatticeBasis::impedance);
     EXPECT_TRUE(abortFlag);
     EXPECT_NE(console.output().find("* Realizaçäo em lattice impossível: Pólos múltiplos"), std::string::npos)
         << console.output();
@@ -141,7 +139,7 @@ TEST_F(Lattice, ExpansionEndsWhenAPassExtractsNothing) {
     LatticeRealization dest;
     dest.count = 3;
     console.clearOutput();
-    expandImmittance(a, b, dest);
+    expandImmittance(a, b, dest, LatticeBasis::impedance);
     const std::string output = console.output();
     EXPECT_EQ(dest.count, 0);
     EXPECT_NE(output.find("Nada a extrair"), std::string::npos);

@@ -2,7 +2,6 @@
 
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/synthesis/lattice_element.h"
 
 #include <algorithm>
@@ -14,21 +13,23 @@ namespace {
 
 // Common element a + b halves, mutual element the half difference; its sign
 // follows the basis of the expansion.
-void appendCoupledPair(const LatticeElement& ea, const LatticeElement& eb, LatticeRealization& dest) {
+void appendCoupledPair(const LatticeElement& ea, const LatticeElement& eb, LatticeRealization& dest,
+                       LatticeBasis basis) {
     const Complex a = elementValue(ea);
     const Complex b = elementValue(eb);
-    const Real h = state.params.latticeByImpedance ? 0.5L : -0.5L;
+    const Real h = basis == LatticeBasis::impedance ? 0.5L : -0.5L;
     appendElement(dest, ea.name, (a + b) * Real(0.5));
     appendElement(dest, "M" + ea.name, (b - a) * h);
 }
 
 // One arm's value kept, the half difference as a separate element.
-void appendUncoupledPair(const LatticeElement& ea, const LatticeElement& eb, LatticeRealization& dest) {
+void appendUncoupledPair(const LatticeElement& ea, const LatticeElement& eb, LatticeRealization& dest,
+                         LatticeBasis basis) {
     const char letter = ea.name[0];
     Complex x = elementValue(ea);
     Complex y = elementValue(eb);
     if (letter != 'L' && letter != 'R') std::swap(x, y);
-    if (!state.params.latticeByImpedance) std::swap(x, y);
+    if (basis == LatticeBasis::admittance) std::swap(x, y);
     appendElement(dest, ea.name, x);
     appendElement(dest, std::string(1, letter) + "M" + ea.name.substr(1), (y - x) * Real(0.5));
 }
@@ -43,8 +44,8 @@ void appendTail(const LatticeRealization& longer, int from, LatticeRealization& 
 
 }  // namespace
 
-void buildUnbalancedLattice(UnbalancedKind kind, const LatticeRealization& a,
-                            const LatticeRealization& b, LatticeRealization& dest) {
+void buildUnbalancedLattice(UnbalancedKind kind, const LatticeRealization& a, const LatticeRealization& b,
+                            LatticeRealization& dest, LatticeBasis basis) {
     dest.count = 0;
     const int paired = std::min(a.count, b.count);
     for (int k = 1; k <= paired; ++k) {
@@ -57,9 +58,9 @@ void buildUnbalancedLattice(UnbalancedKind kind, const LatticeRealization& a,
             return;
         }
         if (kind == UnbalancedKind::withCouplings) {
-            appendCoupledPair(ea, eb, dest);
+            appendCoupledPair(ea, eb, dest, basis);
         } else {
-            appendUncoupledPair(ea, eb, dest);
+            appendUncoupledPair(ea, eb, dest, basis);
         }
     }
     if (a.count > b.count) {

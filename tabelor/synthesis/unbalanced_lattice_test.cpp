@@ -1,7 +1,6 @@
 #include "tabelor/synthesis/unbalanced_lattice.h"
 
 #include "common/poly/toolbox.h"
-#include "tabelor/shell/state.h"
 #include "tabelor/synthesis/lattice_element.h"
 
 #include "common/console/scripted_console.h"
@@ -32,10 +31,7 @@ class UnbalancedLattice : public ::testing::Test {
 protected:
     // Quiet output, and an unexpected question ends the test instead of the process.
     ScriptedConsole console{""};
-    void SetUp() override {
-        state.params = Parameters{};
-        abortFlag = false;
-    }
+    void SetUp() override { abortFlag = false; }
     // Third-order Butterworth arms.
     LatticeRealization a3 = arm({{"L1", 1, 0}, {"R1", 1, 0}});
     LatticeRealization b3 = arm({{"L1", 1, 0}, {"R1", 1, 0}, {"C2", 1, 0}, {"G2", 0, 0}});
@@ -43,9 +39,9 @@ protected:
 
 TEST_F(UnbalancedLattice, ThirdOrderExamples) {
     LatticeRealization dest;
-    buildUnbalancedLattice(UnbalancedKind::withCouplings, a3, b3, dest);
+    buildUnbalancedLattice(UnbalancedKind::withCouplings, a3, b3, dest, LatticeBasis::impedance);
     expectElements(dest, {{"L1", 1, 0}, {"ML1", 0, 0}, {"R1", 1, 0}, {"MR1", 0, 0}, {"C2", 2, 0}, {"G2", 0, 0}});
-    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, a3, b3, dest);
+    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, a3, b3, dest, LatticeBasis::impedance);
     expectElements(dest, {{"L1", 1, 0}, {"LM1", 0, 0}, {"R1", 1, 0}, {"RM1", 0, 0}, {"C2", 2, 0}, {"G2", 0, 0}});
     EXPECT_FALSE(abortFlag);
 }
@@ -56,10 +52,9 @@ TEST_F(UnbalancedLattice, SecondOrderMutualSignFollowsTheBasis) {
     const LatticeRealization a = arm({{"L1", r2, 0}, {"R1", 1, 1}});
     const LatticeRealization b = arm({{"L1", r2, 0}, {"R1", 1, -1}});
     LatticeRealization dest;
-    buildUnbalancedLattice(UnbalancedKind::withCouplings, a, b, dest);
+    buildUnbalancedLattice(UnbalancedKind::withCouplings, a, b, dest, LatticeBasis::impedance);
     expectElements(dest, {{"L1", r2, 0}, {"ML1", 0, 0}, {"R1", 1, 0}, {"MR1", 0, -1}});
-    state.params.latticeByImpedance = false;
-    buildUnbalancedLattice(UnbalancedKind::withCouplings, a, b, dest);
+    buildUnbalancedLattice(UnbalancedKind::withCouplings, a, b, dest, LatticeBasis::admittance);
     expectElements(dest, {{"L1", r2, 0}, {"ML1", 0, 0}, {"R1", 1, 0}, {"MR1", 0, 1}});
 }
 
@@ -68,11 +63,10 @@ TEST_F(UnbalancedLattice, UncoupledRolesOfTheArms) {
     const LatticeRealization a = arm({{"L1", 1, 0}, {"R1", 1, 0}, {"C2", 3, 0}, {"G2", 0, 0}});
     const LatticeRealization b = arm({{"L1", 2, 0}, {"R1", 1, 0}, {"C2", 5, 0}, {"G2", 0, 0}});
     LatticeRealization dest;
-    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, a, b, dest);
+    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, a, b, dest, LatticeBasis::impedance);
     expectElements(dest, {{"L1", 1, 0}, {"LM1", 0.5L, 0}, {"R1", 1, 0}, {"RM1", 0, 0},
                           {"C2", 5, 0}, {"CM2", -1, 0}, {"G2", 0, 0}, {"GM2", 0, 0}});
-    state.params.latticeByImpedance = false;
-    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, a, b, dest);
+    buildUnbalancedLattice(UnbalancedKind::withoutCouplings, a, b, dest, LatticeBasis::admittance);
     expectElements(dest, {{"L1", 2, 0}, {"LM1", -0.5L, 0}, {"R1", 1, 0}, {"RM1", 0, 0},
                           {"C2", 3, 0}, {"CM2", 1, 0}, {"G2", 0, 0}, {"GM2", 0, 0}});
 }
@@ -81,7 +75,7 @@ TEST_F(UnbalancedLattice, DifferentKindsAtOnePositionFail) {
     const LatticeRealization b = arm({{"C1", 1, 0}, {"G1", 1, 0}});
     LatticeRealization dest;
     console.clearOutput();
-    buildUnbalancedLattice(UnbalancedKind::withCouplings, a3, b, dest);
+    buildUnbalancedLattice(UnbalancedKind::withCouplings, a3, b, dest, LatticeBasis::impedance);
     const std::string output = console.output();
     EXPECT_TRUE(abortFlag);
     EXPECT_EQ(dest.count, 0);

@@ -46,12 +46,13 @@ void busyLoop() {
 
 int main(int argc, char** argv) {
     int first = 1;
-    ProgramKind program = ProgramKind::tabelor;
+    // As tabelor by default (code 1 has its own message); as the other programs with --program=sym.
+    TerminationTexts texts{"\"Driver\" gráfico näo encontrado"};
     if (argc > 1 && std::strcmp(argv[1], "--program=sym") == 0) {
-        program = ProgramKind::sym;
+        texts = {};
         first = 2;
     }
-    consoleInit(program);
+    consoleInit(texts);
     const std::string command = argc > first ? argv[first] : "";
     const std::string argument = argc > first + 1 ? argv[first + 1] : "";
     highlightOut << "[ready]";

@@ -18,7 +18,7 @@ volatile Real zero = 0;
 // A failure while a graph is on screen: the termination handler must bring
 // back the text screen before its message.
 int divideDuringAGraph() {
-    consoleInit(ProgramKind::tabelor);
+    consoleInit();
     highlightOut << "[ready]";
     plainOut.endLine();
     graphics::initGraph(graphics::vga, graphics::vgaMode640x480, "");
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const std::string form = argc > 1 ? argv[1] : "sym";
     if (form == "divide") return divideDuringAGraph();
     const bool multiband = form == "multiband";
-    consoleInit(multiband ? ProgramKind::multiband : ProgramKind::sym);
+    consoleInit();
     const char* driverPath = std::getenv("TPBGI");
     if (multiband) graphics::initGraph(graphics::vga, graphics::vgaMode640x480, driverPath ? driverPath : "");
     else graphics::initGraph(graphics::cga, graphics::cgaMode640x200, driverPath ? driverPath : "");

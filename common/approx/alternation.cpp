@@ -1,0 +1,38 @@
+#include "common/approx/alternation.h"
+
+namespace approx {
+
+namespace {
+
+/// Whether a side's end stops the alternation, and how.
+bool stops(const SideResult& side, SingularSide singular, AlternationResult& result) {
+    if (side.end == SideEnd::rootsGivenUp) {
+        result.end = AlternationEnd::rootsGivenUp;
+        return true;
+    }
+    if (side.end == SideEnd::singularSystem && singular == SingularSide::stop) {
+        result.end = AlternationEnd::singularSystem;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AlternationResult alternateSides(const SidePair& sides, const AlternationSettings& settings) {
+    AlternationResult result;
+    for (;;) {
+        ++result.pairs;
+        const SideResult x = optimizeSide(sides.x, sides.y, sides.xTargets, sides.xFreqs, settings.x);
+        if (stops(x, settings.singularSide, result)) return result;
+        const SideResult y = optimizeSide(sides.y, sides.x, sides.yTargets, sides.yFreqs, settings.y);
+        if (stops(y, settings.singularSide, result)) return result;
+        if (y.settled && x.settled) return result;
+        if (settings.keyWaiting()) {
+            result.end = AlternationEnd::interrupted;
+            return result;
+        }
+    }
+}
+
+}  // namespace approx

@@ -1,0 +1,49 @@
+#pragma once
+// The alternating optimization of K(jw)/ε = α·X(w)/Yr(w) in coefficient form:
+// the X side with Y held, then the Y side with the new X held, pair after pair,
+// until no extremum frequency of either side moves.
+
+#include "common/approx/optimize_side.h"
+
+#include <functional>
+
+namespace approx {
+
+/// The two sides' polynomials, targets and extremum frequencies.
+struct SidePair {
+    Polynomial& x;
+    Polynomial& y;
+    const ExtremumArray& xTargets;
+    const ExtremumArray& yTargets;
+    ExtremumArray& xFreqs;
+    ExtremumArray& yFreqs;
+};
+
+/// What a side that cannot be improved (a singular system) does to the
+/// alternation: tabelor gives the item up, asym-approx goes on with that side
+/// as it was.
+enum class SingularSide { stop, goOn };
+
+struct AlternationSettings {
+    SideSettings x;
+    SideSettings y;
+    SingularSide singularSide = SingularSide::stop;
+    /// Between pairs: a waiting key ends the alternation (the key stays for the menu).
+    std::function<bool()> keyWaiting = [] { return false; };
+};
+
+enum class AlternationEnd {
+    settled,         ///< a pair in which no extremum frequency moved
+    interrupted,     ///< a key was waiting
+    rootsGivenUp,    ///< the root finder's failure reaction gave up
+    singularSystem,  ///< a singular system, with SingularSide::stop
+};
+
+struct AlternationResult {
+    AlternationEnd end = AlternationEnd::settled;
+    int pairs = 0;
+};
+
+[[nodiscard]] AlternationResult alternateSides(const SidePair& sides, const AlternationSettings& settings);
+
+}  // namespace approx

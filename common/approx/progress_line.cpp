@@ -1,0 +1,13 @@
+#include "common/approx/progress_line.h"
+
+#include "common/console/console.h"
+
+namespace approx {
+
+void writeProgressLine(const ProgressLine& line, int index, Real move) {
+    plainOut << line.label << index << ": ";
+    plainOut.writeScientific(move);
+    plainOut << '\r';
+}
+
+}  // namespace approx

@@ -1,0 +1,17 @@
+#pragma once
+// The progress line of the extremum iterations: one screen line rewritten in place.
+
+#include "common/console/real.h"
+
+namespace approx {
+
+/// What the progress line of a program says before each extremum's index.
+struct ProgressLine {
+    const char* label = "δ";
+};
+
+/// label, index, ": ", the move in the 23-character scientific form, then a
+/// carriage return without line feed, so that the next progress line overwrites this one.
+void writeProgressLine(const ProgressLine& line, int index, Real move);
+
+}  // namespace approx

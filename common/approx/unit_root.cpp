@@ -1,0 +1,38 @@
+#include "common/approx/unit_root.h"
+
+namespace approx {
+
+namespace {
+
+std::optional<UnitPoint> rootInValue(const UnitFunction& fun, Real lo, Real hi, Real start) {
+    const auto value = [&](Real u) { return fun(UnitPoint::fromValue(u)); };
+    const auto root = bracketedRoot(value, lo, hi, start, true);
+    if (!root) return std::nullopt;
+    return UnitPoint::fromValue(*root);
+}
+
+// In c = 1 − u the bracket turns round and d/dc = −d/du.
+std::optional<UnitPoint> rootInComplement(const UnitFunction& fun, Real cLo, Real cHi, Real start) {
+    const auto complement = [&](Real c) {
+        const FunctionValue v = fun(UnitPoint::fromComplement(c));
+        return FunctionValue{v.f, -v.derivative};
+    };
+    const auto root = bracketedRoot(complement, cLo, cHi, 1 - start, false);
+    if (!root) return std::nullopt;
+    return UnitPoint::fromComplement(*root);
+}
+
+}  // namespace
+
+std::optional<UnitPoint> unitRoot(const UnitFunction& fun, const UnitPoint& lo, const UnitPoint& hi, Real start) {
+    if (lo.nearOne()) return rootInComplement(fun, hi.complement, lo.complement, start);
+    if (!hi.nearOne()) return rootInValue(fun, lo.value, hi.value, start);
+    // The bracket straddles u = 1/2: the sign there tells which half holds the root.
+    const UnitPoint half{0.5L, 0.5L};
+    const FunctionValue mid = fun(half);
+    if (mid.f == 0) return half;
+    if (mid.f > 0) return rootInComplement(fun, hi.complement, half.complement, start);
+    return rootInValue(fun, lo.value, half.value, start);
+}
+
+}  // namespace approx

@@ -1,0 +1,165 @@
+// The root finders' failure reactions: how a program's reaction is called and
+// what it may change; Newton's dialog; the pseudo-random generator.
+
+#include "common/console/scripted_console.h"
+#include "common/poly/program_profile.h"
+#include "common/poly/pseudorandom.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "testing/stalling_polynomial.h"
+#include "testing/toolbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using testing_support::expectRootsOfXToTheFourthPlusOne;
+using testing_support::xToTheFourthPlusOne;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class BairstowFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetToolbox();
+        regX = xToTheFourthPlusOne();
+    }
+};
+
+// A test reaction: counts its calls, records what it saw, answers as told.
+struct ReactionLog {
+    int calls = 0;
+    Real error = 0;
+    StallAnswer answer = StallAnswer::retry;
+};
+ReactionLog reactionLog;
+
+StallAnswer scriptedReaction(BairstowStall& stall) {
+    ++reactionLog.calls;
+    reactionLog.error = stall.error;
+    if (reactionLog.answer == StallAnswer::giveUp) return StallAnswer::giveUp;
+    // A new start off the axis reaches x² + √2·x + 1; the tolerance is raised tenfold.
+    stall.u = 1;
+    stall.v = 1;
+    stall.tolerance = stall.tolerance * 10;
+    return StallAnswer::retry;
+}
+
+ToolboxProfile profileWith(BairstowToleranceSource source) {
+    ToolboxProfile profile;
+    profile.bairstowReaction = scriptedReaction;
+    profile.bairstowTolerance = source;
+    return profile;
+}
+
+TEST_F(BairstowFailureTest, WithoutAReactionTheRootFindingGivesUp) {
+    ProgramScope program;
+    rootList.re[4] = 42;
+    EXPECT_EQ(findRootsBairstow(), RootFinding::givenUp);
+    EXPECT_FALSE(rootsFound);
+    EXPECT_EQ(rootList.re[4], 42) << "nothing was stored";
+}
+
+TEST_F(BairstowFailureTest, TheReactionMayGiveUp) {
+    reactionLog = {};
+    reactionLog.answer = StallAnswer::giveUp;
+    ProgramScope program(profileWith(BairstowToleranceSource::rootTolerance));
+    EXPECT_EQ(findRootsBairstow(), RootFinding::givenUp);
+    EXPECT_EQ(reactionLog.calls, 1);
+    EXPECT_GT(reactionLog.error, 0) << "the reaction sees the last correction";
+    EXPECT_FALSE(rootsFound);
+}
+
+// Where the tolerance the reaction edits comes from, and where the edit lands.
+TEST_F(BairstowFailureTest, TheReactionEditsTheToleranceTheProfileNames) {
+    const Real setting = 1e-13L, working = 2e-13L;
+    const struct {
+        BairstowToleranceSource source;
+        Real settingAfter, workingAfter;  // the reaction raises the tolerance it is given tenfold
+    } cases[] = {
+        {BairstowToleranceSource::rootTolerance, setting * 10, working},
+        {BairstowToleranceSource::workingTolerance, setting, working * 10},
+        {BairstowToleranceSource::callCopy, setting, working},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        toolboxSettings.rootTolerance = setting;
+        workingRootTolerance = working;
+        reactionLog = {};
+        ProgramScope program(profileWith(c.source));
+        EXPECT_EQ(findRootsBairstow(), RootFinding::found);
+        EXPECT_EQ(reactionLog.calls, 1);
+        EXPECT_EQ(toolboxSettings.rootTolerance, c.settingAfter) << static_cast<int>(c.source);
+        EXPECT_EQ(workingRootTolerance, c.workingAfter) << static_cast<int>(c.source);
+        expectRootsOfXToTheFourthPlusOne();
+    }
+}
+
+TEST(UniformRandomTest, StartsFromTheSameStateAndStaysInTheUnitInterval) {
+    resetUniformRandom();
+    const Real first = uniformRandom(), second = uniformRandom();
+    resetUniformRandom();
+    EXPECT_EQ(uniformRandom(), first);
+    EXPECT_EQ(uniformRandom(), second);
+    Real sum = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const Real r = uniformRandom();
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 1);
+        sum += r;
+    }
+    EXPECT_NEAR(sum / 10000, 0.5L, 0.01L) << "uniform: the mean of 10000 draws";
+}
+
+// ---------------------------------------------------------------------------
+// Newton's dialog (tabelor)
+
+class NewtonDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetToolbox();
+        rootList = RootList{};
+    }
+    ProgramScope program;
+};
+
+TEST_F(NewtonDialogTest, AfterFiftyIterationsTheUserEditsTheThresholds) {
+    regX = poly({1, 0, 1});  // x² + 1
+    toolboxSettings.rootTolerance = 0;
+    // Tolerance 1E-13 typed; magnitude, derivative and the start kept with Enter.
+    ScriptedConsole console("1E-13\r\r\r\r\r");
+    findRootsNewton(true);
+    const std::string out = console.output();
+    EXPECT_TRUE(contains(out, "\n\r" + shownText("[*] Problemas de convergência em cálculo de raízes\n") +
+                                  "  Erro atual: "))
+        << out;
+    EXPECT_TRUE(contains(out, "\n  Magnitude:  ")) << out;
+    EXPECT_TRUE(contains(out, "\n  Derivada:   ")) << out;
+    EXPECT_TRUE(contains(out,
+                         "  Tolerância p/raízes: 0 → 1E-13\n  Tolerância p/magnitudes: 1E-12\n"
+                         "  Tolerância p/derivadas: 1E-7\n  Aproximaçäo real: "))
+        << out;
+    EXPECT_TRUE(contains(out, "  Aproximaçäo imag: ")) << out;
+    EXPECT_FALSE(contains(out, "multiplicidade"));
+    EXPECT_EQ(toolboxSettings.rootTolerance, 0) << "the dialog edits the call's own copies";
+    EXPECT_NEAR(rootList.im[2], 1, 1e-18L);
+    EXPECT_NEAR(rootList.im[1], -1, 1e-18L);
+    EXPECT_EQ(console.keysLeft(), 0u);
+}
+
+TEST_F(NewtonDialogTest, TheDialogNamesTheMultiplicityOfARootOnADerivative) {
+    regX = poly({-3, 7, -5, 1});  // (x − 1)²(x − 3), found first as the double root
+    toolboxSettings.rootTolerance = 0;
+    ScriptedConsole console("1E-13\r\r\r\r\r");
+    findRootsNewton(true);
+    const std::string out = console.output();
+    EXPECT_TRUE(contains(out, shownText("[*] Raíz de multiplicidade 2\n"))) << out;
+    EXPECT_NEAR(rootList.re[3], 1, 1e-15L);
+    EXPECT_NEAR(rootList.re[2], 1, 1e-15L);
+    EXPECT_NEAR(rootList.re[1], 3, 1e-15L);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The message lines of the approximation programs.
+
+#include "common/console/real.h"
+
+#include <string_view>
+
+namespace shell {
+
+/// "[*] text [*]" on a line.
+void writeRefusal(std::string_view text);
+/// label, the real in the field realWidth with realDecimals decimals, line end.
+void writeRealLine(std::string_view label, Real value);
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "common/shell/register_commands.h"
+
+#include "common/approx/characteristic_polynomials.h"
+#include "common/approx/epsilon_alpha.h"
+#include "common/console/console.h"
+#include "common/console/prompts.h"
+#include "common/poly/normalize.h"
+#include "common/poly/polyfile.h"
+#include "common/poly/roots.h"
+#include "common/poly/toolbox.h"
+#include "common/shell/messages.h"
+
+namespace shell {
+
+bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha) {
+    const auto computed = approx::epsilonAlpha(amax, amin, approx::DecibelExponent::timesOneTenth);
+    if (!computed) {
+        writeRefusal("Parâmetros inválidos");
+        return false;
+    }
+    epsilon = computed->epsilon;
+    highlightOut.lineFeed();
+    writeRealLine("[ε]: ", epsilon);
+    alpha = computed->alpha;
+    writeRealLine("[α]: ", alpha);
+    return true;
+}
+
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading) {
+    writeLine(numeratorHeading);
+    listPolynomial(regX);
+    writeLine(denominatorHeading);
+    listPolynomial(regY);
+}
+
+namespace {
+
+bool characteristicPolynomialsPossible(Real epsilon) {
+    if (epsilon == 0) {
+        writeRefusal("ε ainda näo calculado: use antes a [O]timizaçäo");
+        return false;
+    }
+    if (regX.cte == 0) {
+        writeRefusal("Constante α nula");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void generateCharacteristicPolynomials(Real epsilon) {
+    if (!characteristicPolynomialsPossible(epsilon)) return;
+    // Z and T keep K(jw) while X and Y become F(s) and P(s).
+    regZ = regX;
+    regT = regY;
+    approx::characteristicPolynomials(epsilon);
+    writeLine("Polinômio [P(s)]:");
+    listPolynomial(regY);
+    writeLine("Polinômio [F(s)]:");
+    listPolynomial(regX);
+    regX = regZ;
+    regY = regT;
+}
+
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY) {
+    PlotView view{0, plotLimitX, -plotLimitY, plotLimitY};
+    input.x = &regX;
+    input.y = &regY;
+    input.view = &view;
+    characteristicPlot(input);
+}
+
+void scaleFrequencyCommand() {
+    // A failure has written its own line and left X and Y as they were.
+    [[maybe_unused]] const bool scaled = normalizeFrequency();
+}
+
+void findAndListRoots() {
+    const Polynomial asGiven = regX;
+    // Only exact zeros: a small leading coefficient is a root far out, which the
+    // user asked for.
+    while (regX.degree > 0 && regX.a[regX.degree] == 0) --regX.degree;
+    // A root finding the user gave up lists nothing (rootsFound stays false).
+    [[maybe_unused]] const RootFinding found = findRootsBairstow();
+    listRootList();
+    regX = asGiven;
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+// The commands sym-approx and asym-approx share on registers X and Y, which
+// hold α times the numerator and the denominator of K(jw)/ε.
+
+#include "common/console/real.h"
+#include "common/plot/charplot.h"
+
+#include <string_view>
+
+namespace shell {
+
+/// O's ε and α from the attenuations, each written on its line after a line
+/// feed. Attenuations for which either is 0 or the power overflows (a ≤ 0, a
+/// below about 1e-18 dB, a above 49000 dB) are refused with
+/// "[*] Parâmetros inválidos [*]" and leave both as they were.
+bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha);
+
+/// L: the numerator in X and the denominator in Y, each under its heading.
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading);
+
+/// K: F(s) and P(s) from X and Y, listed (P first) with their save offers; X
+/// and Y are left as they were. Refused before the first O (ε = 0: P(s).cte
+/// divides by it) and with a zero constant in X.
+void generateCharacteristicPolynomials(Real epsilon);
+
+/// G: the plot of K(jw)/ε from registers X and Y, the view starting at
+/// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads besides.
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY);
+
+/// E: the frequency scaled so that K(jw)/ε = 1 at w = 1 (the normalization
+/// reports its own failure).
+void scaleFrequencyCommand();
+
+/// The roots of register X, found and listed. Zero leading coefficients are
+/// left out while the roots are found and listed: the polynomial reader does
+/// not trim, so a polynomial typed or read with a degree above its true one
+/// reaches here, and Bairstow divides by the leading coefficient (0/0 would end
+/// the program). Register X is left as it was.
+void findAndListRoots();
+
+}  // namespace shell

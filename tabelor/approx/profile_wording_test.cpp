@@ -1,0 +1,20 @@
+// tabelor's words in the toolbox's listings and messages.
+
+#include "tabelor/approx/profile.h"
+
+#include "testing/profile_wording.h"
+
+namespace {
+
+TEST(ProfileWording, TheToolboxSpeaksAsTheProgram) {
+    testing_support::expectProfileWording(tabelor::toolboxProfile(), {
+        .singularSystem = "* Sistema de equaçöes singular",
+        .constantLine = "- Cte:         2.500000000000000000",
+        .firstRootLine = "- w( 1)=      1.000000000000000000",
+        .constantPrompt = "Cte: ",
+        .normalizationLabel = "  wp:",
+        .normalizationDone = "- K(jw)/ε normalizado",
+    });
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The program state of tabelor: the 23 parameters, the table, the graph
+// settings, the answers of the denormalization dialog and the last file name.
+// The program holds one, made by main and passed by reference to the commands.
+
+#include "common/console/real.h"
+#include "tabelor/model/table.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tabelor {
+
+/// The parameters that are not the toolbox's own (those live in toolboxSettings:
+/// realWidth, realDecimals, rootTolerance, initialApproxRe/Im, magnitudeTolerance,
+/// pivotTolerance, derivativeTolerance, maxPolynomialSpread as trimThreshold).
+struct Parameters {
+    bool normalizeCutoff = true;
+    bool saveF = false;
+    bool saveZeroImagOnly = true;
+    bool saveCte = false;
+    bool realizeLadder = true;
+    bool listLadderDetails = false;
+    bool realizeLattice = false;
+    bool latticeByImpedance = true;
+    bool realizeCoupledLattice = false;
+    bool realizeUncoupledLattice = true;
+    std::int16_t tableRealWidth = 8;
+    std::int16_t tableRealDecimals = 5;
+    Real optimizationTolerance = 1e-11L;
+    bool saveConfigOnExit = false;
+};
+
+struct GraphSettings {
+    int plotLeft = 57, plotTop = 0, plotRight = 639, plotBottom = 469;
+    int frameColor = 63, markColor = 62, gridColor = 7;
+    Real graphWMin = 0.1L, graphWMax = 10;
+    bool graphLogScale = true;
+    bool graphGrid = true;
+    Real charYMin = -4, charYMax = 4;
+    Real lossYMin = -60, lossYMax = 10;
+    Real delayYMin = 0, delayYMax = 20;
+};
+
+/// The answers of the denormalization dialog; they keep their values for the whole run.
+struct DenormalizationSettings {
+    bool denormalize = false;
+    bool denormalizeInHertz = false;
+    Real impedanceFactor = 1;
+    Real frequencyFactor = 1;
+};
+
+struct TabelorState {
+    Parameters params;
+    FilterTable table;
+    bool tableComputed = false;
+    bool terminate = false;
+    GraphSettings graph;
+    DenormalizationSettings denormalization;
+    std::string fileName;  ///< the last table or specification file
+};
+
+/// Sets the toolbox's shared settings to tabelor's defaults.
+void setDefaultToolboxSettings();
+
+}  // namespace tabelor

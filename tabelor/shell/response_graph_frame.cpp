@@ -1,0 +1,78 @@
+// The axis mapping and the grid of the response graphs.
+
+#include "tabelor/shell/response_graph_frame.h"
+
+#include <cmath>
+
+namespace tabelor {
+
+Real nearest(Real x) { return std::round(x); }
+
+void adjustGraphLimits(Real wMin, Real wMax, Real yMin, Real yMax, bool& logScale, bool& grid) {
+    if (wMin <= 0 || wMax <= 0) logScale = false;
+    if (wMax <= wMin || yMax <= yMin) grid = false;
+}
+
+bool graphLimitsDrawable(Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {
+    if (yMax - yMin == 0) return false;
+    if (logScale && wMin > 0 && wMax > 0) return std::log(wMax) - std::log(wMin) != 0;
+    return wMax - wMin != 0;
+}
+
+GraphAxes graphAxes(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {
+    GraphAxes axes;
+    axes.logScale = logScale;
+    axes.ay = (graph.plotBottom - graph.plotTop) / (yMin - yMax);  // yMin at the bottom row, yMax at the top
+    axes.by = graph.plotBottom - axes.ay * yMin;
+    const Real uMin = logScale ? std::log(wMin) : wMin;
+    const Real uMax = logScale ? std::log(wMax) : wMax;
+    axes.ax = (graph.plotRight - graph.plotLeft) / (uMax - uMin);
+    axes.bx = graph.plotLeft - axes.ax * uMin;
+    return axes;
+}
+
+Real columnFrequency(const GraphAxes& axes, int column) {
+    const Real u = (column - axes.bx) / axes.ax;
+    return axes.logScale ? std::exp(u) : u;
+}
+
+int mapY(const GraphAxes& axes, const GraphSettings& graph, Real y) {
+    const Real row = axes.ay * y + axes.by;
+    if (row > graph.plotBottom) return graph.plotBottom;
+    if (row < graph.plotTop) return graph.plotTop;
+    return static_cast<int>(nearest(row));
+}
+
+std::vector<GridLine> verticalGridLines(const GraphAxes& axes, Real wMin, Real wMax) {
+    std::vector<GridLine> lines;
+    Real d = axes.logScale && wMin < wMax - wMin ? wMin : wMax - wMin;
+    d = std::pow(10.0L, nearest(std::log10(d) - 0.499999L));  // a power of ten
+    for (Real t = nearest(wMin / d + 0.5L) * d; t < wMax;) {
+        GridLine line;
+        if (axes.logScale && nearest(t / d) == 10) {
+            d = 10 * d;
+            line.decade = true;
+        }
+        line.value = t;
+        line.position = static_cast<int>(nearest(axes.ax * (axes.logScale ? std::log(t) : t) + axes.bx));
+        lines.push_back(line);
+        const Real next = t + d;
+        if (next == t) break;  // a step below the resolution of t would never end
+        t = next;
+    }
+    return lines;
+}
+
+std::vector<GridLine> horizontalGridLines(const GraphAxes& axes, Real yMin, Real yMax) {
+    std::vector<GridLine> lines;
+    const Real d = std::pow(10.0L, nearest(std::log10(yMax - yMin) - 0.5L));
+    for (Real t = nearest(yMin / d + 0.5L) * d; t < yMax;) {
+        lines.push_back({t, static_cast<int>(nearest(axes.ay * t + axes.by)), false});
+        const Real next = t + d;
+        if (next == t) break;
+        t = next;
+    }
+    return lines;
+}
+
+}  // namespace tabelor
