@@ -90,7 +90,7 @@ Layer& layer() {
 }
 
 // The console's moments at which a picture on screen must follow the terminal.
-// libpng's and chafa's arithmetic is not written for trapping arithmetic.
+// libpng and chafa are not written for trapping arithmetic: no traps while they run.
 void presentWhileKeyAwaited() {
     if (!inGraphicsMode()) return;
     FloatingPointTrapsSuspended quietArithmetic;
