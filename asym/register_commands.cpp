@@ -2,7 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/console/prompts.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/register_commands.h"

@@ -5,7 +5,7 @@
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/graphics.h"
 #include "common/graphics/terminal_picture.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "multiband/plot.h"
 
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 #include "common/poly/toolbox.h"
 
 namespace multiband {

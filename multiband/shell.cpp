@@ -3,7 +3,7 @@
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/graphics/graphics.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/tolerance_dialog.h"
 #include "multiband/dialog.h"

@@ -22,8 +22,8 @@ private:
     locale_t previous_;
 };
 
-/// Conversions of huge or tiny values raise overflow and underflow flags that
-/// must not end the program.
+/// Parsing huge or tiny values raises overflow and underflow flags that must
+/// not end the program.
 using QuietFloatingPoint = FloatingPointTrapsSuspended;
 
 }  // namespace numbers

@@ -26,8 +26,9 @@ struct TerminationTexts {
 void consoleInit(const TerminationTexts& texts = {});
 
 /// Ends the program with a termination code (0: normal end, silent). A non-zero
-/// code leaves graphics mode, writes the Portuguese message of the code table
-/// and two line ends, restores the terminal and exits with the code as status.
+/// code leaves any picture (through textMode80), writes the Portuguese message
+/// of the code table and two line ends, restores the terminal and exits with
+/// the code as status.
 [[noreturn]] void terminateProgram(int code);
 
 /// A failed file creation, write or close: "Erro no. " and the system's error
@@ -93,7 +94,7 @@ void setTextColor(int color);  ///< 16-colour palette number; 7 light grey, 14 y
 int textColor();
 void highVideo();              ///< set the bright bit of the current colour
 void lowVideo();               ///< clear the bright bit of the current colour
-void textMode80();             ///< 80-column colour text mode: leaves graphics, clears
+void textMode80();             ///< 80-column colour text mode: leaves any picture (picture_hooks.h), clears
 
 // ---------------------------------------------------------------------------
 // Keys

@@ -9,10 +9,10 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
+#include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
 #include "common/console/terminal.h"
 #include "common/console/utf8.h"
-#include "common/graphics/graphics.h"
 
 #include <chrono>
 #include <deque>
@@ -167,21 +167,9 @@ int decodeScriptLineEnd(int byte) {
     return keys::enter;
 }
 
-// The graphics layer shows its picture whenever a key is awaited in graphics
-// mode. Its image conversion is third-party arithmetic: no traps there.
-void presentPicture() {
-    if (!graphics::inGraphicsMode()) return;
-    FloatingPointTrapsSuspended quiet;
-    graphics::present();
-}
-
+// A picture on screen is shown anew by its own layer; otherwise the line being answered.
 void showAgainAfterResume() {
-    if (graphics::inGraphicsMode()) {
-        FloatingPointTrapsSuspended quiet;
-        graphics::presentAgain();
-    } else {
-        screen::showLineAgain();
-    }
+    if (!pictureHooks::resumed()) screen::showLineAgain();
 }
 
 int decodeOneKey() {
@@ -195,7 +183,7 @@ int decodeOneKey() {
             // the line being answered (prompt and field), is shown again.
             if (terminal::takeResumed()) showAgainAfterResume();
             // The window changed size: a picture is fitted to it now, not at the next key.
-            if (terminal::takeResized()) presentPicture();
+            if (terminal::takeResized()) pictureHooks::windowResized();
             continue;
         }
         if (byte < 0) terminateProgram(keys::interruptCode);  // input ended (or Ctrl-C at the prompt)
@@ -239,7 +227,7 @@ int readKey() {
         return key;
     }
     terminal::flush();
-    presentPicture();
+    pictureHooks::keyAwaited();
     return decodeOneKey();
 }
 

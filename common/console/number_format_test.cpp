@@ -4,11 +4,14 @@
 
 #include "testing/run_program.h"
 
+#include <cfenv>
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,24 @@ TEST(FormatFixed, RightAlignedWithDecimals) {
     EXPECT_EQ(formatFixed(0.1L, 26, 18), "      0.100000000000000000");
     EXPECT_EQ(formatFixed(2, 4, 0), "   2");
     EXPECT_EQ(formatFixed(-0.0L, 6, 2), "  0.00");
+}
+
+// The programs format with their traps on, and formatting suspends none: no
+// finite value, from the largest to the smallest subnormal, may raise a flag.
+TEST(NumberTexts, FormattingRaisesNoFloatingPointFlag) {
+    std::vector<Real> values = {LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 0, -0.0L, 2.0L / 3, 9.999999999999999L, 1e-4000L};
+    for (int exponent = LDBL_MIN_EXP - LDBL_MANT_DIG; exponent <= LDBL_MAX_EXP; exponent += 61)
+        values.push_back(std::ldexp(1.2345678901234567891L, exponent));
+    for (const Real magnitude : values) {
+        for (const Real x : {magnitude, -magnitude}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const std::string scientific = formatScientific(x);
+            formatFixed(x, 26, 18);
+            formatFixed(x, 8, 5);
+            formatCompact(x);
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << scientific;
+        }
+    }
 }
 
 // A locale with a decimal comma, compiled for the test when the system has

@@ -1,9 +1,9 @@
 // The screen layer: cursor tracking, colours and the two output channels.
 
 #include "common/console/console.h"
+#include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
 #include "common/console/terminal.h"
-#include "common/graphics/graphics.h"
 
 #include <algorithm>
 #include <string>
@@ -253,7 +253,7 @@ void highVideo() { setTextColor(currentColour | brightBit); }
 void lowVideo() { setTextColor(currentColour & ~brightBit); }
 
 void textMode80() {
-    if (graphics::inGraphicsMode()) graphics::leaveGraphicsMode();
+    pictureHooks::textMode();
     if (terminal::alternateScreenActive()) terminalAlternateScreen(false);
     clearScreen();
 }

@@ -40,7 +40,7 @@ std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(cod
 // The common end: text mode, the message in high intensity, two line ends, exit.
 [[noreturn]] void endProgram(int code, const std::string& message, const std::string& preface) {
     if (terminating && hook == nullptr) {
-        // A failure while ending (the graphics layer, a write): end at once.
+        // A failure while ending (a picture hook, a write): end at once.
         terminal::restore();
         _exit(code & 0xFF);
     }
@@ -117,7 +117,7 @@ void writeFromSignal(const char* bytes, size_t size) {
 }
 
 // Asynchronous: when the program waits for a key the reader ends it (the full
-// end, graphics included); otherwise it ends from here.
+// end, a picture on screen left too); otherwise it ends from here.
 void onInterrupt(int) {
     terminal::requestInterrupt();
     if (terminal::waitingForInput()) return;

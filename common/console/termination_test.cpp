@@ -108,20 +108,6 @@ TEST(TerminationOnPseudoTerminal, DivisionByZeroRestoresTheTerminal) {
     EXPECT_TRUE(run.modesRestored);
 }
 
-TEST(TerminationOnPseudoTerminal, FailureDuringAGraphReturnsToTextFirst) {
-    auto options = probeOnTerminal({"graph-divide"});
-    options.env = {{"FILTER_GRAPHICS", "symbols"}};
-    const auto run = testing_support::runInPty("console_probe", "", options);
-    EXPECT_EQ(run.exitStatus, 200);
-    const size_t graph = run.screen.find("\x1b[?1049h");
-    const size_t text = run.screen.find("\x1b[?1049l", graph);
-    const size_t message = run.screen.find("Divisäo por zero", graph);
-    ASSERT_NE(graph, std::string::npos) << "no graph was shown";
-    EXPECT_LT(text, message) << "the message was written on the graph's screen";
-    EXPECT_NE(message, std::string::npos);
-    EXPECT_TRUE(run.modesRestored);
-}
-
 TEST(TerminationOnPseudoTerminal, InterruptKeyWhileWaitingAndDuringAComputation) {
     struct Case { const char* mode; const char* shownBeforeTheKey; };
     for (const Case c : {Case{"wait", "esperando"}, Case{"busy", "busy"}}) {

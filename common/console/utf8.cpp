@@ -9,35 +9,52 @@ int sequenceLength(unsigned char lead) {
     return 1;
 }
 
+namespace {
+
+struct Character {
+    char32_t codePoint;
+    std::size_t size;  // bytes
+};
+
+// The first character of a text that is not empty: a valid sequence, or its
+// first byte standing for itself.
+Character firstCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const int size = sequenceLength(lead);
+    const Character byteItself{lead, 1};
+    if (size == 1 || text.size() < static_cast<std::size_t>(size)) return byteItself;
+    char32_t codePoint = lead & (0xFF >> (size + 1));
+    for (int k = 1; k < size; ++k) {
+        const auto next = static_cast<unsigned char>(text[static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) return byteItself;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF are not characters.
+    const bool overlong = (size == 3 && codePoint < 0x800) || (size == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (overlong || surrogate || codePoint > 0x10FFFF) return byteItself;
+    return {codePoint, static_cast<std::size_t>(size)};
+}
+
+}  // namespace
+
+std::size_t firstCharacterSize(std::string_view text) { return text.empty() ? 0 : firstCharacter(text).size; }
+
 std::u32string decode(std::string_view text) {
     std::u32string result;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int size = sequenceLength(lead);
-        char32_t codePoint = lead;
-        bool valid = size > 1 && i + static_cast<size_t>(size) <= text.size();
-        if (valid) {
-            codePoint = lead & (0xFF >> (size + 1));
-            for (int k = 1; k < size && valid; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-                valid = (next & 0xC0) == 0x80;
-                codePoint = (codePoint << 6) | (next & 0x3F);
-            }
-            // Overlong forms and surrogates are not characters.
-            if (valid && ((size == 3 && codePoint < 0x800) || (size == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)) ||
-                          (codePoint >= 0xD800 && codePoint <= 0xDFFF)))
-                valid = false;
-        }
-        if (valid) {
-            result.push_back(codePoint);
-            i += static_cast<size_t>(size);
-        } else {
-            result.push_back(lead);
-            ++i;
-        }
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const Character c = firstCharacter(text.substr(i));
+        result.push_back(c.codePoint);
+        i += c.size;
     }
     return result;
+}
+
+int length(std::string_view text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); i += firstCharacter(text.substr(i)).size) ++count;
+    return count;
 }
 
 std::string encode(char32_t c) {
@@ -65,7 +82,5 @@ std::string encode(std::u32string_view text) {
     for (char32_t c : text) out += encode(c);
     return out;
 }
-
-int length(std::string_view text) { return static_cast<int>(decode(text).size()); }
 
 }  // namespace utf8

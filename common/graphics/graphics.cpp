@@ -1,6 +1,7 @@
 #include "common/graphics/graphics.h"
 
 #include "common/console/console.h"
+#include "common/console/picture_hooks.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/modes.h"
 #include "common/graphics/output_choice.h"
@@ -88,11 +89,34 @@ Layer& layer() {
     return instance;
 }
 
+// The console's moments at which a picture on screen must follow the terminal.
+// libpng and chafa are not written for trapping arithmetic: no traps while they run.
+void presentWhileKeyAwaited() {
+    if (!inGraphicsMode()) return;
+    FloatingPointTrapsSuspended quietArithmetic;
+    present();
+}
+
+bool presentAgainAfterResume() {
+    if (!inGraphicsMode()) return false;
+    FloatingPointTrapsSuspended quietArithmetic;
+    presentAgain();
+    return true;
+}
+
+constexpr pictureHooks::Hooks consoleHooks{
+    .keyAwaited = presentWhileKeyAwaited,
+    .windowResized = presentWhileKeyAwaited,
+    .resumed = presentAgainAfterResume,
+    .textMode = leaveGraphicsMode,
+};
+
 }  // namespace
 
 void detectGraph(int& driver, int& mode) { detectDriver(environmentValue("FILTER_DRIVER"), driver, mode); }
 
 void initGraph(int driver, int mode, std::string_view driverPath) {
+    pictureHooks::install(consoleHooks);
     Layer& l = layer();
     if (l.graphicsMode) leaveGraphicsMode();
     const std::optional<ModeInfo> found = findMode(driver, mode);

@@ -28,6 +28,9 @@ inline constexpr int vgaMode640x480 = 2;
 void detectGraph(int& driver, int& mode);
 /// Opens the layer with a driver and mode; driverPath (TPBGI) is only recorded.
 /// Not tested by the callers: a failure shows when graphics mode is entered.
+/// Installs the console's picture hooks, so that the picture follows the
+/// console: shown when a key is awaited, fitted after a resize, sent anew after
+/// a resume, left by textMode80 and so by every end with a message.
 void initGraph(int driver, int mode, std::string_view driverPath);
 /// Whether anything can show a graph (a terminal, or a PNG folder / png output).
 bool graphicsAvailable();
@@ -61,8 +64,8 @@ int getPixel(int x, int y);
 /// The picture itself, for tests and tools that look at what was drawn.
 const Framebuffer& currentPicture();
 
-/// Shows the picture now (terminal and/or PNG). Called by the keyboard layer
-/// whenever a key is awaited in graphics mode; during a long drawing call
+/// Shows the picture now (terminal and/or PNG). Called through the console's
+/// hook whenever a key is awaited in graphics mode; during a long drawing call
 /// presentIfDue(), which presents at most every 100 ms.
 /// A picture is shown (and saved) once: present() after no new drawing does nothing.
 /// presentIfDue() refreshes only the terminal; the PNG files hold the pictures

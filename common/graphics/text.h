@@ -9,11 +9,8 @@
 
 namespace graphics {
 
-/// The characters (Unicode code points) of a UTF-8 text; a byte that does not
-/// begin a valid sequence counts as one character of its own (U+FFFD).
-std::u32string decodeUtf8(std::string_view text);
-
-/// The width of a text in pixels: 8 per character.
+/// The width of a text in pixels: 8 per character, as the console kit's UTF-8
+/// decoder counts them (a byte outside a valid sequence is one character).
 int textWidth(std::string_view text);
 
 /// The top left pixel of a text of the given width placed at (x, y): the point

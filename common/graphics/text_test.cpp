@@ -23,10 +23,18 @@ TEST(Font, EveryPrintableCharacterHasItsOwnGlyph) {
 }
 
 TEST(Text, CountsCharactersNotBytes) {
-    EXPECT_EQ(decodeUtf8("näo"), U"näo");
     EXPECT_EQ(textWidth("näo"), 24);
-    EXPECT_EQ(decodeUtf8("a\xFF" "b"), U"a\uFFFDb");
-    EXPECT_EQ(decodeUtf8("\xC3"), U"\uFFFD");  // cut short
+    EXPECT_EQ(textWidth("a\xFF" "b"), 24);  // a stray byte is a character of its own
+    EXPECT_EQ(textWidth("\xC3"), 8);        // cut short
+}
+
+TEST(Text, AByteOutsideAValidSequenceShowsAsTheMissingCharacterBox) {
+    Framebuffer stray(40, 8);
+    Framebuffer boxes(40, 8);
+    drawText(stray, 0, 0, "a\xFF" "b\xC3", HorizontalJustify::left, VerticalJustify::top, 1);
+    drawText(boxes, 0, 0, "a\x7F" "b\x7F", HorizontalJustify::left, VerticalJustify::top, 1);
+    EXPECT_EQ(stray, boxes);
+    EXPECT_NE(stray, Framebuffer(40, 8));
 }
 
 TEST(Text, JustificationPlacesTheTextBox) {

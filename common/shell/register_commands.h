@@ -3,7 +3,7 @@
 // hold α times the numerator and the denominator of K(jw)/ε.
 
 #include "common/console/real.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "tabelor/shell/table_file_frames.h"
 
 #include "common/console/console.h"
+#include "common/console/utf8.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/state.h"
 
@@ -14,13 +15,7 @@ constexpr int maxTextLength = 255;
 
 }  // namespace
 
-int characterCount(std::string_view text) {
-    int count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++count;  // every byte but a continuation byte starts a character
-    }
-    return count;
-}
+int characterCount(std::string_view text) { return utf8::length(text); }
 
 std::string alignRight(std::string_view text, int width) {
     return std::string(std::max(0, width - characterCount(text)), ' ') + std::string(text);
@@ -33,12 +28,12 @@ std::string alignLeft(std::string_view text, int width) {
 std::string replicateText(std::string_view t, int k) {
     std::string result;
     int characters = 0;
-    for (int i = 0; i < k && characters < maxTextLength; ++i) {
-        for (std::size_t b = 0; b < t.size(); ++b) {
-            bool startsCharacter = (static_cast<unsigned char>(t[b]) & 0xC0) != 0x80;
-            if (startsCharacter && characters == maxTextLength) return result;
-            if (startsCharacter) ++characters;
-            result += t[b];
+    for (int i = 0; i < k; ++i) {
+        for (std::size_t b = 0; b < t.size(); ++characters) {
+            if (characters == maxTextLength) return result;
+            const std::size_t size = utf8::firstCharacterSize(t.substr(b));
+            result += t.substr(b, size);
+            b += size;
         }
     }
     return result;

@@ -4,7 +4,6 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
-#include "common/graphics/graphics.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -59,14 +58,6 @@ int main(int argc, char** argv) {
     highlightOut << "[ready]";
     plainOut.endLine();
     if (command == "divide") {
-        Real x = 1 / zero;
-        plainOut << formatCompact(x);
-    } else if (command == "graph-divide") {
-        // A failure while a graph is on screen.
-        graphics::initGraph(graphics::vga, graphics::vgaMode640x480, "");
-        graphics::enterGraphicsMode();
-        graphics::line(0, 0, graphics::maxX(), graphics::maxY());
-        graphics::present();
         Real x = 1 / zero;
         plainOut << formatCompact(x);
     } else if (command == "overflow") {

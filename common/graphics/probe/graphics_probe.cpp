@@ -1,17 +1,40 @@
 // A small program for the graphics layer's terminal checks: text, then the
 // characteristic plot of a Chebyshev polynomial until Esc, then text again
-// and a line typed with echo, as a program's G command and menu would.
-//   graphics_probe [sym|asym|multiband]
+// and a line typed with echo, as a program's G command and menu would; or a
+// division by zero while a graph is on screen.
+//   graphics_probe [sym|asym|multiband|divide]
 
 #include "common/console/console.h"
 #include "common/graphics/graphics.h"
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+volatile Real zero = 0;
+
+// A failure while a graph is on screen: the termination handler must bring
+// back the text screen before its message.
+int divideDuringAGraph() {
+    consoleInit();
+    highlightOut << "[ready]";
+    plainOut.endLine();
+    graphics::initGraph(graphics::vga, graphics::vgaMode640x480, "");
+    graphics::enterGraphicsMode();
+    graphics::line(0, 0, graphics::maxX(), graphics::maxY());
+    graphics::present();
+    Real x = 1 / zero;
+    plainOut << formatCompact(x);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::string form = argc > 1 ? argv[1] : "sym";
+    if (form == "divide") return divideDuringAGraph();
     const bool multiband = form == "multiband";
     consoleInit();
     const char* driverPath = std::getenv("TPBGI");

@@ -1,4 +1,4 @@
-#include "common/poly/charplot.h"
+#include "common/plot/charplot.h"
 
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/graphics.h"
