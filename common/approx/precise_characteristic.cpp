@@ -70,7 +70,7 @@ std::optional<PreciseCharacteristic> preciseCharacteristic(const FactoredState& 
     k.originZeros = x.originZeros;
     k.passbandEdge = wp;
     for (const P& z : x.zeros) k.fRoots.push_back(z / wp2);
-    for (auto it = y.zeros.rbegin(); it != y.zeros.rend(); ++it) k.pRoots.push_back(1 / (*it * wp2));
+    for (const P& b : y.zeros) k.pRoots.push_back(1 / (b * wp2));
     // c = Π (1 − a)·Π b/(ε·α·wp^(n − 2hy)·Π (1 − b)): K(jw)/ε = α·X/Yr after the scaling.
     P c = 1;
     for (const P& ca : x.complements) c *= ca;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Start-up and termination
@@ -58,6 +59,9 @@ private:
 
 /// plainOut shows every character unchanged; highlightOut turns '[' into
 /// colour 14 (yellow) and ']' into colour 7 (light grey) and shows neither.
+/// What an output channel is asked to do, as a recording keeps it.
+enum class ChannelEvent { text, lineEnd, lineFeed };
+
 class OutputChannel {
 public:
     explicit OutputChannel(bool highlight) : highlight_(highlight) {}
@@ -76,11 +80,43 @@ public:
     void lineFeed();  ///< a lone line feed (code 10)
 
 private:
+    /// Whether a HoldOutput took the text (or line end) instead of the screen.
+    bool held(ChannelEvent event, std::string_view text);
     bool highlight_;
 };
 
 extern OutputChannel plainOut;
 extern OutputChannel highlightOut;
+
+/// Output held back instead of shown, so that a computation can be tried and
+/// its messages shown only when its results are the ones kept.
+class HeldOutput {
+public:
+    /// Shows what was held, in order, as the channels would have shown it.
+    void show() const;
+
+private:
+    friend class OutputChannel;
+    struct Entry {
+        OutputChannel* channel;
+        ChannelEvent event;
+        std::string text;
+    };
+    std::vector<Entry> entries_;
+};
+
+/// While it lives, what the output channels write goes into the HeldOutput
+/// given. Only output is held: what runs under it must read no key.
+class HoldOutput {
+public:
+    explicit HoldOutput(HeldOutput& into);
+    ~HoldOutput();
+    HoldOutput(const HoldOutput&) = delete;
+    HoldOutput& operator=(const HoldOutput&) = delete;
+
+private:
+    HeldOutput* outer_;
+};
 
 // ---------------------------------------------------------------------------
 // Screen (no-ops where output is not a terminal, but the cursor column is kept)

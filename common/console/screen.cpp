@@ -169,7 +169,33 @@ void showLineAgain() {
 OutputChannel plainOut(false);
 OutputChannel highlightOut(true);
 
+namespace {
+HeldOutput* heldOutput = nullptr;  // where the channels write while a HoldOutput lives
+}
+
+HoldOutput::HoldOutput(HeldOutput& into) : outer_(heldOutput) { heldOutput = &into; }
+
+HoldOutput::~HoldOutput() { heldOutput = outer_; }
+
+void HeldOutput::show() const {
+    for (const Entry& entry : entries_) {
+        OutputChannel& channel = *entry.channel;
+        switch (entry.event) {
+            case ChannelEvent::text: channel << entry.text; break;
+            case ChannelEvent::lineEnd: channel.endLine(); break;
+            case ChannelEvent::lineFeed: channel.lineFeed(); break;
+        }
+    }
+}
+
+bool OutputChannel::held(ChannelEvent event, std::string_view text) {
+    if (heldOutput == nullptr) return false;
+    heldOutput->entries_.push_back(HeldOutput::Entry{this, event, std::string(text)});
+    return true;
+}
+
 OutputChannel& OutputChannel::operator<<(std::string_view text) {
+    if (held(ChannelEvent::text, text)) return *this;
     if (!highlight_) {
         screen::writeText(text);
     } else {
@@ -199,11 +225,13 @@ void OutputChannel::writeReal(Real value, int width, int decimals) { *this << fo
 void OutputChannel::writeScientific(Real value) { *this << formatScientific(value); }
 
 void OutputChannel::endLine() {
+    if (held(ChannelEvent::lineEnd, {})) return;
     screen::lineEnd();
     screen::statementDone();
 }
 
 void OutputChannel::lineFeed() {
+    if (held(ChannelEvent::lineFeed, {})) return;
     screen::writeText("\n");
     screen::statementDone();
 }

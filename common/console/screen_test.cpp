@@ -100,3 +100,25 @@ TEST(Screen, DumbTerminalGetsNoControlSequences) {
 }
 
 }  // namespace
+
+// Held output reaches the screen only when shown, in order and with its
+// colours, and moves the cursor only then; dropped, it leaves no trace.
+TEST(HeldOutput, ShowsWhatWasHeldOnlyWhenAsked) {
+    ScriptedConsole console("", {.terminalOutput = true});
+    HeldOutput kept, dropped;
+    {
+        HoldOutput hold(kept);
+        highlightOut << "[-] Rede";
+        highlightOut.endLine();
+        {
+            HoldOutput inner(dropped);
+            plainOut << "never";
+        }
+        plainOut << "x";
+    }
+    EXPECT_EQ(console.output(), "");
+    EXPECT_EQ(whereX(), 1);
+    kept.show();
+    EXPECT_EQ(console.output(), std::string(yellow) + "-" + grey + " Rede\r\nx");
+    EXPECT_EQ(whereX(), 2);
+}

@@ -17,13 +17,21 @@ void reportFailure(const char* reason) {
     highlightOut.endLine();
 }
 
+// Newton's method from w = 1 reaches the edge in a handful of steps; this many
+// without settling means it never will (it can cycle between estimates).
+constexpr int normalizationStepLimit = 100;
+
 /// Newton's method from w = 1 on the coefficients of the difference N − D.
-/// False, with the message written, when the derivative vanishes or an
-/// iterate leaves the positive axis (the scaling needs wp > 0).
+/// False, with the message written, when the derivative vanishes, an iterate
+/// leaves the positive axis (the scaling needs wp > 0), or the estimates do
+/// not settle (they go round a cycle, or the step limit passes). An estimate
+/// that repeats exactly is the edge to the last bit.
 bool passbandEdge(const Polynomial& difference, Real& wp) {
     const int m = difference.degree;
     Real w = 1;
+    Real previous = 1, beforePrevious = 1;
     Real step = 0;
+    int steps = 0;
     do {
         Real p = 0, d = 0;
         for (int k = m; k >= 0; --k) {
@@ -43,6 +51,13 @@ bool passbandEdge(const Polynomial& difference, Real& wp) {
             reportFailure("wp ≤ 0");
             return false;
         }
+        if (w == previous) break;
+        if (++steps == normalizationStepLimit || (steps > 1 && w == beforePrevious)) {
+            reportFailure("sem convergência");
+            return false;
+        }
+        beforePrevious = previous;
+        previous = w;
     } while (!(std::fabs(step) < toolboxSettings.rootTolerance) && !keyPressed());
     wp = w;
     return true;

@@ -145,8 +145,9 @@ TEST_F(NewtonDialogTest, AfterFiftyIterationsTheUserEditsTheThresholds) {
     EXPECT_TRUE(contains(out, "  Aproximaçäo imag: ")) << out;
     EXPECT_FALSE(contains(out, "multiplicidade"));
     EXPECT_EQ(toolboxSettings.rootTolerance, 0) << "the dialog edits the call's own copies";
-    EXPECT_NEAR(rootList.im[2], 1, 1e-18L);
-    EXPECT_NEAR(rootList.im[1], -1, 1e-18L);
+    // The searches that stalled started again off their ray, so either root may come first.
+    EXPECT_NEAR(std::fabs(rootList.im[2]), 1, 1e-18L);
+    EXPECT_NEAR(rootList.im[1], -rootList.im[2], 1e-18L);
     EXPECT_EQ(console.keysLeft(), 0u);
 }
 

@@ -207,7 +207,7 @@ TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {
     ScriptedConsole console("");
     regX = poly({5});
     rootList.re[1] = 42;
-    EXPECT_EQ(findRootsNewton(true), RootFinding::found);
+    EXPECT_EQ(findRootsNewton(true), RootFinding::nothingToFind);
     EXPECT_EQ(console.output(), shownText("[*] Näo há raizes a calcular") + "\n");
     EXPECT_EQ(rootList.re[1], 42);
 }

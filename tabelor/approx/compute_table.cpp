@@ -13,9 +13,8 @@
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
 #include "tabelor/approx/precise_item.h"
-#include "tabelor/approx/precision_check.h"
+#include "tabelor/approx/realizations.h"
 #include "tabelor/synthesis/ladder.h"
-#include "tabelor/synthesis/lattice.h"
 
 namespace tabelor {
 
@@ -51,39 +50,11 @@ bool computeZeros(TableItem& item) {
     return true;
 }
 
-/// The ladder and the lattices the parameters ask for, by the two syntheses
-/// given; a realization that failed is left empty.
-template <class Ladder, class Lattice>
-void realizeItem(TableItem& item, const Parameters& params, const Ladder& ladder, const Lattice& lattice) {
-    if (params.realizeLadder) {
-        ladder();
-        if (abortFlag) {
-            for (int s = 1; s <= item.order; ++s) {
-                item.ladderC[s] = 0;
-                item.ladderL[s] = 0;
-            }
-        }
-    }
-    abortFlag = false;
-    if (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice) {
-        lattice();
-        if (abortFlag) {
-            for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
-        }
-    }
-    abortFlag = false;
-}
-
-LadderOptions ladderOptions(const Parameters& params, ZeroOrder zeroOrder) {
-    return LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder};
-}
-
 /// How the steps after the described optimization ended.
 enum class Completion {
     completed,
     normalizationFailed,  ///< the passband edge was not found from the coefficients
     poleFinderStalled,    ///< with its dialog deferred
-    digitsLost,           ///< the results do not keep their digits in 80 bits
 };
 
 /// The steps after the described optimization on the item's coefficients; the
@@ -103,46 +74,15 @@ Completion completeDescribed(TableItem& item, const Parameters& params, ZeroOrde
         item.poleIm = rootList.im;
         if (!computeZeros(item)) return Completion::poleFinderStalled;
     }
-    realizeItem(
-        item, params, [&] { synthesizeLadder(item, ladderOptions(params, zeroOrder)); },
-        [&] { synthesizeLattice(item, latticeBasis(params.latticeByImpedance)); });
-    if (!describedDigitsKept(item, params)) return Completion::digitsLost;
+    realizeComputedItem(item, params, zeroOrder);
     return Completion::completed;
-}
-
-/// The realizations on the wide real, each result rounded into the item.
-void realizePrecisely(TableItem& item, const PreciseItem& precise, const Parameters& params, ZeroOrder zeroOrder) {
-    const auto ladder = [&] {
-        LadderNetwork<approx::PreciseReal> network;
-        network.order = item.order;
-        network.e = precise.poles.e;
-        network.f = precise.f;
-        network.p = precise.p;
-        network.zeroRe = precise.zeroRe;
-        network.zeroIm = precise.zeroIm;
-        synthesizeLadder(network, ladderOptions(params, zeroOrder));
-        item.rg = static_cast<Real>(network.rg);
-        item.rl = static_cast<Real>(network.rl);
-        for (int s = 0; s <= maxPolynomialDegree; ++s) {
-            item.ladderC[s] = static_cast<Real>(network.capacitance[s]);
-            item.ladderL[s] = static_cast<Real>(network.inductance[s]);
-        }
-    };
-    const auto lattice = [&] {
-        LatticeInput<approx::PreciseReal> input;
-        input.order = item.order;
-        input.eDegree = precise.poles.e.degree;
-        input.p = precise.p;
-        input.poleRe = precise.poles.re;
-        input.poleIm = precise.poles.im;
-        synthesizeLattice(input, item.lattice, latticeBasis(params.latticeByImpedance));
-    };
-    realizeItem(item, params, ladder, lattice);
 }
 
 /// The item by the product form from the described start and the steps after
 /// it on the wide real. False when that path fails too (its reason written).
 bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
+    // A given-up search leaves its progress line open.
+    if (whereX() > 1) highlightOut.endLine();
     writeLine("[*] Continuando pela forma fatorada");
     approx::FactoredState design;
     const approx::FactoredResult result = optimizeItemFactored(item, params.optimizationTolerance, design);
@@ -160,10 +100,7 @@ bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder 
         return false;
     }
     storePreciseItem(design, *outcome.item, item);
-    if (params.normalizeCutoff) {
-        highlightOut.lineFeed();
-        writeLine("[-] K(jw)/ε normalizado");
-    }
+    if (params.normalizeCutoff) writeLine("[-] K(jw)/ε normalizado");
     writeLine("[-] F(s) e P(s) calculados");
     writeLine("[-] Calculando pólos e E(s)");
     writeLine("[-] Pólos calculados");
@@ -172,7 +109,7 @@ bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder 
         writeLine("[-] Calculando zeros");
         writeLine("[-] Zeros calculados");
     }
-    realizePrecisely(item, *outcome.item, params, zeroOrder);
+    realizeWideItem(item, outcome.item->realization, params, zeroOrder);
     return true;
 }
 
@@ -208,10 +145,6 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     }
     switch (completeDescribed(item, params, zeroOrder, true)) {
         case Completion::completed: return;
-        case Completion::digitsLost:
-            // Should the product form fail, the 80-bit results are what there is.
-            completeByProductForm(item, params, zeroOrder);
-            return;
         case Completion::normalizationFailed:
             // The frequency scale is unknown: the item cannot be completed, like an
             // optimization that was given up.

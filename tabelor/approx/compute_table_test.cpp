@@ -211,8 +211,9 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
 }
 
 // A step that gives up during C (the extremum root finder answered "Desistir", or
-// a singular system): the item gets fresh starting polynomials, the following
-// items are skipped and the table is not marked computed.
+// a singular system) where the product form cannot go on either (X targets that
+// do not alternate in sign): the item gets fresh starting polynomials, the
+// following items are skipped and the table is not marked computed.
 TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
     struct Case { const char* what; Real rootTolerance, pivotTolerance; const char* keys; const char* message; };
     const Case cases[] = {
@@ -232,6 +233,7 @@ TEST_F(ComputeTable, GivenUpOptimizationStopsTheTable) {
         ASSERT_NE(state.table.item(1).polyX.a[3], initialPolynomial(5, 1).a[3]);
 
         state.table.item(2).rg = -7;  // marks "not computed again"
+        state.table.item(1).xExtremumValue[1] = -1;  // −1, −1: no product form
         toolboxSettings.rootTolerance = c.rootTolerance;
         toolboxSettings.pivotTolerance = c.pivotTolerance;
         console.clearOutput();
@@ -258,6 +260,7 @@ TEST_F(ComputeTable, GivenUpRecomputationKeepsTheItem) {
     computeTable(state.table, state.params, state.tableComputed);
     ASSERT_TRUE(state.tableComputed);
     const Polynomial before = state.table.item(1).polyX;
+    state.table.item(1).xExtremumValue[1] = -1;  // −1, −1: no product form
     toolboxSettings.rootTolerance = 0;
     console.addKeys("1\rS");
     recomputeItem(state.table, state.params);

@@ -6,9 +6,11 @@ namespace tabelor {
 
 namespace {
 
+using approx::PairReal;
 using approx::PreciseReal;
 
-Polynomial rounded(const BasicPolynomial<PreciseReal>& p) {
+template <class T>
+Polynomial rounded(const BasicPolynomial<T>& p) {
     Polynomial r;
     r.degree = p.degree;
     r.cte = static_cast<Real>(p.cte);
@@ -16,20 +18,29 @@ Polynomial rounded(const BasicPolynomial<PreciseReal>& p) {
     return r;
 }
 
-template <std::size_t N>
-std::array<Real, N> rounded(const std::array<PreciseReal, N>& a) {
+template <class T, std::size_t N>
+std::array<Real, N> rounded(const std::array<T, N>& a) {
     std::array<Real, N> r{};
     for (std::size_t i = 0; i < N; ++i) r[i] = static_cast<Real>(a[i]);
     return r;
 }
 
+template <class T>
+BasicPolynomial<T> widened(const Polynomial& p) {
+    BasicPolynomial<T> w;
+    w.degree = p.degree;
+    w.cte = p.cte;
+    for (int i = 0; i <= p.degree; ++i) w.a[i] = p.a[i];
+    return w;
+}
+
 /// ±j√p_j, the positive ones first from the highest, then their conjugates from the lowest.
-void transmissionZeros(const approx::PreciseCharacteristic& k, PreciseItem& item) {
+void transmissionZeros(const approx::PreciseCharacteristic& k, WideRealization<PreciseReal>& r) {
     using boost::multiprecision::sqrt;
     const int h = static_cast<int>(k.pRoots.size());
     for (int j = 0; j < h; ++j) {
-        item.zeroIm[j + 1] = sqrt(k.pRoots[j]);
-        item.zeroIm[2 * h - j] = -item.zeroIm[j + 1];
+        r.zeroIm[j + 1] = sqrt(k.pRoots[j]);
+        r.zeroIm[2 * h - j] = -r.zeroIm[j + 1];
     }
 }
 
@@ -44,17 +55,44 @@ PreciseOutcome computePreciseItem(const TableItem& item, const approx::FactoredS
     }
     PreciseItem precise;
     precise.characteristic = *characteristic;
-    precise.f = approx::precisePolynomialF(precise.characteristic);
-    precise.p = approx::precisePolynomialP(precise.characteristic);
+    WideRealization<PreciseReal>& r = precise.realization;
+    r.f = approx::precisePolynomialF(precise.characteristic);
+    r.p = approx::precisePolynomialP(precise.characteristic);
     const auto poles = precisePolesAndE(precise.characteristic);
     if (!poles) {
         outcome.failedStep = PreciseStep::poles;
         return outcome;
     }
-    precise.poles = *poles;
-    transmissionZeros(precise.characteristic, precise);
+    r.poles = *poles;
+    transmissionZeros(precise.characteristic, r);
     outcome.item = precise;
     return outcome;
+}
+
+template <class T>
+std::optional<WideRealization<T>> realizationInputs(const TableItem& item) {
+    WideRealization<T> wide;
+    wide.f = widened<T>(item.polyF);
+    wide.p = widened<T>(item.polyP);
+    const auto poles = polishedPolesAndE(wide.f, wide.p, item.poleRe, item.poleIm);
+    if (!poles) return std::nullopt;
+    wide.poles = *poles;
+    for (int k = 1; k <= item.polyP.degree; ++k) {
+        const auto zero = polishedRoot(wide.p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k]));
+        if (!zero) return std::nullopt;
+        wide.zeroRe[k] = zero->real();
+        wide.zeroIm[k] = zero->imag();
+    }
+    return wide;
+}
+
+template <class T>
+void storePoles(const WideRealization<T>& wide, TableItem& item) {
+    item.polyE = rounded(wide.poles.e);
+    item.poleRe = rounded(wide.poles.re);
+    item.poleIm = rounded(wide.poles.im);
+    item.zeroRe = rounded(wide.zeroRe);
+    item.zeroIm = rounded(wide.zeroIm);
 }
 
 void storePreciseItem(const approx::FactoredState& design, const PreciseItem& precise, TableItem& item) {
@@ -62,13 +100,14 @@ void storePreciseItem(const approx::FactoredState& design, const PreciseItem& pr
     item.polyY = approx::expandedPolynomial(design.y, item.order);
     item.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
     item.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
-    item.polyF = rounded(precise.f);
-    item.polyP = rounded(precise.p);
-    item.polyE = rounded(precise.poles.e);
-    item.poleRe = rounded(precise.poles.re);
-    item.poleIm = rounded(precise.poles.im);
-    item.zeroRe = rounded(precise.zeroRe);
-    item.zeroIm = rounded(precise.zeroIm);
+    item.polyF = rounded(precise.realization.f);
+    item.polyP = rounded(precise.realization.p);
+    storePoles(precise.realization, item);
 }
+
+template std::optional<WideRealization<PairReal>> realizationInputs(const TableItem&);
+template std::optional<WideRealization<PreciseReal>> realizationInputs(const TableItem&);
+template void storePoles(const WideRealization<PairReal>&, TableItem&);
+template void storePoles(const WideRealization<PreciseReal>&, TableItem&);
 
 }  // namespace tabelor

@@ -1,9 +1,12 @@
 #pragma once
-// The steps after the optimization for a design held by its zeros, on the
-// wide real: the passband edge, F(s) and P(s), E(s) and the poles, the
-// transmission zeros; and what the item stores of them, rounded to 80 bits.
+// The steps after the optimization on a wide real, and what the item stores
+// of them, rounded to 80 bits: for a design held by its zeros all of them
+// (the passband edge, F(s) and P(s), E(s) and the poles, the transmission
+// zeros); for a design the 80-bit steps computed, the poles and zeros polished
+// on its own F and P, so that the realizations can be extracted there.
 
 #include "common/approx/factored_optimization.h"
+#include "common/approx/pair_real.h"
 #include "common/approx/precise_characteristic.h"
 #include "tabelor/approx/precise_poles.h"
 #include "tabelor/model/table.h"
@@ -12,12 +15,19 @@
 
 namespace tabelor {
 
+/// What the realizations are extracted from, on reals of type T: F and P with
+/// their constants, the poles and E, the transmission zeros [1..deg P] as the
+/// item sorts them (descending imaginary part).
+template <class T>
+struct WideRealization {
+    BasicPolynomial<T> f, p;
+    WidePoles<T> poles;
+    std::array<T, maxPolynomialDegree + 1> zeroRe{}, zeroIm{};
+};
+
 struct PreciseItem {
     approx::PreciseCharacteristic characteristic;
-    BasicPolynomial<approx::PreciseReal> f, p;
-    PrecisePoles poles;
-    /// The transmission zeros [1..deg P] as the item sorts them (descending imaginary part).
-    std::array<approx::PreciseReal, maxPolynomialDegree + 1> zeroRe{}, zeroIm{};
+    WideRealization<approx::PreciseReal> realization;
 };
 
 enum class PreciseStep { passbandEdge, poles };
@@ -29,6 +39,16 @@ struct PreciseOutcome {
     PreciseStep failedStep = PreciseStep::passbandEdge;
 };
 PreciseOutcome computePreciseItem(const TableItem& item, const approx::FactoredState& design, bool normalize);
+
+/// The realizations' inputs of an item the 80-bit steps computed: its F and P
+/// as they are (exact on the wide real), its poles and zeros polished on them,
+/// E from the poles. Nothing when a polish fails.
+template <class T>
+std::optional<WideRealization<T>> realizationInputs(const TableItem& item);
+
+/// The poles, E and zeros of the item from the wide ones, rounded to 80 bits.
+template <class T>
+void storePoles(const WideRealization<T>& wide, TableItem& item);
 
 /// X and Y (expanded from their zeros), the extremum frequencies, F, P, E,
 /// the poles and the zeros of the item, rounded to 80 bits.

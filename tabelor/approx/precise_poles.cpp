@@ -2,8 +2,11 @@
 
 #include "common/console/console.h"
 #include "tabelor/approx/poles_and_e.h"
+#include "tabelor/synthesis/complex_value.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -72,39 +75,63 @@ std::optional<std::vector<C80>> estimatedRoots(const approx::PreciseCharacterist
     return std::nullopt;
 }
 
-/// Newton on the wide coefficients of G from an 80-bit estimate.
-std::optional<PreciseComplex> polished(const BasicPolynomial<P>& g, C80 estimate) {
-    using boost::multiprecision::abs;
-    PreciseComplex z(estimate.real(), estimate.imag());
-    const P settled = P("1e-95");
+}  // namespace
+
+template <class T>
+std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, C80 estimate) {
+    using std::fabs;
+    using Cx = std::complex<T>;
+    Cx z(T(estimate.real()), T(estimate.imag()));
+    using std::sqrt;
+    const T settled = 8 * std::numeric_limits<T>::epsilon();
+    // Near the root the error after a move is about the move squared (over the
+    // root's size, times a factor that clustered roots make large): a move this
+    // small leaves the root settled, with a margin of a thousand for that factor.
+    const T lastMove = sqrt(settled) / 1000;
     for (int step = 0; step < polishSteps; ++step) {
-        PreciseComplex value = g.a[g.degree], derivative(0);
+        Cx value = Cx(g.a[g.degree]), derivative(0);
         for (int i = g.degree - 1; i >= 0; --i) {
             derivative = derivative * z + value;
-            value = value * z + g.a[i];
+            value = value * z + Cx(g.a[i]);
         }
-        if (derivative == PreciseComplex(0)) return std::nullopt;
-        const PreciseComplex correction = value / derivative;
+        if (derivative == Cx(0)) return std::nullopt;
+        const Cx correction = complexDivide(value, derivative);
         z -= correction;
-        const P size = abs(z.real()) + abs(z.imag());
-        if (abs(correction.real()) + abs(correction.imag()) <= settled * size) return z;
+        const T size = fabs(z.real()) + fabs(z.imag());
+        const T move = fabs(correction.real()) + fabs(correction.imag());
+        if (move <= lastMove * size) return z;
     }
     return z;
 }
 
-/// The left-half-plane square root of z = s², as the described computation takes it.
-PreciseComplex leftHalfPlaneRoot(const PreciseComplex& z) {
-    using boost::multiprecision::atan2;
-    using boost::multiprecision::cos;
-    using boost::multiprecision::sin;
-    using boost::multiprecision::sqrt;
-    const P r = sqrt(sqrt(z.real() * z.real() + z.imag() * z.imag()));
-    const P theta = atan2(z.imag(), z.real()) / 2;
-    return PreciseComplex(-r * cos(theta), r * sin(theta));
+namespace {
+
+/// The left-half-plane square root of z = s², as the described computation
+/// takes it: r·(−cos θ, sin θ) with r = |z|^½ and θ = arg(z)/2, that is the
+/// principal root a + jb mirrored to (−a, b), found without trigonometry. The
+/// larger of a and b comes from the modulus and the other from Im z = 2ab, so
+/// that no difference of nearly equal terms (negative by a rounding, for a z
+/// next to the real axis) is taken.
+template <class T>
+std::complex<T> leftHalfPlaneRoot(const std::complex<T>& z) {
+    using std::fabs;
+    using std::signbit;
+    using std::sqrt;
+    const T modulus = sqrt(z.real() * z.real() + z.imag() * z.imag());
+    if (modulus == 0) return std::complex<T>(0, 0);
+    T a, b;
+    if (z.real() >= 0) {
+        a = sqrt((modulus + z.real()) / 2);
+        b = fabs(z.imag()) / (2 * a);
+    } else {
+        b = sqrt((modulus - z.real()) / 2);
+        a = fabs(z.imag()) / (2 * b);
+    }
+    return std::complex<T>(-a, signbit(z.imag()) ? T(-b) : b);
 }
 
-template <class Less>
-void bubbleSort(std::vector<PreciseComplex>& v, Less outOfOrder) {
+template <class Cx, class Less>
+void bubbleSort(std::vector<Cx>& v, Less outOfOrder) {
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
@@ -119,47 +146,102 @@ void bubbleSort(std::vector<PreciseComplex>& v, Less outOfOrder) {
 
 }  // namespace
 
-std::optional<PrecisePoles> precisePolesAndE(const approx::PreciseCharacteristic& k) {
-    using boost::multiprecision::sqrt;
-    const BasicPolynomial<P> f = approx::precisePolynomialF(k);
-    const BasicPolynomial<P> p = approx::precisePolynomialP(k);
-    BasicPolynomial<P> ff = squaredMagnitude(f), pp = squaredMagnitude(p);
-    BasicPolynomial<P> g;
+template <class T>
+BasicPolynomial<T> feldtkellerPolynomial(const BasicPolynomial<T>& f, const BasicPolynomial<T>& p) {
+    BasicPolynomial<T> ff = squaredMagnitude(f), pp = squaredMagnitude(p);
+    BasicPolynomial<T> g;
     g.degree = std::max(ff.degree, pp.degree);
     g.cte = 1;
     for (int i = 0; i <= g.degree; ++i) {
-        const P a = i <= ff.degree ? P(ff.cte * ff.a[i]) : P(0);
-        const P b = i <= pp.degree ? P(pp.cte * pp.a[i]) : P(0);
+        const T a = i <= ff.degree ? T(ff.cte * ff.a[i]) : T(0);
+        const T b = i <= pp.degree ? T(pp.cte * pp.a[i]) : T(0);
         g.a[i] = a + b;
     }
-    const int n = g.degree;
-    const auto estimates = estimatedRoots(k, g);
-    if (!estimates) return std::nullopt;
-    std::vector<PreciseComplex> z;
-    for (const C80& e : *estimates) {
-        const auto root = polished(g, e);
-        if (!root) return std::nullopt;
-        z.push_back(*root);
-    }
-    // The order of the described computation: ascending real part of s², then
-    // the poles by descending imaginary part.
-    bubbleSort(z, [](const PreciseComplex& a, const PreciseComplex& b) { return a.real() > b.real(); });
-    std::vector<PreciseComplex> poles;
-    for (const PreciseComplex& y : z) poles.push_back(leftHalfPlaneRoot(y));
-    PrecisePoles result;
+    return g;
+}
+
+namespace {
+
+/// The poles and E from the roots z of G (z = s²), in the described order:
+/// ascending real part of z for E, then the poles by descending imaginary part.
+template <class T>
+WidePoles<T> polesFromRoots(std::vector<std::complex<T>> z, const BasicPolynomial<T>& f, const BasicPolynomial<T>& p) {
+    using std::sqrt;
+    using Cx = std::complex<T>;
+    const int n = static_cast<int>(z.size());
+    bubbleSort(z, [](const Cx& a, const Cx& b) { return a.real() > b.real(); });
+    std::vector<Cx> poles;
+    for (const Cx& y : z) poles.push_back(leftHalfPlaneRoot(y));
+    WidePoles<T> result;
     for (int i = 1; i <= n; ++i) {
         result.re[i] = poles[i - 1].real();
         result.im[i] = poles[i - 1].imag();
     }
-    const P scale = f.degree == p.degree ? P(sqrt(f.cte * f.cte + p.cte * p.cte)) : f.cte;
-    BasicPolynomial<P> imag;
+    const T scale = f.degree == p.degree ? T(sqrt(f.cte * f.cte + p.cte * p.cte)) : f.cte;
+    BasicPolynomial<T> imag;
     productOfRootFactors(n, result.re, result.im, scale, result.e, imag);
-    bubbleSort(poles, [](const PreciseComplex& a, const PreciseComplex& b) { return a.imag() < b.imag(); });
+    bubbleSort(poles, [](const Cx& a, const Cx& b) { return a.imag() < b.imag(); });
     for (int i = 1; i <= n; ++i) {
         result.re[i] = poles[i - 1].real();
         result.im[i] = poles[i - 1].imag();
     }
     return result;
 }
+
+/// Each estimate of a root of G polished; nothing when one does not settle or
+/// two settle on the same root.
+template <class T>
+std::optional<std::vector<std::complex<T>>> polishedRoots(const BasicPolynomial<T>& g, const std::vector<C80>& estimates) {
+    std::vector<std::complex<T>> z;
+    for (const C80& e : estimates) {
+        const auto root = polishedRoot(g, e);
+        if (!root) return std::nullopt;
+        for (const std::complex<T>& other : z) {
+            if (other == *root) return std::nullopt;
+        }
+        z.push_back(*root);
+    }
+    return z;
+}
+
+}  // namespace
+
+std::optional<PrecisePoles> precisePolesAndE(const approx::PreciseCharacteristic& k) {
+    const BasicPolynomial<P> f = approx::precisePolynomialF(k);
+    const BasicPolynomial<P> p = approx::precisePolynomialP(k);
+    const BasicPolynomial<P> g = feldtkellerPolynomial(f, p);
+    const auto estimates = estimatedRoots(k, g);
+    if (!estimates) return std::nullopt;
+    const auto z = polishedRoots(g, *estimates);
+    if (!z) return std::nullopt;
+    return polesFromRoots(*z, f, p);
+}
+
+template <class T>
+std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const BasicPolynomial<T>& p,
+                                              const std::array<Real, maxPolynomialDegree + 1>& poleRe,
+                                              const std::array<Real, maxPolynomialDegree + 1>& poleIm) {
+    const BasicPolynomial<T> g = feldtkellerPolynomial(f, p);
+    std::vector<C80> estimates;
+    for (int k = 1; k <= g.degree; ++k) {
+        const C80 pole(poleRe[k], poleIm[k]);
+        estimates.push_back(pole * pole);
+    }
+    const auto z = polishedRoots(g, estimates);
+    if (!z) return std::nullopt;
+    return polesFromRoots(*z, f, p);
+}
+
+template std::optional<std::complex<approx::PairReal>> polishedRoot(const BasicPolynomial<approx::PairReal>&, C80);
+template std::optional<PreciseComplex> polishedRoot(const BasicPolynomial<P>&, C80);
+template BasicPolynomial<approx::PairReal> feldtkellerPolynomial(const BasicPolynomial<approx::PairReal>&,
+                                                                 const BasicPolynomial<approx::PairReal>&);
+template BasicPolynomial<P> feldtkellerPolynomial(const BasicPolynomial<P>&, const BasicPolynomial<P>&);
+template std::optional<WidePoles<approx::PairReal>> polishedPolesAndE(
+    const BasicPolynomial<approx::PairReal>&, const BasicPolynomial<approx::PairReal>&,
+    const std::array<Real, maxPolynomialDegree + 1>&, const std::array<Real, maxPolynomialDegree + 1>&);
+template std::optional<PrecisePoles> polishedPolesAndE(const BasicPolynomial<P>&, const BasicPolynomial<P>&,
+                                                       const std::array<Real, maxPolynomialDegree + 1>&,
+                                                       const std::array<Real, maxPolynomialDegree + 1>&);
 
 }  // namespace tabelor

@@ -1,11 +1,13 @@
 #pragma once
-// The poles and E(s) of a design held by its zeros, on the wide real.
+// The poles and E(s) on a wide real.
 //
-// E(s)·E(−s) = F(s)·F(−s) + P(s)·P(−s) = G(s²). The roots of G are first
-// found together (Aberth–Ehrlich) in 80 bits with G evaluated from the
-// zeros of F and P, where it keeps its digits at any order, then each is
-// polished by Newton's method on the wide coefficients of G.
+// E(s)·E(−s) = F(s)·F(−s) + P(s)·P(−s) = G(s²). For a design held by its
+// zeros the roots of G are first found together (Aberth–Ehrlich) in 80 bits
+// with G evaluated from the zeros of F and P, where it keeps its digits at any
+// order; for a design the 80-bit steps computed, the poles they found serve.
+// Each estimate is then polished by Newton's method on the wide coefficients of G.
 
+#include "common/approx/pair_real.h"
 #include "common/approx/precise_characteristic.h"
 
 #include <array>
@@ -16,13 +18,33 @@ namespace tabelor {
 
 using PreciseComplex = std::complex<approx::PreciseReal>;
 
-struct PrecisePoles {
-    /// The poles [1..n], in the order the item keeps them (descending imaginary part).
-    std::array<approx::PreciseReal, maxPolynomialDegree + 1> re{}, im{};
-    BasicPolynomial<approx::PreciseReal> e;  ///< E(s) with its constant
+/// The poles [1..n] in the order the item keeps them (descending imaginary part), and E(s).
+template <class T>
+struct WidePoles {
+    std::array<T, maxPolynomialDegree + 1> re{}, im{};
+    BasicPolynomial<T> e;
 };
+using PrecisePoles = WidePoles<approx::PreciseReal>;
 
-/// Nothing when the roots of G cannot be found or polished.
+/// A root of g polished by Newton's method on its wide coefficients from an
+/// 80-bit estimate; nothing when the derivative vanishes on the way.
+template <class T>
+std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, std::complex<Real> estimate);
+
+/// G(z) = F(s)·F(−s) + P(s)·P(−s) in z = s².
+template <class T>
+BasicPolynomial<T> feldtkellerPolynomial(const BasicPolynomial<T>& f, const BasicPolynomial<T>& p);
+
+/// The poles and E of a design held by its zeros. Nothing when the roots
+/// cannot be found or polished.
 std::optional<PrecisePoles> precisePolesAndE(const approx::PreciseCharacteristic& k);
+
+/// The poles and E of the F and P given, from estimates of the poles [1..n]
+/// (those the 80-bit pole finder found), each polished on G; nothing when a
+/// polish fails or two estimates settle on the same root.
+template <class T>
+std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const BasicPolynomial<T>& p,
+                                              const std::array<Real, maxPolynomialDegree + 1>& poleRe,
+                                              const std::array<Real, maxPolynomialDegree + 1>& poleIm);
 
 }  // namespace tabelor

@@ -93,29 +93,37 @@ TEST(BatchMode, ARefusedSpecificationIsNotOverwritten) {
 TEST(BatchMode, AFailedComputationSavesTheSpecificationAndGoesOn) {
     ScratchDir dir;
     // A pivot tolerance of 1E30 makes every linear system of the optimization
-    // singular; the parameters menu keeps it in the configuration file.
+    // singular (the parameters menu keeps it in the configuration file), and X
+    // targets that do not alternate in sign leave the product form no way on.
     const std::string parameters = "P" + std::string(19, '\n') + "1e30\n" + "\n\n" + "S" + "\x1bS";
     ASSERT_EQ(runProgram("tabelor", parameters, RunOptions{{}, {}, dir.path()}).exitStatus, 0);
     ASSERT_TRUE(std::filesystem::exists(dir.file("tabelor2.cfg")));
-    writeFile(dir.file("a.txt"), cauerSpecification);
-    writeFile(dir.file("b.txt"), twoFilterSpecification);
+    const std::string cauer = "1 filtros\n n        Amax/min px/y fx/y\n"
+                              " 5    1.0000000000    1 -1 -1\n     40.0000000000    1  1 -1\n";
+    const std::string twoFilters = "2 filtros\n n        Amax/min px/y fx/y\n"
+                                   " 3    0.5000000000    1  1\n     30.0000000000    3\n"
+                                   " 5    3.0000000000    5\n     40.0000000000    5\n";
+    writeFile(dir.file("a.txt"), cauer);
+    writeFile(dir.file("b.txt"), twoFilters);
     const auto run = runProgram("tabelor", "", RunOptions{{"a.txt", "b.txt"}, {}, dir.path()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification + "Tabela näo calculada\n");
-    EXPECT_EQ(readFile(dir.file("b.txt")), twoFilterSpecification + "Tabela näo calculada\n");
+    EXPECT_EQ(readFile(dir.file("a.txt")), cauer + "Tabela näo calculada\n");
+    EXPECT_EQ(readFile(dir.file("b.txt")), twoFilters + "Tabela näo calculada\n");
 }
 
 TEST(BatchMode, ThousandsOfDecibelsGiveATableWithoutLattice) {
     ScratchDir dir;
-    // Poles of magnitude 1E-480: the pole finder, its dialog answered with Enter,
-    // takes them as one multiple root. The lattice is refused (its partial
-    // fractions would divide by zero) and the table is still saved.
+    // Poles of magnitude 1E-480: the pole finder in 80 bits takes them as one
+    // multiple root; the wide computation from the design's zeros finds them
+    // apart. Coefficients 2400 decades apart leave neither realization a way
+    // (each says why), and the table is still saved.
     const std::string extreme =
         "1 filtros\n n        Amax/min px/y fx/y\n 5 48000.0000000000    5\n  48500.0000000000    5\n";
     writeFile(dir.file("a.txt"), extreme);
     const auto run = runProgram("tabelor", std::string(60, '\n'), RunOptions{{"a.txt"}, {}, dir.path()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_NE(run.output.find("* Realizaçäo em lattice impossível: Pólos múltiplos"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("* Continuando pela forma fatorada"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("* Näo há pólo no infinito para extrair"), std::string::npos) << run.output;
     const std::string table = readFile(dir.file("a.txt"));
     EXPECT_NE(table.find("│Pólos"), std::string::npos) << table;
     EXPECT_EQ(table.find("Tabela näo calculada"), std::string::npos);

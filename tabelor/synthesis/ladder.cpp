@@ -428,6 +428,11 @@ void synthesizeLadder(TableItem& item, const LadderOptions& options) {
     storeLadder(network, item);
 }
 
+void synthesizeLadder(LadderNetwork<approx::PairReal>& network, const LadderOptions& options) {
+    LadderSynthesis<approx::PairReal> synthesis(network, options, approx::pairTrimThreshold);
+    synthesis.run();
+}
+
 void synthesizeLadder(LadderNetwork<approx::PreciseReal>& network, const LadderOptions& options) {
     LadderSynthesis<approx::PreciseReal> synthesis(network, options, approx::preciseTrimThreshold);
     synthesis.run();

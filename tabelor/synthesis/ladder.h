@@ -2,6 +2,7 @@
 // The doubly terminated LC ladder of a computed item: Z22 = g·(Ee+Fe)/(Eo+Fo)
 // seen from the load, peeled off section by section from the load end.
 
+#include "common/approx/pair_real.h"
 #include "common/approx/precise_real.h"
 #include "common/poly/polynomial.h"
 #include "tabelor/model/table.h"
@@ -37,8 +38,9 @@ struct LadderNetwork {
 /// writes a "[*] " line, sets abortFlag and returns at once.
 void synthesizeLadder(TableItem& item, const LadderOptions& options);
 
-/// The same synthesis on the wide real, for a design that 80 bits cannot carry
-/// through the extraction (it loses about a digit per order).
+/// The same synthesis on a wide real, for a design that 80 bits cannot carry
+/// through the extraction (it loses digits with the order and the sharpness).
+void synthesizeLadder(LadderNetwork<approx::PairReal>& network, const LadderOptions& options);
 void synthesizeLadder(LadderNetwork<approx::PreciseReal>& network, const LadderOptions& options);
 
 }  // namespace tabelor

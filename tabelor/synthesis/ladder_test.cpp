@@ -95,7 +95,8 @@ TEST_F(Ladder, ChosenOrderListsTheWorkingZerosAndMatchesTheAutomaticOne) {
     computeItem(item, 1, Parameters{});
     ASSERT_FALSE(abortFlag);
     ASSERT_EQ(item.polyP.degree, 10);
-    const TableItem automatic = item;
+    TableItem automatic = item;
+    synthesizeLadder(automatic, LadderOptions{});
 
     console.clearOutput();
     console.addKeys("\r\r\r\r\r0\r");

@@ -17,28 +17,31 @@ namespace tabelor {
 namespace {
 
 // arctan(Im p/Re p): the ratio's arctangent, not a two-argument angle. A pole on
-// the imaginary axis (never one of a stable E) takes the limit ±π/2.
+// the imaginary axis (never one of a stable E) takes the limit ±π/2. The key
+// only orders the poles: 80 bits tell any two apart, whatever the poles' real.
 template <class T>
-T poleOrderKey(const std::complex<T>& p) {
-    using std::atan;
-    const T halfPi = T(std::numbers::pi_v<Real>) / 2;
-    if (p.real() == 0) {
-        if (p.imag() == 0) return 0;
-        return p.imag() > 0 ? T(-halfPi) : halfPi;
+Real poleOrderKey(const std::complex<T>& p) {
+    const Real re = static_cast<Real>(p.real()), im = static_cast<Real>(p.imag());
+    if (re == 0) {
+        if (im == 0) return 0;
+        return im > 0 ? -std::numbers::pi_v<Real> / 2 : std::numbers::pi_v<Real> / 2;
     }
-    return atan(p.imag() / p.real());
+    return std::atan(im / re);
 }
 
 // Bubble sort by increasing key: from the poles next to +j·axis, through the
-// real axis, to those next to −j·axis.
+// real axis, to those next to −j·axis. Each key is taken once.
 template <class T>
 void sortPoles(std::vector<std::complex<T>>& poles) {
+    std::vector<Real> keys;
+    for (const std::complex<T>& p : poles) keys.push_back(poleOrderKey(p));
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
         for (std::size_t i = 0; i + 1 < poles.size(); ++i) {
-            if (poleOrderKey(poles[i]) > poleOrderKey(poles[i + 1])) {
+            if (keys[i] > keys[i + 1]) {
                 std::swap(poles[i], poles[i + 1]);
+                std::swap(keys[i], keys[i + 1]);
                 exchanged = true;
             }
         }
@@ -212,6 +215,11 @@ void synthesizeLattice(TableItem& item, LatticeBasis basis) {
     input.poleRe = item.poleRe;
     input.poleIm = item.poleIm;
     synthesizeLatticeOf(input, item.lattice, basis);
+}
+
+void synthesizeLattice(const LatticeInput<approx::PairReal>& input, std::array<LatticeRealization, 5>& lattice,
+                       LatticeBasis basis) {
+    synthesizeLatticeOf(input, lattice, basis);
 }
 
 void synthesizeLattice(const LatticeInput<approx::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,

@@ -3,6 +3,7 @@
 // the two arms, P/E = N1/D1 + N2/D2, each arm (with its termination) expanded
 // as a continued fraction at infinity; then the two unbalanced forms.
 
+#include "common/approx/pair_real.h"
 #include "common/approx/precise_real.h"
 #include "tabelor/model/table.h"
 #include "tabelor/synthesis/complex_polynomial.h"
@@ -26,7 +27,9 @@ struct LatticeInput {
 /// Fills lattice[1..4] of the item. On failure writes a "[*] " line and sets abortFlag.
 void synthesizeLattice(TableItem& item, LatticeBasis basis);
 
-/// The same synthesis on the wide real; the elements are rounded to 80 bits as they are stored.
+/// The same synthesis on a wide real; the elements are rounded to 80 bits as they are stored.
+void synthesizeLattice(const LatticeInput<approx::PairReal>& input, std::array<LatticeRealization, 5>& lattice,
+                       LatticeBasis basis);
 void synthesizeLattice(const LatticeInput<approx::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,
                        LatticeBasis basis);
 
