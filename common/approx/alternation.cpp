@@ -14,6 +14,10 @@ bool stops(const SideResult& side, SingularSide singular, AlternationResult& res
         result.end = AlternationEnd::singularSystem;
         return true;
     }
+    if (side.end == SideEnd::stepLimit) {
+        result.end = AlternationEnd::pairLimit;
+        return true;
+    }
     return false;
 }
 
@@ -30,6 +34,10 @@ AlternationResult alternateSides(const SidePair& sides, const AlternationSetting
         if (y.settled && x.settled) return result;
         if (settings.keyWaiting()) {
             result.end = AlternationEnd::interrupted;
+            return result;
+        }
+        if (settings.pairLimit > 0 && result.pairs >= settings.pairLimit) {
+            result.end = AlternationEnd::pairLimit;
             return result;
         }
     }

@@ -42,6 +42,7 @@ SideResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray&
     ExtremumArray previous = freqs;
     Polynomial current = a;
     std::int16_t count = 0;
+    int steps = 0;
     LinearSystem system;
     for (;;) {
         if (findExtremumRoots(current, b, settings.m) == RootFinding::givenUp) {
@@ -62,7 +63,13 @@ SideResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray&
         loadSolvedCoefficients(system, settings.n, settings.m, s);
         current = regX;
         count = static_cast<std::int16_t>(count + 1);
+        ++steps;
         if (count == settings.iterationLimit || settled || settings.keyWaiting()) break;
+        if (settings.stepLimit > 0 && steps >= settings.stepLimit) {
+            a = current;
+            result.end = SideEnd::stepLimit;
+            return result;
+        }
     }
     a = current;
     return result;

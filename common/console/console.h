@@ -151,6 +151,9 @@ int readKeyUpper();
 int readCommandKey();
 /// Whether a key is waiting; never takes it out. Always false for script input.
 bool keyPressed();
+/// Whether standard input is a terminal: without one (a pipe, a file, batch
+/// mode) no key can stop a computation that does not end by itself.
+bool inputIsTerminal();
 
 // ---------------------------------------------------------------------------
 // Value input

@@ -138,10 +138,17 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
         if (completeByProductForm(item, params, zeroOrder)) return;
         // The product form failed too: the described iteration again, with its dialog.
         item = start;
-        abortFlag = end == approx::AlternationEnd::singularSystem;
+        // Without a keyboard the pair limit ends it as a give-up.
+        abortFlag = end == approx::AlternationEnd::singularSystem || end == approx::AlternationEnd::pairLimit;
+        if (end == approx::AlternationEnd::pairLimit) writeLine("[*] Otimizaçäo näo convergiu");
         if (abortFlag) return;
         workingRootTolerance = toolboxSettings.rootTolerance;
-        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) return;
+        const approx::AlternationEnd again = optimizeItem(item, params.optimizationTolerance);
+        if (again == approx::AlternationEnd::pairLimit) {
+            writeLine("[*] Otimizaçäo näo convergiu");
+            abortFlag = true;
+        }
+        if (!optimizationFinished(again)) return;
     }
     switch (completeDescribed(item, params, zeroOrder, true)) {
         case Completion::completed: return;
