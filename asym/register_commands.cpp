@@ -29,11 +29,22 @@ void readPolynomialsCommand(AsymState& state) {
         return;
     }
     state.alpha = regX.cte;
+    // The polynomials read are taken as given: no design is held, K takes them.
+    state.held.reset();
+    state.unconverged = false;
     plainOut << "α.X(w)/Yr(w) gerado.";
     plainOut.endLine();
 }
 
-void generateKsCommand(const AsymState& state) { shell::generateCharacteristicPolynomials(state.epsilon); }
+void generateKsCommand(const AsymState& state) {
+    if (state.unconverged) {
+        writeLine(shell::notConvergedLine);
+        return;
+    }
+    shell::generateCharacteristicPolynomials(state.epsilon, state.held);
+}
+
+void scaleFrequencyCommand(AsymState& state) { shell::scaleFrequencyCommand(state.held); }
 
 void listFunctionCommand() {
     shell::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
@@ -46,13 +57,21 @@ void plotCommand(AsymState& state) {
     shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
 }
 
-void numeratorRootsCommand() {
+void numeratorRootsCommand(const AsymState& state) {
     writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
-    shell::findAndListRoots();
+    if (state.held) {
+        shell::listHeldNumeratorRoots(*state.held);
+    } else {
+        shell::findAndListRoots();
+    }
 }
 
-void denominatorRootsCommand() {
+void denominatorRootsCommand(const AsymState& state) {
     writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
+    if (state.held) {
+        shell::listHeldDenominatorRoots(*state.held);
+        return;
+    }
     regT = regX;
     regX = regY;
     shell::findAndListRoots();

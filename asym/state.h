@@ -6,9 +6,11 @@
 #include "common/approx/extremum_attenuation.h"
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
+#include "common/shell/held_design.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace asym {
 
@@ -33,6 +35,11 @@ struct AsymState {
     ExtremumArray xExtremumFreq{};
     ExtremumArray yExtremumValue{};
     ExtremumArray yExtremumFreq{};
+
+    // What the registers hold after an O command: a design that did not meet
+    // its targets (K refuses it), a design held by its zeros.
+    bool unconverged = false;
+    std::optional<shell::HeldDesign> held;
 
     // Program parameters of this program only (the rest live in toolboxSettings).
     Real optimizationTolerance = 1e-12L;        ///< convergence of the extremum frequencies

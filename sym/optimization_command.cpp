@@ -45,7 +45,13 @@ void optimizationCommand(SymState& state) {
     if (!shell::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
     state.alphaUnmodified = state.alpha;
     askModifiedApproximation(state);
-    optimizeSymmetric(state.order, state.originZeros, state.alpha, state.optimizationTolerance);
+    const OptimizationResult result =
+        optimizeSymmetric(state.order, state.originZeros, state.alpha, state.optimizationTolerance);
+    // Refused parameters leave the registers as they were.
+    if (result.end == OptimizationEnd::invalidParameters) return;
+    state.unconverged = !result.met;
+    state.held.reset();
+    if (result.held) state.held = shell::HeldDesign{*result.held, state.order, state.alpha};
 }
 
 }  // namespace sym

@@ -9,9 +9,12 @@
 
 namespace sym {
 
-void readPolynomialCommand() {
+void readPolynomialCommand(SymState& state) {
     // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
     if (!readPolynomial()) return;
+    // The polynomial read is taken as given: no design is held, K takes it.
+    state.held.reset();
+    state.unconverged = false;
     // The constant read stays in X and plays the role of α.
     regY = regX;
     reversePolynomial(regY);
@@ -30,7 +33,15 @@ void listFunctionCommand() {
     shell::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
 }
 
-void generateKsCommand(const SymState& state) { shell::generateCharacteristicPolynomials(state.epsilon); }
+void generateKsCommand(const SymState& state) {
+    if (state.unconverged) {
+        writeLine(shell::notConvergedLine);
+        return;
+    }
+    shell::generateCharacteristicPolynomials(state.epsilon, state.held);
+}
+
+void scaleFrequencyCommand(SymState& state) { shell::scaleFrequencyCommand(state.held); }
 
 void plotCommand(SymState& state) {
     CharPlotInput input;
@@ -41,9 +52,13 @@ void plotCommand(SymState& state) {
     shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
 }
 
-void rootsCommand() {
+void rootsCommand(const SymState& state) {
     writeLine("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
-    shell::findAndListRoots();
+    if (state.held) {
+        shell::listHeldNumeratorRoots(*state.held);
+    } else {
+        shell::findAndListRoots();
+    }
 }
 
 }  // namespace sym

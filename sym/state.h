@@ -3,8 +3,10 @@
 // (X = α·Q(w), Y = Qr(w)) and the toolbox settings.
 
 #include "common/console/real.h"
+#include "common/shell/held_design.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace sym {
 
@@ -18,6 +20,11 @@ struct SymState {
     Real alpha = 0;                   ///< α of the last optimization (possibly modified)
     Real alphaUnmodified = 0;         ///< α before the modification
     bool modifiedApproximation = false;  ///< K(jw) = (2αQ(w) − Qr(w))/Qr(w) is in use
+
+    // What the registers hold after an O command: a design that did not meet
+    // its targets (K refuses it), a design held by its zeros.
+    bool unconverged = false;
+    std::optional<shell::HeldDesign> held;
 
     // Program parameters of this program only (the rest live in toolboxSettings).
     Real optimizationTolerance = 1e-12L;  ///< convergence of the extremum frequencies

@@ -49,8 +49,9 @@ bool characteristicPolynomialsPossible(Real epsilon) {
 
 }  // namespace
 
-void generateCharacteristicPolynomials(Real epsilon) {
+void generateCharacteristicPolynomials(Real epsilon, const std::optional<HeldDesign>& held) {
     if (!characteristicPolynomialsPossible(epsilon)) return;
+    if (held && generateHeldCharacteristicPolynomials(*held, epsilon)) return;
     // Z and T keep K(jw) while X and Y become F(s) and P(s).
     regZ = regX;
     regT = regY;
@@ -71,9 +72,10 @@ void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY) {
     characteristicPlot(input);
 }
 
-void scaleFrequencyCommand() {
+void scaleFrequencyCommand(std::optional<HeldDesign>& held) {
+    if (held && scaleHeldFrequency(*held)) return;
     // A failure has written its own line and left X and Y as they were.
-    [[maybe_unused]] const bool scaled = normalizeFrequency();
+    if (normalizeFrequency()) held.reset();
 }
 
 void findAndListRoots() {

@@ -4,6 +4,9 @@
 
 #include "common/console/real.h"
 #include "common/plot/charplot.h"
+#include "common/shell/held_design.h"
+
+#include <optional>
 
 #include <string_view>
 
@@ -20,16 +23,19 @@ void listFunction(std::string_view numeratorHeading, std::string_view denominato
 
 /// K: F(s) and P(s) from X and Y, listed (P first) with their save offers; X
 /// and Y are left as they were. Refused before the first O (ε = 0: P(s).cte
-/// divides by it) and with a zero constant in X.
-void generateCharacteristicPolynomials(Real epsilon);
+/// divides by it) and with a zero constant in X. A design held by its zeros
+/// gives them from its zeros.
+void generateCharacteristicPolynomials(Real epsilon, const std::optional<HeldDesign>& held = std::nullopt);
 
 /// G: the plot of K(jw)/ε from registers X and Y, the view starting at
 /// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads besides.
 void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY);
 
 /// E: the frequency scaled so that K(jw)/ε = 1 at w = 1 (the normalization
-/// reports its own failure).
-void scaleFrequencyCommand();
+/// reports its own failure). A design held by its zeros finds the edge from
+/// them; where they give none, the coefficients' normalization runs and the
+/// registers no longer hold that design.
+void scaleFrequencyCommand(std::optional<HeldDesign>& held);
 
 /// The roots of register X, found and listed. Zero leading coefficients are
 /// left out while the roots are found and listed: the polynomial reader does
@@ -37,5 +43,9 @@ void scaleFrequencyCommand();
 /// reaches here, and Bairstow divides by the leading coefficient (0/0 would end
 /// the program). Register X is left as it was.
 void findAndListRoots();
+
+/// The line that refuses a result that did not converge (K), and ends an O
+/// command whose design misses what was asked.
+inline constexpr const char* notConvergedLine = "[*] Otimizaçäo näo convergiu";
 
 }  // namespace shell

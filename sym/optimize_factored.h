@@ -1,0 +1,35 @@
+#pragma once
+// The symmetric optimization with Q(w) held by its zeros in u = w² (the
+// product form): the same fixed point as the coefficient form's iteration,
+// the same continuation in α and settle test, with the extrema of α·Q/Qr
+// found in their brackets between the zeros of Q and each new Q the zeros of
+// the polynomial through the targets at those extrema (Qr taken from the Q of
+// the iteration), so that no root finder or linear system can give up. Past
+// the settle test at α₀ it goes on until the extremum frequencies stagnate.
+
+#include "common/approx/factored_optimization.h"
+#include "sym/optimize_symmetric.h"
+
+#include <string>
+#include <vector>
+
+namespace sym {
+
+struct FactoredSymmetricResult {
+    approx::FactoredEnd end = approx::FactoredEnd::failed;
+    int iterations = 0;
+    int alphaRaises = 0;
+    std::string reason;                     ///< for failed
+    approx::FactoredSide q;                 ///< Q(w) by its zeros
+    std::vector<approx::UnitPoint> extrema; ///< of α·Q/Qr in 0 ≤ u < 1, from the last iteration
+};
+
+/// From the described start (w^(n−k)·T_k(w) by its zeros, every extremum
+/// frequency 1) with the targets given. stop ends it between iterations
+/// ("[*] Cálculo interrompido [*]", Q as at the start of that iteration);
+/// iterationLimit (0: none) gives it up as pairLimit.
+FactoredSymmetricResult iterateSymmetricFactored(int n, int m, Real alpha0, Real optimizationTolerance,
+                                                 const ExtremumArray& targets, const StopTest& stop,
+                                                 int iterationLimit);
+
+}  // namespace sym
