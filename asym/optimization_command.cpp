@@ -125,6 +125,12 @@ approx::DesignSpecification specification(const AsymState& state) {
     return spec;
 }
 
+/// Converging alternations of this program set a new smallest move within 14
+/// pairs at most (over orders 3 to 20, Amax 0.1 to 3 dB, Amin 20 to 100 dB);
+/// those that wander at the noise of the coefficients go hundreds of pairs
+/// without one (order 11, 0.1 dB / 60 dB: 268, then 7270 before a chance settling).
+constexpr int describedStallPairs = 50;
+
 /// The described alternation on the state's polynomials.
 approx::AlternationResult alternateDescribed(AsymState& state, const std::function<bool()>& keyWaiting) {
     approx::AlternationSettings settings;
@@ -134,6 +140,7 @@ approx::AlternationResult alternateDescribed(AsymState& state, const std::functi
     // would go on with it unchanged and settle on frequencies that did not move.
     settings.singularSide = approx::SingularSide::stop;
     settings.keyWaiting = keyWaiting;
+    settings.stallPairs = describedStallPairs;
     const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
                                  state.xExtremumFreq, state.yExtremumFreq};
     return approx::alternateSides(sides, settings);
@@ -194,6 +201,7 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     approx::FactoredState design;
     if (const auto factored = optimizeFactored(state, keyWaiting, design)) {
         outcome.pairs += factored->pairs;
+        outcome.factoredPairs = factored->pairs;
         outcome.productForm = true;
         state.polyX = approx::expandedPolynomial(design.x, state.order);
         state.polyY = approx::expandedPolynomial(design.y, state.order);

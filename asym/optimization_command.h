@@ -19,6 +19,7 @@ bool initializeSide(AsymState& state, Side side);
 
 struct OptimizationOutcome {
     int pairs = 0;            ///< X/Y pairs run (in the product form too)
+    int factoredPairs = 0;    ///< those of the product form
     bool productForm = false; ///< the design ended in the product form (held in state)
     approx::DesignCheck check;
     bool met() const { return check.met(); }

@@ -211,6 +211,7 @@ void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const Ex
                  : f.end == approx::FactoredEnd::interrupted ? OptimizationEnd::interrupted
                                                              : OptimizationEnd::iterationLimit;
     result.iterations += f.iterations;
+    result.factoredIterations = f.iterations;
     result.alphaRaises += f.alphaRaises;
     result.extremumFreq = approx::extremumFrequencies(f.extrema);
     approx::FactoredState design{f.q, f.q, f.extrema, f.extrema};

@@ -37,7 +37,8 @@ struct OptimizationResult {
     int extremumCount = 0;      ///< s; the extrema are 1 … s − 1
     ExtremumArray extremumValue{};
     ExtremumArray extremumFreq{};  ///< the frequencies of the last iteration
-    int iterations = 0;
+    int iterations = 0;            ///< the described ones and those of the product form
+    int factoredIterations = 0;    ///< those of the product form
     int alphaRaises = 0;
     /// The O command's verdict: the design met its targets ("[*] Otimizaçäo
     /// completa [*]"), or not ("[*] Otimizaçäo näo convergiu").

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace approx {
@@ -39,7 +40,8 @@ constexpr int pointsPerDecade = 40;
 constexpr int smallDecades = 12;
 constexpr int pointsPerInterval = 32;
 
-std::vector<UnitPoint> scanGrid(const std::vector<UnitPoint>& zeros, int complementDecades) {
+/// The points that do not depend on the design, ascending, in the open interval (0, 1).
+std::vector<UnitPoint> makeBaseGrid(int complementDecades) {
     std::vector<UnitPoint> grid;
     for (int i = 1; i < uniformPoints; ++i) {
         const Real u = static_cast<Real>(i) / uniformPoints;  // exact, and so is 1 − u
@@ -49,21 +51,41 @@ std::vector<UnitPoint> scanGrid(const std::vector<UnitPoint>& zeros, int complem
         grid.push_back(UnitPoint::fromComplement(std::pow(10.0L, -static_cast<Real>(k) / pointsPerDecade)));
     for (int k = 1; k <= pointsPerDecade * smallDecades; ++k)
         grid.push_back(UnitPoint::fromValue(std::pow(10.0L, -static_cast<Real>(k) / pointsPerDecade)));
+    std::sort(grid.begin(), grid.end(), before);
+    grid.erase(std::unique(grid.begin(), grid.end(),
+                           [](const UnitPoint& a, const UnitPoint& b) { return difference(a, b) == 0; }),
+               grid.end());
+    // In 80 bits the values of the points nearest 1 round to 1 itself: the
+    // coefficient form cannot tell them apart, the product form can.
+    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const UnitPoint& p) { return !(p.value > 0 && p.complement > 0); }),
+               grid.end());
+    return grid;
+}
+
+const std::vector<UnitPoint>& baseGrid(int complementDecades) {
+    static const std::vector<UnitPoint> coefficient = makeBaseGrid(19);
+    static const std::vector<UnitPoint> factored = makeBaseGrid(30);
+    return complementDecades <= 19 ? coefficient : factored;
+}
+
+/// The base grid and a few points inside every interval between the zeros given.
+std::vector<UnitPoint> scanGrid(const std::vector<UnitPoint>& zeros, int complementDecades) {
+    const std::vector<UnitPoint>& base = baseGrid(complementDecades);
+    if (zeros.empty()) return base;
+    std::vector<UnitPoint> inside;
     UnitPoint lo{0, 1};
     std::vector<UnitPoint> ends = zeros;
     ends.push_back(UnitPoint{1, 0});
     for (const UnitPoint& hi : ends) {
         if (before(lo, hi)) {
-            for (int i = 1; i < pointsPerInterval; ++i)
-                grid.push_back(between(lo, hi, static_cast<Real>(i) / pointsPerInterval));
+            for (int i = 1; i < pointsPerInterval; ++i) inside.push_back(between(lo, hi, static_cast<Real>(i) / pointsPerInterval));
         }
         lo = hi;
     }
-    std::sort(grid.begin(), grid.end(), before);
-    grid.erase(std::unique(grid.begin(), grid.end(),
-                           [](const UnitPoint& a, const UnitPoint& b) { return difference(a, b) == 0; }),
-               grid.end());
-    // Keep to the open interval (0, 1): u = 0 is the stationary point of d = 0, handled apart.
+    std::sort(inside.begin(), inside.end(), before);
+    std::vector<UnitPoint> grid;
+    grid.reserve(base.size() + inside.size());
+    std::merge(base.begin(), base.end(), inside.begin(), inside.end(), std::back_inserter(grid), before);
     grid.erase(std::remove_if(grid.begin(), grid.end(), [](const UnitPoint& p) { return !(p.value > 0 && p.complement > 0); }),
                grid.end());
     return grid;

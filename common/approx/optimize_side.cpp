@@ -6,6 +6,7 @@
 #include "common/poly/linsolve.h"
 #include "common/poly/toolbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace approx {
@@ -50,6 +51,8 @@ SideResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray&
             return result;
         }
         takeExtremumFrequencies(s, freqs, settings.warnings);
+        result.largestMove = 0;
+        for (int k = 1; k <= s - 1; ++k) result.largestMove = std::max(result.largestMove, std::fabs(freqs[k] - previous[k]));
         const bool settled = frequenciesSettled(settings.settle, s - 1, freqs, previous);
         if (!settled) result.settled = false;
         previous = freqs;

@@ -46,7 +46,8 @@ enum class SideEnd {
 
 struct SideResult {
     SideEnd end = SideEnd::completed;
-    bool settled = true;  ///< no iteration saw an extremum frequency move
+    bool settled = true;   ///< no iteration saw an extremum frequency move
+    Real largestMove = 0;  ///< the largest move of an extremum frequency in the last iteration
 };
 
 /// Iterates A: its extrema from A/Br, the settle test against freqs (the
