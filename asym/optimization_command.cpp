@@ -164,6 +164,7 @@ std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const s
     approx::FactoredSettings settings;
     settings.settle = {state.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
     settings.keyWaiting = keyWaiting;
+    settings.stagnationPairs = approx::digitsStagnationPairs;
     const approx::FactoredResult result = approx::optimizeFactored(problem, design, settings);
     if (result.end == approx::FactoredEnd::failed) {
         if (whereX() > 1) highlightOut.endLine();

@@ -258,6 +258,7 @@ Outcome runAsym(const Spec& s) {
     approx::FactoredState design = approx::initialFactoredState(s.n, s.px, s.py);
     approx::FactoredSettings settings;
     settings.settle = {1e-12L, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
+    settings.stagnationPairs = approx::digitsStagnationPairs;
     approx::optimizeFactored({s.n, state.alpha, spec.xTargets, spec.yTargets}, design, settings);
     o.coefficientZeros = coefficientZeroDeviation(design, s.n);
     o.coefficientTargets = coefficientTargetDeviation(design, spec);

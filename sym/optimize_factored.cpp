@@ -4,12 +4,11 @@
 #include "common/console/prompts.h"
 #include "sym/alpha_continuation.h"
 
+#include <algorithm>
+
 namespace sym {
 
 namespace {
-
-/// Past the settle test: pairs of no new smallest move before the iteration stops.
-constexpr int stagnationIterations = 3;
 
 /// The settle test at α₀, then the stagnation of the largest move.
 struct Stagnation {
@@ -30,7 +29,7 @@ struct Stagnation {
         } else {
             ++stalled;
         }
-        return move == 0 || stalled >= stagnationIterations;
+        return move == 0 || stalled >= approx::digitsStagnationPairs;
     }
 };
 
@@ -40,50 +39,67 @@ FactoredSymmetricResult iterateSymmetricFactored(int n, int m, Real alpha0, Real
                                                  const ExtremumArray& targets, const StopTest& stop,
                                                  int iterationLimit) {
     FactoredSymmetricResult r;
-    r.q = approx::initialFactoredSide(n, m);
-    r.extrema.assign(r.q.zeros.size(), approx::UnitPoint{1, 0});
+    approx::FactoredSide numerator = approx::initialFactoredSide(n, m);
+    approx::FactoredSide denominator = numerator;
+    std::vector<approx::UnitPoint> numeratorExtrema(numerator.zeros.size(), approx::UnitPoint{1, 0});
+    std::vector<approx::UnitPoint> denominatorExtrema = numeratorExtrema;
     Continuation c(alpha0, optimizationTolerance);
     Stagnation stagnation;
-    for (;;) {
-        if (iterationLimit > 0 && r.iterations >= iterationLimit) {
-            r.end = approx::FactoredEnd::pairLimit;
-            return r;
+    const auto finish = [&](approx::FactoredEnd end) {
+        r.end = end;
+        r.q = numerator;
+        r.extrema = numeratorExtrema;
+        return r;
+    };
+    // One side's new polynomial at the current α; false (with the reason) when the targets do not alternate.
+    const auto interpolate = [&](approx::FactoredSide& a, const approx::FactoredSide& b,
+                                 const std::vector<approx::UnitPoint>& extrema) {
+        if (approx::factoredInterpolationStep(a, b, targets, extrema, c.alphaC)) return true;
+        r.reason = approx::targetsNotAlternatingReason;
+        return false;
+    };
+    // The extrema of a side left their brackets: α raised, and the new
+    // polynomials from the previous extrema. False when α would pass its ceiling.
+    const auto diverge = [&](bool bothSides) {
+        if (c.raiseWouldOverflow()) {
+            writeLine("[*] Divergência: α ilimitado [*]");
+            r.reason = "α ilimitado";
+            return false;
         }
+        raiseAlpha(c);
+        ++r.alphaRaises;
+        stagnation.restart();
+        return (!bothSides || interpolate(numerator, denominator, numeratorExtrema)) &&
+               interpolate(denominator, numerator, denominatorExtrema);
+    };
+    for (;;) {
+        if (iterationLimit > 0 && r.iterations >= iterationLimit) return finish(approx::FactoredEnd::pairLimit);
         ++r.iterations;
-        const approx::FactoredSide qr = r.q;  // Qr is the reversal of this iteration's Q
         const approx::SettleTest settle{c.tolerance, approx::SettleComparison::moveBelowTolerance, {"δ"}};
-        const approx::SideStep step = approx::factoredExtremaStep(r.q, qr, r.extrema, settle);
+        const approx::SideStep x = approx::factoredExtremaStep(numerator, denominator, numeratorExtrema, settle);
         if (stop()) {
             // The key stays waiting: the menu loop reads it as its next command.
             writeLine("[*] Cálculo interrompido [*]");
-            r.end = approx::FactoredEnd::interrupted;
-            return r;
+            return finish(approx::FactoredEnd::interrupted);
         }
-        bool settled = step.settled;
-        if (!step.ok) {
-            // The extrema left their brackets: raised α, from the previous ones.
-            if (c.raiseWouldOverflow()) {
-                writeLine("[*] Divergência: α ilimitado [*]");
-                r.reason = "α ilimitado";
-                return r;
-            }
-            raiseAlpha(c);
-            ++r.alphaRaises;
-            stagnation.restart();
-            settled = false;
+        if (!x.ok) {
+            if (!diverge(true)) return finish(approx::FactoredEnd::failed);
+            continue;
         }
-        if (!approx::factoredInterpolationStep(r.q, qr, targets, r.extrema, c.alphaC)) {
-            r.reason = approx::targetsNotAlternatingReason;
-            return r;
+        if (!interpolate(numerator, denominator, numeratorExtrema)) return finish(approx::FactoredEnd::failed);
+        const approx::SideStep y = approx::factoredExtremaStep(denominator, numerator, denominatorExtrema, settle);
+        if (!y.ok) {
+            if (!diverge(false)) return finish(approx::FactoredEnd::failed);
+            continue;
         }
+        if (!interpolate(denominator, numerator, denominatorExtrema)) return finish(approx::FactoredEnd::failed);
+        const bool settled = x.settled && y.settled;
         if (c.raised) {
             if (settled) lowerAlpha(c, alpha0, optimizationTolerance);
             continue;
         }
-        if (stagnation.after(settled, step.largestMove)) {
-            r.end = approx::FactoredEnd::converged;
-            return r;
-        }
+        if (stagnation.after(settled, std::max(x.largestMove, y.largestMove)))
+            return finish(approx::FactoredEnd::converged);
     }
 }
 

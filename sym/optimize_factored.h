@@ -1,11 +1,16 @@
 #pragma once
 // The symmetric optimization with Q(w) held by its zeros in u = w² (the
-// product form): the same fixed point as the coefficient form's iteration,
-// the same continuation in α and settle test, with the extrema of α·Q/Qr
-// found in their brackets between the zeros of Q and each new Q the zeros of
-// the polynomial through the targets at those extrema (Qr taken from the Q of
-// the iteration), so that no root finder or linear system can give up. Past
-// the settle test at α₀ it goes on until the extremum frequencies stagnate.
+// product form): the fixed point of the coefficient form's iteration, with
+// its continuation in α and its settle test. Each iteration improves the
+// numerator with the denominator held and then the denominator with the new
+// numerator held (the engine's side steps: the extrema found in their
+// brackets between the zeros, each new polynomial the zeros of its
+// interpolant through the targets), both starting from Q and with Q's targets;
+// the two stay mirror images of each other and meet in the symmetric design,
+// so that no root finder or linear system can give up. Improving Q against
+// itself instead converges at half the rate and stops short of the last
+// digits. Past the settle test at α₀ it goes on until the extremum
+// frequencies stagnate.
 
 #include "common/approx/factored_optimization.h"
 #include "sym/optimize_symmetric.h"
@@ -20,7 +25,7 @@ struct FactoredSymmetricResult {
     int iterations = 0;
     int alphaRaises = 0;
     std::string reason;                     ///< for failed
-    approx::FactoredSide q;                 ///< Q(w) by its zeros
+    approx::FactoredSide q;                 ///< Q(w) by its zeros (the numerator's)
     std::vector<approx::UnitPoint> extrema; ///< of α·Q/Qr in 0 ≤ u < 1, from the last iteration
 };
 

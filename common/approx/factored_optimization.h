@@ -37,6 +37,13 @@ ExtremumArray extremumFrequencies(const std::vector<UnitPoint>& extrema);
 /// with py, every extremum frequency 1.
 FactoredState initialFactoredState(int n, int px, int py);
 
+/// Pairs without a new smallest move, past the settle test, that carry the
+/// slowest designs to the 80-bit floor. With three the moves of the slowest
+/// (order 20, 3 dB / 20 dB: about 0.99 per pair) sink into the noise of the
+/// extrema while their error is still 1E-16 of the closed form; with twenty
+/// they reach 3E-19 for some 15 % more pairs (measured by bench/approx_reach_bench).
+inline constexpr int digitsStagnationPairs = 20;
+
 struct FactoredSettings {
     SettleTest settle;            ///< the described test on each side (its progress line too)
     /// Pairs after the settle test has held in which the largest move of a pair
