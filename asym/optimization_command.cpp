@@ -2,17 +2,17 @@
 
 #include "asym/edit_extrema.h"
 #include "common/approx/alternation.h"
-#include "common/approx/factored_optimization.h"
-#include "common/poly/program_profile.h"
 #include "common/approx/approximation_order.h"
+#include "common/approx/factored_optimization.h"
 #include "common/approx/initial_approximation.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
-#include "common/shell/messages.h"
 #include "common/shell/held_design.h"
+#include "common/shell/messages.h"
 #include "common/shell/register_commands.h"
 
 #include <cmath>

@@ -20,6 +20,7 @@
 // The figures go to standard error.
 
 #include "asym/optimization_command.h"
+#include "asym/profile.h"
 #include "common/approx/design_check.h"
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
@@ -30,7 +31,6 @@
 #include "sym/optimize_factored.h"
 #include "sym/optimize_symmetric.h"
 #include "sym/profile.h"
-#include "asym/profile.h"
 #include "testing/elliptic_reference.h"
 
 #include <benchmark/benchmark.h>

@@ -10,10 +10,10 @@
 #include "common/console/prompts.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/messages.h"
-#include "common/poly/program_profile.h"
 #include "sym/optimize_factored.h"
 
 #include <cmath>
