@@ -54,7 +54,7 @@ void plotCommand(AsymState& state) {
     CharPlotInput input;
     input.form = CharPlotForm::asym;
     input.alpha = state.alpha;
-    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.held);
 }
 
 void numeratorRootsCommand(const AsymState& state) {

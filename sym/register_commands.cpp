@@ -49,7 +49,7 @@ void plotCommand(SymState& state) {
     input.alpha = state.alpha;
     input.alphaUnmodified = state.alphaUnmodified;
     input.modifiedApproximation = &state.modifiedApproximation;
-    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.held);
 }
 
 void rootsCommand(const SymState& state) {

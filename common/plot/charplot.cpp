@@ -95,6 +95,10 @@ int clampToPixel(Real value, int low, int high) {
 // K(jw)/ε at one frequency. Where Y(w) = 0 the value is infinite, so the
 // column lies at the box edge on the side of the numerator's sign.
 Real plotValue(const CharPlotInput& input, Real w) {
+    if (input.value) {
+        const Real y = input.value(w);
+        return modified(input) ? 2 * y - 1 : y;
+    }
     const Real numerator = evaluate(*input.x, w);
     const Real denominator = evaluate(*input.y, w);
     Real y;

@@ -79,6 +79,14 @@ void listHeldDenominatorRoots(const HeldDesign& held) {
     regX = asGiven;
 }
 
+Real heldValue(const HeldDesign& held, Real w) {
+    const Real scaled = w * frequencyScale(held);
+    const Real u = scaled * scaled;
+    // Beyond w = 1 the complement is negative: the factors stay exact polynomials in u.
+    FloatingPointTrapsSuspended quiet;
+    return approx::sideValue(held.design.x, held.design.y, held.alpha, approx::UnitPoint{u, 1 - u});
+}
+
 bool generateHeldCharacteristicPolynomials(const HeldDesign& held, Real epsilon) {
     const auto k = approx::preciseCharacteristic(held.design, held.order, held.alpha, epsilon, held.normalized);
     if (!k) return false;

@@ -30,6 +30,10 @@ void listHeldNumeratorRoots(const HeldDesign& held);
 /// The zeros ±1/√b of Yr(w) into the root list, listed; registers kept.
 void listHeldDenominatorRoots(const HeldDesign& held);
 
+/// K(jw)/ε = α·X(w)/Yr(w) at w (after E, in the scaled frequency) from the
+/// zeros: what registers X and Y give where their coefficients carry the design.
+Real heldValue(const HeldDesign& held, Real w);
+
 /// K: F(s) and P(s) from the zeros, listed with their save offers as the
 /// coefficient form lists them; X and Y kept. False (nothing written) when the
 /// passband edge of a normalized design cannot be found again.

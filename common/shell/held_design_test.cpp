@@ -141,6 +141,17 @@ TEST_P(HeldDesign, ScalesAsTheCoefficientNormalizationDoes) {
     for (std::size_t i = 0; i < fromZeros.size(); ++i) EXPECT_NEAR(fromZeros[i].first, fromCoefficients[i].first, 1e-13L);
 }
 
+// The plot's K(jw)/ε from the zeros is the registers' ratio, beyond w = 1 and after E too.
+TEST_P(HeldDesign, ValuesAreThoseOfItsRegisters) {
+    for (int scaled = 0; scaled < 2; ++scaled) {
+        if (scaled) ASSERT_TRUE(shell::scaleHeldFrequency(held));
+        for (const Real w : {0.2L, 0.7L, 0.95L, 1.0L, 1.3L, 2.5L, 7.0L}) {
+            const Real fromRegisters = evaluate(regX, w) / evaluate(regY, w);
+            EXPECT_NEAR(shell::heldValue(held, w) / fromRegisters, 1, 1e-12L) << w << (scaled ? " scaled" : "");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, HeldDesign, ::testing::Values(Case{5, 1, 1}, Case{7, 1, 3}, Case{6, 0, 2}, Case{6, 0, 0}));
 
 }  // namespace

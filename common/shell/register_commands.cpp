@@ -64,10 +64,11 @@ void generateCharacteristicPolynomials(Real epsilon, const std::optional<HeldDes
     regY = regT;
 }
 
-void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY) {
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY, const std::optional<HeldDesign>& held) {
     PlotView view{0, plotLimitX, -plotLimitY, plotLimitY};
     input.x = &regX;
     input.y = &regY;
+    if (held) input.value = [&held](Real w) { return heldValue(*held, w); };
     input.view = &view;
     characteristicPlot(input);
 }

@@ -28,8 +28,10 @@ void listFunction(std::string_view numeratorHeading, std::string_view denominato
 void generateCharacteristicPolynomials(Real epsilon, const std::optional<HeldDesign>& held = std::nullopt);
 
 /// G: the plot of K(jw)/ε from registers X and Y, the view starting at
-/// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads besides.
-void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY);
+/// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads
+/// besides. A design held by its zeros is plotted from them.
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY,
+                   const std::optional<HeldDesign>& held = std::nullopt);
 
 /// E: the frequency scaled so that K(jw)/ε = 1 at w = 1 (the normalization
 /// reports its own failure). A design held by its zeros finds the edge from
