@@ -12,6 +12,7 @@
 #include <string>
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
+#include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/approx/realizations.h"
 #include "tabelor/synthesis/ladder.h"
@@ -74,7 +75,11 @@ Completion completeDescribed(TableItem& item, const Parameters& params, ZeroOrde
         item.poleIm = rootList.im;
         if (!computeZeros(item)) return Completion::poleFinderStalled;
     }
-    realizeComputedItem(item, params, zeroOrder);
+    // Roots that lost digits in the pole or zero finder give way to polished ones.
+    PolishedRoots roots(item);
+    const bool rootsPolished = !rootsKeptDigits(item) && roots.pair() != nullptr;
+    if (rootsPolished) roots.storeInto(item);
+    realizeComputedItem(item, params, zeroOrder, roots, rootsPolished);
     return Completion::completed;
 }
 

@@ -1,5 +1,6 @@
 #include "tabelor/approx/precise_item.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tabelor {
@@ -59,14 +60,17 @@ std::optional<BasicPolynomial<T>> evenPart(const BasicPolynomial<T>& p) {
     return q;
 }
 
-/// The item's transmission zeros polished on P: each ±jw pair as the real root
-/// −w² of P in z = s² (one real polish for the two), any other zero on P itself.
+/// The item's transmission zeros polished on P: each zero next to the axis as
+/// the real root −w² of P in z = s² (exactly on the axis, as an even P has
+/// them), any other zero on P itself.
 template <class T>
 bool polishedTransmissionZeros(const TableItem& item, WideRealization<T>& wide) {
     using std::sqrt;
     const auto q = evenPart(wide.p);
     for (int k = 1; k <= item.polyP.degree; ++k) {
-        if (q && item.zeroRe[k] == 0 && item.zeroIm[k] != 0) {
+        // The pole finder leaves a real part of rounding size off the axis.
+        const bool onAxis = std::fabs(item.zeroRe[k]) <= 1e-9L * std::fabs(item.zeroIm[k]);
+        if (q && onAxis && item.zeroIm[k] != 0) {
             const auto z = polishedRealRoot(*q, -item.zeroIm[k] * item.zeroIm[k]);
             if (!z || !(*z < 0)) return false;
             const T w = sqrt(-*z);

@@ -126,6 +126,25 @@ std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, C80 est
 }
 
 template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
+    using Cx = std::complex<T>;
+    using S = typename SlopeReal<T>::type;
+    using Cs = std::complex<S>;
+    const Cx z(T(estimate.real()), T(estimate.imag()));
+    const Cs zs(static_cast<S>(z.real()), static_cast<S>(z.imag()));
+    Cx value = Cx(g.a[g.degree]);
+    Cs derivative(0);
+    for (int i = g.degree - 1; i >= 0; --i) {
+        derivative = derivative * zs + Cs(static_cast<S>(value.real()), static_cast<S>(value.imag()));
+        value = value * z + Cx(g.a[i]);
+    }
+    if (derivative == Cs(0)) return std::numeric_limits<Real>::infinity();
+    const Cs move = complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
+    const Real size = std::abs(estimate);
+    return size == 0 ? static_cast<Real>(std::abs(move)) : static_cast<Real>(std::abs(move)) / size;
+}
+
+template <class T>
 std::optional<T> polishedRealRoot(const BasicPolynomial<T>& q, Real estimate) {
     using std::fabs;
     using std::sqrt;
@@ -292,6 +311,7 @@ std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const
 
 template std::optional<std::complex<approx::PairReal>> polishedRoot(const BasicPolynomial<approx::PairReal>&, C80);
 template std::optional<PreciseComplex> polishedRoot(const BasicPolynomial<P>&, C80);
+template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, C80);
 template std::optional<approx::PairReal> polishedRealRoot(const BasicPolynomial<approx::PairReal>&, Real);
 template std::optional<P> polishedRealRoot(const BasicPolynomial<P>&, Real);
 template BasicPolynomial<approx::PairReal> feldtkellerPolynomial(const BasicPolynomial<approx::PairReal>&,

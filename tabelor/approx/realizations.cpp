@@ -3,6 +3,7 @@
 #include "common/approx/pair_real.h"
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precision_check.h"
 #include "tabelor/synthesis/lattice.h"
 
@@ -104,58 +105,33 @@ void realizeAsked(const Tier& tier, TableItem& item, const Parameters& params, Z
     if (latticesAsked(params)) realizeLattices(tier, item, params);
 }
 
-/// The poles, E and zeros polished on the pair real and the 100-digit real,
-/// and the tiers built from them, each computed once and only when needed.
-class PolishedInputs {
+/// The tiers beyond the described one, built from the polished roots when first needed.
+class WideTiers {
 public:
-    explicit PolishedInputs(const TableItem& item) : item_(item) {}
+    WideTiers(PolishedRoots& roots, bool itemRootsPolished) : roots_(roots), itemRootsPolished_(itemRootsPolished) {}
 
     /// 80-bit arithmetic from the polished roots: where the pole finder's
-    /// digits, not the extraction's, were lost.
+    /// digits, not the extraction's, were lost (none when the item's roots are those).
     const Tier* polished() {
-        if (!pair()) return nullptr;
-        if (!polishedTier_) {
-            polishedItem_ = item_;
-            storePoles(*pair_, *polishedItem_);
-            polishedTier_ = describedTier(&*polishedItem_);
-        }
-        return &*polishedTier_;
+        if (itemRootsPolished_ || !roots_.polishedItem()) return nullptr;
+        if (!polished_) polished_ = describedTier(roots_.polishedItem());
+        return &*polished_;
     }
-    const Tier* pairTier() { return pair() ? &*pairTier_ : nullptr; }
-    const Tier* preciseTier() {
-        if (!preciseTried_) {
-            preciseTried_ = true;
-            precise_ = realizationInputs<approx::PreciseReal>(item_);
-            if (precise_) preciseTier_ = wideTier(*precise_);
-        }
-        return preciseTier_ ? &*preciseTier_ : nullptr;
+    const Tier* pair() {
+        if (!roots_.pair()) return nullptr;
+        if (!pair_) pair_ = wideTier(*roots_.pair());
+        return &*pair_;
     }
-
-    /// The polished poles, E and zeros into the item, rounded to 80 bits.
-    void storeInto(TableItem& item) const {
-        if (precise_) {
-            storePoles(*precise_, item);
-        } else if (pair_) {
-            storePoles(*pair_, item);
-        }
+    const Tier* precise() {
+        if (!roots_.precise()) return nullptr;
+        if (!precise_) precise_ = wideTier(*roots_.precise());
+        return &*precise_;
     }
 
 private:
-    bool pair() {
-        if (!pairTried_) {
-            pairTried_ = true;
-            pair_ = realizationInputs<approx::PairReal>(item_);
-            if (pair_) pairTier_ = wideTier(*pair_);
-        }
-        return pair_.has_value();
-    }
-
-    const TableItem& item_;
-    bool pairTried_ = false, preciseTried_ = false;
-    std::optional<WideRealization<approx::PairReal>> pair_;
-    std::optional<WideRealization<approx::PreciseReal>> precise_;
-    std::optional<TableItem> polishedItem_;
-    std::optional<Tier> polishedTier_, pairTier_, preciseTier_;
+    PolishedRoots& roots_;
+    bool itemRootsPolished_;
+    std::optional<Tier> polished_, pair_, precise_;
 };
 
 /// One realization (the ladder or the lattices): how to extract it by a tier
@@ -183,11 +159,11 @@ Trial trialOf(const Realization& realization, const Tier& tier, const TableItem&
 
 /// The realization on the narrowest tier that keeps its digits: the described
 /// one, the polished roots in 80 bits, the pair real, the 100-digit real. A
-/// realization that fails on the first two cannot be made (no wider real will
-/// make it) and stays as the first failed. finish, when given, extracts the
+/// realization that fails on the described tier and the next one cannot be
+/// made and stays as the described one failed. finish, when given, extracts the
 /// kept tier's result again, shown (for options that need the keyboard), into
 /// the item given. Returns whether the kept tier was built from polished roots.
-bool realizeOnTiers(const Realization& realization, TableItem& item, PolishedInputs& inputs,
+bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& tiers,
                     const std::function<void(const Tier&, TableItem&)>& finish) {
     const Tier described = describedTier();
     const auto settle = [&](const Trial& trial, const Tier& tier) {
@@ -203,22 +179,31 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, PolishedInp
     };
     const Trial first = trialOf(realization, described, item);
     if (realization.keptDigits(first.item, first.realized)) return settle(first, described);
-    if (const Tier* polished = inputs.polished()) {
+    bool failedTwice = false;
+    if (const Tier* polished = tiers.polished()) {
         const Trial second = trialOf(realization, *polished, item);
-        if (!first.realized && !second.realized) return settle(first, described);
-        if (realization.keptDigits(second.item, second.realized)) return settle(second, *polished);
-        const Trial third = trialOf(realization, *inputs.pairTier(), item);
-        if (realization.keptDigits(third.item, third.realized)) return settle(third, *inputs.pairTier());
+        failedTwice = !first.realized && !second.realized;
+        if (!failedTwice && realization.keptDigits(second.item, second.realized)) return settle(second, *polished);
     }
-    if (const Tier* precise = inputs.preciseTier()) return settle(trialOf(realization, *precise, item), *precise);
+    if (!failedTwice) {
+        if (const Tier* pair = tiers.pair()) {
+            const Trial third = trialOf(realization, *pair, item);
+            failedTwice = !first.realized && !third.realized;
+            if (!failedTwice && realization.keptDigits(third.item, third.realized)) return settle(third, *pair);
+        }
+    }
+    // A realization that fails on two tiers cannot be made: no wider real will make it.
+    if (failedTwice) return settle(first, described);
+    if (const Tier* precise = tiers.precise()) return settle(trialOf(realization, *precise, item), *precise);
     // The poles would not polish on a wide real: the 80-bit result is what there is.
     return settle(first, described);
 }
 
 }  // namespace
 
-void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
-    PolishedInputs inputs(item);
+void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, PolishedRoots& roots,
+                         bool rootsPolished) {
+    WideTiers tiers(roots, rootsPolished);
     bool polishedRootsKept = false;
     if (params.realizeLadder) {
         const LadderOptions options = ladderOptions(params, zeroOrder);
@@ -236,7 +221,7 @@ void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder ze
         if (options.listDetails || options.zeroOrder == ZeroOrder::asked) {
             finish = [&options](const Tier& tier, TableItem& target) { realizeLadder(tier, target, options); };
         }
-        polishedRootsKept = realizeOnTiers(ladder, item, inputs, finish);
+        polishedRootsKept = realizeOnTiers(ladder, item, tiers, finish);
     }
     if (latticesAsked(params)) {
         const Realization lattices{
@@ -244,10 +229,10 @@ void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder ze
             latticesKeptDigits,
             [](const TableItem& from, TableItem& to) { to.lattice = from.lattice; },
         };
-        polishedRootsKept = realizeOnTiers(lattices, item, inputs, {}) || polishedRootsKept;
+        polishedRootsKept = realizeOnTiers(lattices, item, tiers, {}) || polishedRootsKept;
     }
     // A realization built from the polished poles, E and zeros shows them in the item too.
-    if (polishedRootsKept) inputs.storeInto(item);
+    if (polishedRootsKept && !rootsPolished) roots.storeInto(item);
 }
 
 void realizeWideItem(TableItem& item, const WideRealization<approx::PreciseReal>& wide, const Parameters& params,
