@@ -125,7 +125,7 @@ void restartItem(TableItem& item) {
 
 }  // namespace
 
-void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder) {
+void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder, Attendance attendance) {
     abortFlag = false;
     highlightOut << "[Filtro no. " << number << "]";
     highlightOut.endLine();
@@ -141,10 +141,16 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     if (!optimizationFinished(end)) {
         abortFlag = false;
         if (completeByProductForm(item, params, zeroOrder)) return;
-        // The product form failed too: the described iteration again, with its dialog.
+        // The product form failed too: the described iteration again, with its
+        // dialog; without anyone to answer it, the item is given up.
         item = start;
         abortFlag = end == approx::AlternationEnd::singularSystem;
         if (abortFlag) return;
+        if (attendance == Attendance::unattended) {
+            writeLine("[*] Problemas de convergência no cálculo das freqüências dos extremos");
+            abortFlag = true;
+            return;
+        }
         workingRootTolerance = toolboxSettings.rootTolerance;
         if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) return;
     }
@@ -157,13 +163,18 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
             return;
         case Completion::poleFinderStalled:
             if (completeByProductForm(item, params, zeroOrder)) return;
+            if (attendance == Attendance::unattended) {
+                writeLine("[*] Problemas de convergência em cálculo de raízes");
+                abortFlag = true;
+                return;
+            }
             // The product form failed too: the described steps again, with the dialog.
             if (completeDescribed(item, params, zeroOrder, false) == Completion::normalizationFailed) abortFlag = true;
             return;
     }
 }
 
-void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed) {
+void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed, Attendance attendance) {
     if (!tableComputed) {
         for (int i = 1; i <= table.count; ++i) {
             TableItem& item = table.item(i);
@@ -178,7 +189,7 @@ void computeTable(FilterTable& table, const Parameters& params, bool& tableCompu
         table.current = static_cast<std::int16_t>(i);
         if (abortFlag) continue;
         TableItem& item = table.item(i);
-        computeItem(item, i, params);
+        computeItem(item, i, params, ZeroOrder::automatic, attendance);
         if (abortFlag) restartItem(item);
     }
     tableComputed = !abortFlag;

@@ -84,7 +84,7 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state) {
         // A missing file, or one the reader refuses, is never overwritten: batch
         // mode ends there and the command loop takes over.
         if (readSpecificationFile(file, state.table, state.tableComputed) != SpecReadResult::ok) return;
-        computeTable(state.table, state.params, state.tableComputed);
+        computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
         replaceWithTableFile(file, state.table, state.params, state.tableComputed);
     }
     terminateProgram(0);
