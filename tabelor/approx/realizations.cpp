@@ -72,11 +72,18 @@ Tier wideTier(const WideRealization<T>& wide) {
     return Tier{ladder, lattices, nullptr, true};
 }
 
-/// The ladder by the tier; false, with its elements cleared, when it failed.
-bool realizeLadder(const Tier& tier, TableItem& item, const LadderOptions& options) {
+/// How an extraction ended: a failure with elements that are not positive and
+/// finite is one of lost digits (a wider real may avoid it), any other may be
+/// the design's own (no terminations, a zero that cannot be created).
+enum class Extraction { realized, failed, lostDigits };
+
+/// The ladder by the tier; on failure its elements are cleared.
+Extraction realizeLadder(const Tier& tier, TableItem& item, const LadderOptions& options) {
     abortFlag = false;
     tier.ladder(item, options);
     const bool realized = !abortFlag;
+    const Extraction end = realized ? Extraction::realized
+                                    : ladderElementsUsable(item) ? Extraction::failed : Extraction::lostDigits;
     if (!realized) {
         for (int s = 1; s <= item.order; ++s) {
             item.ladderC[s] = 0;
@@ -84,11 +91,11 @@ bool realizeLadder(const Tier& tier, TableItem& item, const LadderOptions& optio
         }
     }
     abortFlag = false;
-    return realized;
+    return end;
 }
 
-/// The lattices by the tier; false, with them left empty, when they failed.
-bool realizeLattices(const Tier& tier, TableItem& item, const Parameters& params) {
+/// The lattices by the tier; on failure they are left empty.
+Extraction realizeLattices(const Tier& tier, TableItem& item, const Parameters& params) {
     abortFlag = false;
     tier.lattices(item, latticeBasis(params.latticeByImpedance));
     const bool realized = !abortFlag;
@@ -96,7 +103,7 @@ bool realizeLattices(const Tier& tier, TableItem& item, const Parameters& params
         for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
     }
     abortFlag = false;
-    return realized;
+    return realized ? Extraction::realized : Extraction::failed;
 }
 
 /// What the user asked for, by the tier, shown as it is extracted.
@@ -135,10 +142,10 @@ private:
 };
 
 /// One realization (the ladder or the lattices): how to extract it by a tier
-/// into an item (true when realized), whether the result kept its digits,
+/// into an item, whether the result kept its digits,
 /// and how to take it from one item into another.
 struct Realization {
-    std::function<bool(const Tier&, TableItem&)> extract;
+    std::function<Extraction(const Tier&, TableItem&)> extract;
     std::function<bool(const TableItem&, bool)> keptDigits;
     std::function<void(const TableItem&, TableItem&)> take;
 };
@@ -146,21 +153,23 @@ struct Realization {
 /// An extraction by a tier on a copy of what the tier starts from, its messages held.
 struct Trial {
     TableItem item;
-    bool realized = false;
+    Extraction end = Extraction::failed;
     HeldOutput output;
+
+    bool realized() const { return end == Extraction::realized; }
 };
 
 Trial trialOf(const Realization& realization, const Tier& tier, const TableItem& item) {
     Trial trial{tier.base != nullptr ? *tier.base : item};
     HoldOutput hold(trial.output);
-    trial.realized = realization.extract(tier, trial.item);
+    trial.end = realization.extract(tier, trial.item);
     return trial;
 }
 
 /// The realization on the narrowest tier that keeps its digits: the described
 /// one, the polished roots in 80 bits, the pair real, the 100-digit real. A
-/// realization that fails on the described tier and the next one cannot be
-/// made and stays as the described one failed. finish, when given, extracts the
+/// realization that fails with the same words on the described tier and on
+/// the pair real cannot be made and stays as the described one failed. finish, when given, extracts the
 /// kept tier's result again, shown (for options that need the keyboard), into
 /// the item given. Returns whether the kept tier was built from polished roots.
 bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& tiers,
@@ -178,21 +187,21 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& 
         return tier.polishedRoots;
     };
     const Trial first = trialOf(realization, described, item);
-    if (realization.keptDigits(first.item, first.realized)) return settle(first, described);
-    bool failedTwice = false;
+    if (realization.keptDigits(first.item, first.realized())) return settle(first, described);
     if (const Tier* polished = tiers.polished()) {
         const Trial second = trialOf(realization, *polished, item);
-        failedTwice = !first.realized && !second.realized;
-        if (!failedTwice && realization.keptDigits(second.item, second.realized)) return settle(second, *polished);
+        if (realization.keptDigits(second.item, second.realized())) return settle(second, *polished);
     }
-    if (!failedTwice) {
-        if (const Tier* pair = tiers.pair()) {
-            const Trial third = trialOf(realization, *pair, item);
-            failedTwice = !first.realized && !third.realized;
-            if (!failedTwice && realization.keptDigits(third.item, third.realized)) return settle(third, *pair);
-        }
+    bool failedTwice = false;
+    if (const Tier* pair = tiers.pair()) {
+        const Trial third = trialOf(realization, *pair, item);
+        // The same failure, word for word, and not one of lost digits.
+        failedTwice = first.end == Extraction::failed && third.end == Extraction::failed &&
+                      first.output.text() == third.output.text();
+        if (!failedTwice && realization.keptDigits(third.item, third.realized())) return settle(third, *pair);
     }
-    // A realization that fails on two tiers cannot be made: no wider real will make it.
+    // A realization that fails alike in 80 bits and on the pair real cannot be
+    // made: no wider real will make it.
     if (failedTwice) return settle(first, described);
     if (const Tier* precise = tiers.precise()) return settle(trialOf(realization, *precise, item), *precise);
     // The poles would not polish on a wide real: the 80-bit result is what there is.
