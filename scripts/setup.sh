@@ -2,8 +2,11 @@
 # Installs the Debian packages the suite builds with, when any is missing.
 set -euo pipefail
 
+# scdoc makes the manual pages, man-db renders them in the tests; dpkg-dev and
+# file let CPack build the Debian package and find its dependencies.
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libchafa-dev libglib2.0-dev libpng-dev libboost-dev tmux)
+          libchafa-dev libglib2.0-dev libpng-dev libboost-dev tmux
+          scdoc man-db dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do
