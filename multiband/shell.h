@@ -3,7 +3,12 @@
 
 #include "multiband/state.h"
 
+#include <string_view>
+
 namespace multiband {
+
+/// The banner's credits and version line (--version shows it too).
+inline constexpr std::string_view versionLine = "Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida";
 
 void writeBanner();
 void writeMenu();
