@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libchafa-dev libglib2.0-dev libpng-dev libboost-dev tmux)
+          libchafa-dev libglib2.0-dev libpng-dev libboost-dev nlohmann-json3-dev python3 tmux)
 
 missing=()
 for p in "${packages[@]}"; do
