@@ -14,10 +14,14 @@ int main(int argc, char** argv) {
     // The one program state: tabelor is one process with one table.
     tabelor::TabelorState state;
     tabelor::startUp(state);
-    const std::vector<std::string> files(argv + 1, argv + argc);
+    std::vector<std::string> files(argv + 1, argv + argc);
+    // --json before the files: batch mode that also writes each table as JSON.
+    const bool json = !files.empty() && files.front() == "--json";
+    if (json) files.erase(files.begin());
+    if (json && files.empty()) tabelor::refuseJsonWithoutFiles();
     if (!files.empty()) {
         // Returns only when a file is missing: the command loop takes over.
-        tabelor::runBatch(files, state);
+        tabelor::runBatch(files, state, json);
     } else {
         plainOut.endLine();
         tabelor::showMainMenu(state.tableComputed);
