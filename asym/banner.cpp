@@ -11,7 +11,7 @@ void writeBanner() {
     highlightOut << "[-----------------------------------]";
     highlightOut.endLine();
     // At most 80 columns: a longer line would wrap on the console.
-    plainOut << "Aproximaçöes assimétricas - Versäo " << "1.1a de 30/07/93" << " - Precisäo "
+    plainOut << "Aproximaçöes assimétricas - Versäo " << programVersion << " - Precisäo "
              << "extendida";
     plainOut.endLine();
     plainOut << "Polinômios de grau até " << maxPolynomialDegree;

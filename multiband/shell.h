@@ -3,7 +3,12 @@
 
 #include "multiband/state.h"
 
+#include <string_view>
+
 namespace multiband {
+
+/// The version the banner shows.
+inline constexpr std::string_view programVersion = "1.1 de 24/07/2003";
 
 void writeBanner();
 void writeMenu();

@@ -9,7 +9,7 @@ namespace sym {
 void writeBanner() {
     writeLine("[Quelsan]");
     writeLine("[---------------------------------]");
-    plainOut << "Aproximaçöes racionais simétricas - Versäo " << "2.1c de 30/07/93" << " - Precisäo "
+    plainOut << "Aproximaçöes racionais simétricas - Versäo " << programVersion << " - Precisäo "
              << "extendida";
     plainOut.endLine();
     plainOut << "Polinômios de grau até " << maxPolynomialDegree;

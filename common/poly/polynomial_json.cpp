@@ -31,6 +31,20 @@ JsonTwinSettings& jsonTwinSettings() {
     return settings;
 }
 
+void enableJsonTwins(std::string program, std::string version) {
+    JsonTwinSettings& settings = jsonTwinSettings();
+    settings.enabled = true;
+    settings.program = std::move(program);
+    settings.version = std::move(version);
+}
+
+bool jsonTwinsAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--json") return true;
+    }
+    return false;
+}
+
 JsonDocument polynomialTwin(std::string_view polynomialFile, const Polynomial& p) {
     const JsonTwinSettings& settings = jsonTwinSettings();
     JsonDocument json;

@@ -44,6 +44,12 @@ struct JsonTwinSettings {
 /// The twins' settings of this program run.
 JsonTwinSettings& jsonTwinSettings();
 
+/// Twins on for this run (the program was started with --json).
+void enableJsonTwins(std::string program, std::string version);
+
+/// Whether the arguments ask for twins: any of them is --json.
+bool jsonTwinsAsked(int argc, char** argv);
+
 /// The twin's document: {"program", "version", "polynomialFile", "polynomial", "roots", "rootsSource"}.
 JsonDocument polynomialTwin(std::string_view polynomialFile, const Polynomial& p);
 
