@@ -5,7 +5,7 @@
 namespace asym {
 
 shell::ProgramDescription programDescription() {
-    return shell::approximationProgram(
+    shell::ProgramDescription d = shell::approximationProgram(
         "asym-approx", versionLine,
         "Calcula aproximaçöes racionais assimétricas K(jw)/ε = α·X(w)/Yr(w) de filtros\n"
         "passa-baixas normalizados, com números independentes de zeros na origem e no\n"
@@ -13,6 +13,8 @@ shell::ProgramDescription programDescription() {
         "polinômios de arquivos, gera K(s) = F(s)/P(s), escala para corte em 1 rad/s\n"
         "e traça K(jw)/ε.",
         true);
+    d.options.push_back({"json", "", "cada arquivo de polinômio salvo ganha um gêmeo em JSON (ARQ.json)"});
+    return d;
 }
 
 }  // namespace asym

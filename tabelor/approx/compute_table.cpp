@@ -127,6 +127,7 @@ void restartItem(TableItem& item) {
 
 void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder, Attendance attendance) {
     abortFlag = false;
+    item.heldDesign.reset();
     highlightOut << "[Filtro no. " << number << "]";
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;

@@ -133,6 +133,7 @@ void storePoles(const WideRealization<T>& wide, TableItem& item) {
 }
 
 void storePreciseItem(const approx::FactoredState& design, const PreciseItem& precise, TableItem& item) {
+    item.heldDesign = design;
     item.polyX = approx::expandedPolynomial(design.x, item.order);
     item.polyY = approx::expandedPolynomial(design.y, item.order);
     item.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
+#include <optional>
 
 namespace tabelor {
 
@@ -22,6 +24,9 @@ constexpr Real checkFrequencies[] = {0.3L, 0.7L, 1.0L, 1.2L, 1.5L, 2.0L, 3.0L};
 // The lattice only in the passband: in the stopband its response is the small
 // difference of its two arms, which no rounding of the elements carries.
 constexpr Real passbandFrequencies[] = {0.3L, 0.7L, 0.9L, 1.0L};
+
+bool impedanceFamily(const LatticeElement& e) { return !e.name.empty() && (e.name[0] == 'L' || e.name[0] == 'R'); }
+bool termInS(const LatticeElement& e) { return !e.name.empty() && (e.name[0] == 'L' || e.name[0] == 'C'); }
 
 /// The part of each element of an arm that the lossless arms make zero, as a
 /// fraction of the arm's largest element: the imaginary part of an L or C; for
@@ -79,11 +84,10 @@ Real latticeDeviation(const TableItem& item) {
         const std::complex<Real> s(0, w);
         const std::complex<Real> p = valueAt(item.polyP, s);
         if (p == std::complex<Real>(0)) continue;
-        // |E/P|² = 1 + |F/P|² with E monic: the constant of E scales both sides.
-        const Real expected = (1 + std::norm(valueAt(item.polyF, s) / p)) / (item.polyE.cte * item.polyE.cte);
-        const Real deviation = std::fabs(1 / (std::norm(latticeTransfer(item, w)) * expected) - 1);
-        if (!std::isfinite(deviation)) return deviation;
-        largest = std::max(largest, deviation);
+        const std::optional<Real> ratio = latticePowerRatio(item, w);
+        if (!ratio) return std::numeric_limits<Real>::infinity();
+        const Real expected = 1 + std::norm(valueAt(item.polyF, s) / p);
+        largest = std::max(largest, std::fabs(*ratio / expected - 1));
     }
     return largest;
 }

@@ -20,9 +20,12 @@ int main(int argc, char** argv) {
     tabelor::TabelorState state;
     tabelor::startUp(state);
     const std::vector<std::string>& files = start.line.operands;
+    // --json: batch mode that also writes each table as JSON.
+    const bool json = start.line.has("json");
+    if (json && files.empty()) tabelor::refuseJsonWithoutFiles();
     if (!files.empty()) {
         // Returns only when a file is missing: the command loop takes over.
-        tabelor::runBatch(files, state);
+        tabelor::runBatch(files, state, json);
     } else {
         plainOut.endLine();
         tabelor::showMainMenu(state.tableComputed);
