@@ -4,8 +4,8 @@
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/model/state.h"
-#include "testing/tabelor_computation.h"
 #include "testing/elliptic_reference.h"
+#include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"

@@ -7,22 +7,10 @@
 
 namespace tabelor {
 
-namespace {
-
 using approx::PairReal;
 
-BasicPolynomial<PairReal> widened(const Polynomial& p) {
-    BasicPolynomial<PairReal> w;
-    w.degree = p.degree;
-    w.cte = p.cte;
-    for (int i = 0; i <= p.degree; ++i) w.a[i] = p.a[i];
-    return w;
-}
-
-}  // namespace
-
 bool rootsKeptDigits(const TableItem& item) {
-    const BasicPolynomial<PairReal> f = widened(item.polyF), p = widened(item.polyP);
+    const auto f = convertedPolynomial<PairReal>(item.polyF), p = convertedPolynomial<PairReal>(item.polyP);
     const BasicPolynomial<PairReal> g = feldtkellerPolynomial(f, p);
     for (int k = 1; k <= item.order; ++k) {
         if (item.poleIm[k] < 0) continue;  // G is real: the conjugate moves alike

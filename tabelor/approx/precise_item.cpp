@@ -10,29 +10,11 @@ namespace {
 using approx::PairReal;
 using approx::PreciseReal;
 
-template <class T>
-Polynomial rounded(const BasicPolynomial<T>& p) {
-    Polynomial r;
-    r.degree = p.degree;
-    r.cte = static_cast<Real>(p.cte);
-    for (int i = 0; i <= p.degree; ++i) r.a[i] = static_cast<Real>(p.a[i]);
-    return r;
-}
-
 template <class T, std::size_t N>
 std::array<Real, N> rounded(const std::array<T, N>& a) {
     std::array<Real, N> r{};
     for (std::size_t i = 0; i < N; ++i) r[i] = static_cast<Real>(a[i]);
     return r;
-}
-
-template <class T>
-BasicPolynomial<T> widened(const Polynomial& p) {
-    BasicPolynomial<T> w;
-    w.degree = p.degree;
-    w.cte = p.cte;
-    for (int i = 0; i <= p.degree; ++i) w.a[i] = p.a[i];
-    return w;
 }
 
 /// ±j√p_j, the positive ones first from the highest, then their conjugates from the lowest.
@@ -114,8 +96,8 @@ PreciseOutcome computePreciseItem(const TableItem& item, const approx::FactoredS
 template <class T>
 std::optional<WideRealization<T>> realizationInputs(const TableItem& item) {
     WideRealization<T> wide;
-    wide.f = widened<T>(item.polyF);
-    wide.p = widened<T>(item.polyP);
+    wide.f = convertedPolynomial<T>(item.polyF);
+    wide.p = convertedPolynomial<T>(item.polyP);
     const auto poles = polishedPolesAndE(wide.f, wide.p, item.poleRe, item.poleIm);
     if (!poles) return std::nullopt;
     wide.poles = *poles;
@@ -125,7 +107,7 @@ std::optional<WideRealization<T>> realizationInputs(const TableItem& item) {
 
 template <class T>
 void storePoles(const WideRealization<T>& wide, TableItem& item) {
-    item.polyE = rounded(wide.poles.e);
+    item.polyE = convertedPolynomial<Real>(wide.poles.e);
     item.poleRe = rounded(wide.poles.re);
     item.poleIm = rounded(wide.poles.im);
     item.zeroRe = rounded(wide.zeroRe);
@@ -138,8 +120,8 @@ void storePreciseItem(const approx::FactoredState& design, const PreciseItem& pr
     item.polyY = approx::expandedPolynomial(design.y, item.order);
     item.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
     item.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
-    item.polyF = rounded(precise.realization.f);
-    item.polyP = rounded(precise.realization.p);
+    item.polyF = convertedPolynomial<Real>(precise.realization.f);
+    item.polyP = convertedPolynomial<Real>(precise.realization.p);
     storePoles(precise.realization, item);
 }
 

@@ -142,45 +142,13 @@ struct SlopeReal<approx::PairReal> {
     using type = Real;
 };
 
-}  // namespace
-
+/// Newton's move g(z)/g′(z) at z, g on its own real, g′ on the slope's;
+/// nothing where g′ vanishes.
 template <class T>
-std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, C80 estimate) {
-    using std::fabs;
-    using std::sqrt;
+std::optional<std::complex<typename SlopeReal<T>::type>> newtonMove(const BasicPolynomial<T>& g, const std::complex<T>& z) {
     using Cx = std::complex<T>;
     using S = typename SlopeReal<T>::type;
     using Cs = std::complex<S>;
-    Cx z(T(estimate.real()), T(estimate.imag()));
-    const T settled = 8 * std::numeric_limits<T>::epsilon();
-    // Near the root the error after a move is about the move squared (over the
-    // root's size, times a factor that clustered roots make large): a move this
-    // small leaves the root settled, with a margin of a thousand for that factor.
-    const T lastMove = sqrt(settled) / 1000;
-    for (int step = 0; step < polishSteps; ++step) {
-        const Cs zs(static_cast<S>(z.real()), static_cast<S>(z.imag()));
-        Cx value = Cx(g.a[g.degree]);
-        Cs derivative(0);
-        for (int i = g.degree - 1; i >= 0; --i) {
-            derivative = derivative * zs + Cs(static_cast<S>(value.real()), static_cast<S>(value.imag()));
-            value = value * z + Cx(g.a[i]);
-        }
-        if (derivative == Cs(0)) return std::nullopt;
-        const Cs correction = complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
-        z -= Cx(T(correction.real()), T(correction.imag()));
-        const T size = fabs(z.real()) + fabs(z.imag());
-        const T move = T(fabs(correction.real()) + fabs(correction.imag()));
-        if (move <= lastMove * size) return z;
-    }
-    return z;
-}
-
-template <class T>
-Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
-    using Cx = std::complex<T>;
-    using S = typename SlopeReal<T>::type;
-    using Cs = std::complex<S>;
-    const Cx z(T(estimate.real()), T(estimate.imag()));
     const Cs zs(static_cast<S>(z.real()), static_cast<S>(z.imag()));
     Cx value = Cx(g.a[g.degree]);
     Cs derivative(0);
@@ -188,10 +156,40 @@ Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
         derivative = derivative * zs + Cs(static_cast<S>(value.real()), static_cast<S>(value.imag()));
         value = value * z + Cx(g.a[i]);
     }
-    if (derivative == Cs(0)) return std::numeric_limits<Real>::infinity();
-    const Cs move = complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
-    const Real size = std::abs(estimate);
-    return size == 0 ? static_cast<Real>(std::abs(move)) : static_cast<Real>(std::abs(move)) / size;
+    if (derivative == Cs(0)) return std::nullopt;
+    return complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
+}
+
+}  // namespace
+
+template <class T>
+std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, C80 estimate) {
+    using std::fabs;
+    using std::sqrt;
+    using Cx = std::complex<T>;
+    Cx z(T(estimate.real()), T(estimate.imag()));
+    const T settled = 8 * std::numeric_limits<T>::epsilon();
+    // Near the root the error after a move is about the move squared (over the
+    // root's size, times a factor that clustered roots make large): a move this
+    // small leaves the root settled, with a margin of a thousand for that factor.
+    const T lastMove = sqrt(settled) / 1000;
+    for (int step = 0; step < polishSteps; ++step) {
+        const auto correction = newtonMove(g, z);
+        if (!correction) return std::nullopt;
+        z -= Cx(T(correction->real()), T(correction->imag()));
+        const T size = fabs(z.real()) + fabs(z.imag());
+        const T move = T(fabs(correction->real()) + fabs(correction->imag()));
+        if (move <= lastMove * size) return z;
+    }
+    return z;
+}
+
+template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
+    const auto move = newtonMove(g, std::complex<T>(T(estimate.real()), T(estimate.imag())));
+    if (!move) return std::numeric_limits<Real>::infinity();
+    const Real size = std::abs(estimate), length = static_cast<Real>(std::abs(*move));
+    return size == 0 ? length : length / size;
 }
 
 template <class T>

@@ -160,7 +160,7 @@ struct Trial {
 };
 
 Trial trialOf(const Realization& realization, const Tier& tier, const TableItem& item) {
-    Trial trial{tier.base != nullptr ? *tier.base : item};
+    Trial trial{tier.base != nullptr ? *tier.base : item, Extraction::failed, {}};
     HoldOutput hold(trial.output);
     trial.end = realization.extract(tier, trial.item);
     return trial;

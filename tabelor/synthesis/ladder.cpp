@@ -78,16 +78,6 @@ void writeReal(OutputChannel& out, const T& x) {
     out.writeReal(static_cast<Real>(x), toolboxSettings.realWidth, toolboxSettings.realDecimals);
 }
 
-/// The 80-bit record of a polynomial of type T, for the listings.
-template <class T>
-Polynomial rounded(const BasicPolynomial<T>& p) {
-    Polynomial r;
-    r.degree = p.degree;
-    r.cte = static_cast<Real>(p.cte);
-    for (int i = 0; i <= maxPolynomialDegree; ++i) r.a[i] = static_cast<Real>(p.a[i]);
-    return r;
-}
-
 template <class T>
 void LadderSynthesis<T>::fail(const char* message) {
     highlightOut << message;
@@ -149,10 +139,10 @@ void LadderSynthesis<T>::listZ22() {
     highlightOut.endLine();
     highlightOut << "[Numerador da impedância Z22] (Ee+Fe):";
     highlightOut.endLine();
-    listPolynomial(rounded(numerator()));
+    listPolynomial(convertedPolynomial<Real>(numerator()));
     highlightOut << "[Denominador da impedância Z22] (Eo+Fo):";
     highlightOut.endLine();
-    listPolynomial(rounded(denominator()));
+    listPolynomial(convertedPolynomial<Real>(denominator()));
 }
 
 template <class T>
