@@ -360,6 +360,23 @@ TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCom
 
 namespace {
 
+// At a terminal the refusal comes on a line of its own after the field, and the
+// same question is asked again below it (the root tolerance of 0 that made O
+// loop for ever).
+TEST(MultibandProgramAtATerminal, ARefusedToleranceIsAskedAgainBelowItsReason) {
+    std::string keys = "T\r0\r1e-11\r";
+    for (int i = 0; i < 12; ++i) keys += "\r";
+    keys += "\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    const auto reason = run.screen.find("Tolerância deve ser positiva");
+    ASSERT_NE(reason, std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.rfind("Tol. p/raizes", reason), std::string::npos);
+    EXPECT_NE(run.screen.find("Tol. p/raizes", reason), std::string::npos) << "asked again after the reason";
+    EXPECT_NE(run.screen.find("Decimais para reais", reason), std::string::npos) << "the dialog goes on";
+}
+
 // The step display at a terminal: the first band step waits for a key, shows
 // the plot (left with Enter), and Esc at the next step's key turns it off; the
 // Ctrl-Q typed ahead then stops the passes and ends the program from the menu.
