@@ -2,6 +2,7 @@
 
 #include "common/console/console.h"
 #include "common/console/textfile.h"
+#include "common/poly/polynomial_json.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 
@@ -144,6 +145,7 @@ void writePolynomialFile(const std::string& path, const Polynomial& p) {
     file.writeReal(p.cte, width(), decimals());
     file.endLine();
     file.close();
+    writePolynomialTwin(path, p);
 }
 
 void listPolynomial(const Polynomial& p) {

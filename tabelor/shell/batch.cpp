@@ -3,6 +3,7 @@
 #include "common/console/console.h"
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/json_table.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/table_file.h"
 
@@ -16,6 +17,8 @@
 namespace tabelor {
 
 namespace {
+
+constexpr int usageErrorStatus = 64;  // EX_USAGE
 
 /// The file a rename must replace: the target of a symbolic link, so that the
 /// link itself stays.
@@ -74,7 +77,13 @@ void replaceWithTableFile(const std::string& path, const FilterTable& table, con
     flushFolder(target);
 }
 
-void runBatch(const std::vector<std::string>& files, TabelorState& state) {
+void refuseJsonWithoutFiles() {
+    highlightOut << "[*] A opçäo --json pede arquivos de especificaçöes";
+    highlightOut.endLine();
+    terminateProgram(usageErrorStatus);
+}
+
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson) {
     highlightOut.lineFeed();
     highlightOut << "[Modo \"batch\"]";
     highlightOut.lineFeed();
@@ -84,8 +93,9 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state) {
         // A missing file, or one the reader refuses, is never overwritten: batch
         // mode ends there and the command loop takes over.
         if (readSpecificationFile(file, state.table, state.tableComputed) != SpecReadResult::ok) return;
-        computeTable(state.table, state.params, state.tableComputed);
+        computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
         replaceWithTableFile(file, state.table, state.params, state.tableComputed);
+        if (writeJson) writeJsonTable(state, file);
     }
     terminateProgram(0);
 }
