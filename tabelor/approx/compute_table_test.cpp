@@ -2,14 +2,17 @@
 
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/approx/precise_item.h"
 #include "tabelor/model/state.h"
 #include "testing/tabelor_computation.h"
+#include "testing/elliptic_reference.h"
 #include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -211,6 +214,50 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
                 const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
                 EXPECT_LT(static_cast<double>(std::fabs(value / g[k] - 1)), 1e-12) << "section " << k;
             }
+        }
+    }
+}
+
+// Cauer filters against the elliptic closed form (odd orders with one zero at
+// each end, even orders with zeros 0 and 2): transmission zeros and poles, the
+// latter from a 100-digit factorization of the closed-form function. The
+// described optimization stops once no extremum frequency moves by 1E-11: its
+// zeros are within 1E-10, its poles within 5E-10. Where it gives up the
+// product form goes on to stagnation: within 1E-15 both.
+TEST_F(ComputeTable, CauerClosedFormsToOrder21) {
+    struct Case { int n; Real amax, amin; };
+    const Case cases[] = {{3, 1, 40}, {5, 0.1L, 60}, {7, 3, 20}, {9, 0.5L, 80}, {11, 1, 60}, {13, 0.1L, 100},
+                          {15, 3, 40}, {17, 1, 80}, {19, 0.5L, 20}, {21, 3, 20}, {21, 0.1L, 100},
+                          {4, 1, 40}, {8, 0.5L, 60}, {12, 3, 80}, {16, 0.1L, 40}, {20, 1, 20}};
+    for (const Case& c : cases) {
+        const int px = c.n % 2 != 0 ? 1 : 0, py = c.n % 2 != 0 ? 1 : 2;
+        SCOPED_TRACE("n " + std::to_string(c.n) + " " + std::to_string(static_cast<double>(c.amax)) + "/" +
+                     std::to_string(static_cast<double>(c.amin)));
+        console.clearOutput();
+        const TableItem item = computed(specifiedItem(c.n, px, py, c.amax, c.amin));
+        const bool productForm = console.output().find("Continuando pela forma fatorada") != std::string::npos;
+        const Real zeroTolerance = productForm ? 1e-15L : 1e-10L, poleTolerance = productForm ? 1e-15L : 5e-10L;
+        const auto exact = testing_support::cauerDesign(c.n, px, py, c.amax, c.amin);
+        ASSERT_TRUE(exact);
+        const std::vector<Real> zeros = testing_support::normalizedTransmissionZeros(*exact);
+        std::vector<Real> found;
+        for (int k = 1; k <= item.polyP.degree; ++k) {
+            if (item.zeroIm[k] > 0) found.push_back(item.zeroIm[k]);
+        }
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found.size(), zeros.size());
+        for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_LT(std::fabs(found[i] / zeros[i] - 1), zeroTolerance) << i;
+        approx::FactoredState closed;
+        closed.x.originZeros = px;
+        closed.y.originZeros = py;
+        for (const auto& a : exact->xZeros) closed.x.zeros.push_back({static_cast<Real>(a), static_cast<Real>(1 - a)});
+        for (const auto& b : exact->yZeros) closed.y.zeros.push_back({static_cast<Real>(b), static_cast<Real>(1 - b)});
+        const PreciseOutcome reference = computePreciseItem(item, closed, true);
+        ASSERT_TRUE(reference.item);
+        const auto& poles = reference.item->realization.poles;
+        for (int k = 1; k <= c.n; ++k) {
+            const Real re = static_cast<Real>(poles.re[k]), im = static_cast<Real>(poles.im[k]);
+            EXPECT_LT(std::hypot(item.poleRe[k] - re, item.poleIm[k] - im) / std::hypot(re, im), poleTolerance) << k;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "tabelor/approx/precision_check.h"
 
+#include "common/approx/pair_real.h"
+
 #include "tabelor/synthesis/ladder_response.h"
 #include "tabelor/synthesis/lattice_element.h"
 #include "tabelor/synthesis/lattice_response.h"
@@ -13,17 +15,30 @@ namespace tabelor {
 
 namespace {
 
+/// p(s), the reference the realizations are checked against: exact to 1E-14 of
+/// its own size at least. Horner's rule in 80 bits errs by up to 2nε·Σ|a_i||s|^i,
+/// which near the clustered zeros of a high-order F (order 13 at 1 dB / 20 dB:
+/// 10 % at the passband edge) dwarfs the value; there the coefficients, exact
+/// as they stand, are evaluated on the pair real.
 std::complex<Real> valueAt(const Polynomial& p, std::complex<Real> s) {
     std::complex<Real> v = 0;
-    for (int i = p.degree; i >= 0; --i) v = v * s + p.a[i];
-    return v * p.cte;
+    Real magnitude = 0;
+    const Real r = std::abs(s);
+    for (int i = p.degree; i >= 0; --i) {
+        v = v * s + p.a[i];
+        magnitude = magnitude * r + std::fabs(p.a[i]);
+    }
+    const Real roundingBound = 2 * (p.degree + 1) * std::numeric_limits<Real>::epsilon();
+    if (roundingBound * magnitude <= 1e-14L * std::abs(v)) return v * p.cte;
+    using Pair = std::complex<approx::PairReal>;
+    const Pair z(s.real(), s.imag());
+    Pair w(0);
+    for (int i = p.degree; i >= 0; --i) w = w * z + Pair(p.a[i]);
+    return std::complex<Real>(static_cast<Real>(w.real()), static_cast<Real>(w.imag())) * p.cte;
 }
 
 /// The test frequencies: around the passband edge, where the realizations' digits show.
 constexpr Real checkFrequencies[] = {0.3L, 0.7L, 1.0L, 1.2L, 1.5L, 2.0L, 3.0L};
-// The lattice only in the passband: in the stopband its response is the small
-// difference of its two arms, which no rounding of the elements carries.
-constexpr Real passbandFrequencies[] = {0.3L, 0.7L, 0.9L, 1.0L};
 
 bool impedanceFamily(const LatticeElement& e) { return !e.name.empty() && (e.name[0] == 'L' || e.name[0] == 'R'); }
 bool termInS(const LatticeElement& e) { return !e.name.empty() && (e.name[0] == 'L' || e.name[0] == 'C'); }
@@ -80,12 +95,17 @@ bool ladderElementsUsable(const TableItem& item) {
 
 Real latticeDeviation(const TableItem& item) {
     Real largest = 0;
-    for (const Real w : passbandFrequencies) {
+    for (const Real w : checkFrequencies) {
         const std::complex<Real> s(0, w);
         const std::complex<Real> p = valueAt(item.polyP, s);
         if (p == std::complex<Real>(0)) continue;
         const std::optional<Real> ratio = latticePowerRatio(item, w);
-        if (!ratio) return std::numeric_limits<Real>::infinity();
+        // Past the passband the arms may balance beyond what any rounding of
+        // their elements resolves: such a frequency tells nothing.
+        if (!ratio) {
+            if (w <= 1) return std::numeric_limits<Real>::infinity();
+            continue;
+        }
         const Real expected = 1 + std::norm(valueAt(item.polyF, s) / p);
         largest = std::max(largest, std::fabs(*ratio / expected - 1));
     }
