@@ -199,10 +199,15 @@ void computeTable(FilterTable& table, const Parameters& params, bool& tableCompu
 void recomputeItem(FilterTable& table, const Parameters& params) {
     // An empty table has no item to ask for (every answer would be refused).
     if (table.count < 1) return;
-    do {
-        highlightOut << "Recalcular qual ítem dos [" << static_cast<int>(table.count) << "]";
-        readInt(table.current);
-    } while (table.current > table.count || table.current < 1);
+    const int count = table.count;
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Recalcular qual ítem dos [" << count << "]";
+            readInt(table.current);
+        },
+        [&] {
+            return table.current > count || table.current < 1 ? "Ítem: de 1 a " + std::to_string(count) : std::string();
+        });
     abortFlag = false;
     computeItem(table.item(table.current), table.current, params, ZeroOrder::asked);
 }

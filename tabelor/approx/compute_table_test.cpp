@@ -427,7 +427,9 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
         return count;
     };
     EXPECT_EQ(occurrences("Recalcular qual ítem dos 2"), 3) << output;
+    EXPECT_EQ(occurrences("* Ítem: de 1 a 2"), 2) << output;  // each refusal says why
     EXPECT_EQ(occurrences("Próximo zero (0=infinito)"), 4) << output;
+    EXPECT_EQ(occurrences("* Zero: de 0 a 2"), 1) << output;
     EXPECT_EQ(occurrences("Zeros de transmissäo:"), 3) << output;
     // U resumes the optimization from the stored result, which moves the values by ~1E-12.
     const TableItem& item = state.table.item(2);

@@ -18,10 +18,10 @@ using testing_support::writeFile;
 
 TEST(BatchDialogs, AnItemThatWouldAskIsGivenUpAndTheRunGoesOn) {
     ScratchDir dir;
-    // "Tolerância p/raízes" 0 (kept in the configuration file): the extremum root
-    // finder never settles and would ask; X targets that do not alternate leave
-    // the product form no way on.
-    const std::string parameters = "P" + std::string(14, '\n') + "0\n" + std::string(7, '\n') + "S" + "\x1bS";
+    // "Tolerância p/raízes" 1E-4000 (kept in the configuration file; 0 is refused
+    // where it is typed): the extremum root finder never settles and would ask;
+    // X targets that do not alternate leave the product form no way on.
+    const std::string parameters = "P" + std::string(14, '\n') + "1e-4000\n" + std::string(7, '\n') + "S" + "\x1bS";
     ASSERT_EQ(runProgram("tabelor", parameters, RunOptions{{}, {}, dir.path()}).exitStatus, 0);
     const std::string crowded = "1 filtros\n n        Amax/min px/y fx/y\n"
                                 " 5    1.0000000000    1 -1 -1\n     40.0000000000    1  1 -1\n";

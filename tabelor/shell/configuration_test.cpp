@@ -33,7 +33,7 @@ const std::vector<std::string> changedLines = {
     "1.4j de 21/07/06", "FALSE", "TRUE", "FALSE", "TRUE", "FALSE", "TRUE", "TRUE", "FALSE", "TRUE", "FALSE",
     "12", "7", "30", "20",
     " 1.23456789012345E-0014", "-2.50000000000000E+0000", " 3.75000000000001E-0001", " 9.87654321098765E-0011",
-    " 2.00000000000000E-0009", " 5.00000000000000E-0008", " 4.44444444444444E-0005", " 1.00000000000000E+0000",
+    " 2.00000000000000E-0009", " 5.00000000000000E-0008", " 4.44444444444444E-0005", " 1.00000000000000E-0006",
 };
 
 const std::string keepAllAndSave = "p" + std::string(22, '\n') + "S" + esc + "S";
@@ -90,7 +90,7 @@ TEST(Configuration, NumbersAreTokensWhateverTheLineLayout) {
     std::vector<std::string> lines(changedLines.begin(), changedLines.begin() + 11);
     lines.push_back("12 7   30");
     lines.push_back("20 1.23456789012345E-14 -2.5 0.375000000000001");
-    lines.push_back("9.87654321098765e-11 2e-9 5E-8 4.44444444444444E-5 1");
+    lines.push_back("9.87654321098765e-11 2e-9 5E-8 4.44444444444444E-5 1e-6");
     EXPECT_EQ(roundTrip(crlf(lines)), crlf(changedLines));
 }
 

@@ -4,6 +4,7 @@
 #include "tabelor/shell/response_graph.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
 #include "common/poly/registers.h"
@@ -120,15 +121,15 @@ bool isBlankName(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-/// readReal on a pair of limits until drawable accepts them.
+/// A pair of limits, asked again (both) while problem refuses them.
 void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
-                   const std::function<bool(Real, Real)>& drawable) {
-    do {
-        plainOut << minPrompt;
-        readReal(low);
-        plainOut << maxPrompt;
-        readReal(high);
-    } while (!drawable(low, high));
+                   const std::function<std::string(Real, Real)>& problem) {
+    askUntilAccepted(
+        [&] {
+            promptReal(minPrompt, low);
+            promptReal(maxPrompt, high);
+        },
+        [&] { return problem(low, high); });
 }
 
 void parametersDialog(GraphSession& s) {
@@ -140,14 +141,16 @@ void parametersDialog(GraphSession& s) {
     askYesNo(s.logScale);
     plainOut << "Traçar grade";
     askYesNo(s.graph.graphGrid);
-    // Limits that would divide by zero are asked again; other odd ones only
-    // switch off the logarithmic scale or the grid when drawing.
+    // Limits the mapping cannot carry (no span, or a slope that overflows or
+    // vanishes) are refused with the reason and asked again; other odd ones
+    // only switch off the logarithmic scale or the grid when drawing.
     const bool log = s.logScale;
-    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax, [log](Real low, Real high) {
-        return graphLimitsDrawable(low, high, 0, 1, log && low > 0 && high > 0);
+    const GraphSettings& g = s.graph;
+    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax, [log, &g](Real low, Real high) {
+        return graphLimitsProblem(g, low, high, 0, 1, log && low > 0 && high > 0);
     });
     readLimitPair("y mínimo", "y máximo", s.yMin, s.yMax,
-                  [](Real low, Real high) { return graphLimitsDrawable(0, 1, low, high, false); });
+                  [&g](Real low, Real high) { return graphLimitsProblem(g, 1, 2, low, high, false); });
     highlightOut << "Salvar curva? ([Cr] ou nome) [";
     const std::string name = readLine();
     highlightOut << "]";
@@ -246,7 +249,7 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
         const Real before[4] = {wMin, wMax, yMin, yMax};
         if (!applyKey(key, s)) {
             parametersDialog(s);
-        } else if (!graphLimitsDrawable(wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
+        } else if (!graphLimitsDrawable(graph, wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
             // a zoom that would leave no span on an axis is not taken
             wMin = before[0], wMax = before[1], yMin = before[2], yMax = before[3];
         }

@@ -1,6 +1,7 @@
 #include "tabelor/synthesis/ladder.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/complex_value.h"
@@ -330,10 +331,13 @@ void LadderSynthesis<T>::askForZero() {
         highlightOut.endLine();
     }
     std::int16_t k = static_cast<std::int16_t>(nextZero_);
-    do {
-        highlightOut << "Próximo zero (0=infinito)";
-        readInt(k);
-    } while (k < 0 || k > h_);
+    const int last = h_;
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Próximo zero (0=infinito)";
+            readInt(k);
+        },
+        [&] { return k < 0 || k > last ? "Zero: de 0 a " + std::to_string(last) : std::string(); });
     if (k == 0) {
         removePoleAtInfinity();
         return;
