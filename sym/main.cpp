@@ -1,5 +1,6 @@
 // sym-approx: symmetric rational approximations K(jw)/ε = α·Q(w)/Qr(w).
 
+#include "common/graphics/graphics.h"
 #include "common/shell/approximation_program.h"
 #include "sym/banner.h"
 #include "sym/menu.h"
@@ -9,6 +10,7 @@
 int main() {
     shell::startApproximationProgram(sym::toolboxProfile());
     sym::writeBanner();
+    graphics::reportPngFolderProblem();
     sym::printMenu();
     sym::SymState state;
     sym::menuLoop(state);

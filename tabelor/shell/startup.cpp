@@ -59,6 +59,7 @@ void startUp(TabelorState& state) {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
+    graphics::reportPngFolderProblem();
     loadConfiguration(state.params);
 }
 
