@@ -170,8 +170,9 @@ std::string FileSave::commit() {
     return {};
 }
 
-bool saveTextFile(const std::string& path, const std::function<void(TextFileWriter&)>& write) {
-    FileSave save(path);
+bool saveTextFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
+                  std::optional<FileIdentity> mustStillBe) {
+    FileSave save(path, mustStillBe);
     if (!save.failed()) write(save.writer());
     const std::string failure = save.commit();
     if (failure.empty()) return true;

@@ -50,5 +50,7 @@ private:
     bool committed_ = false;
 };
 
-/// Saves the text write() produces; a failure is reported and false returned.
-bool saveTextFile(const std::string& path, const std::function<void(TextFileWriter&)>& write);
+/// Saves the text write() produces (mustStillBe as for FileSave); a failure is
+/// reported and false returned.
+bool saveTextFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
+                  std::optional<FileIdentity> mustStillBe = std::nullopt);

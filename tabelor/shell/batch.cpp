@@ -44,14 +44,8 @@ struct BatchOutcome {
 
 bool replaceWithTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
                           bool tableComputed, std::optional<FileIdentity> readFile) {
-    FileSave save(path, readFile);
-    if (!save.failed()) {
-        writeTableContents(save.writer(), table, params, tableComputed);
-    }
-    const std::string failure = save.commit();
-    if (failure.empty()) return true;
-    reportSaveFailure(path, failure);
-    return false;
+    return saveTextFile(
+        path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); }, readFile);
 }
 
 void runBatch(const std::vector<std::string>& files, TabelorState& state) {
@@ -74,8 +68,9 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state) {
         }
         computeTable(state.table, state.params, state.tableComputed);
         if (!state.tableComputed) outcome.notComputed.push_back(file);
-        if (!replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity))
-            outcome.notSaved.push_back(file);
+        // A table not written is still the user's, should the command loop take over.
+        state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
+        if (state.tableUnsaved) outcome.notSaved.push_back(file);
     }
     outcome.report();
     terminateWithStatus(outcome.status());
