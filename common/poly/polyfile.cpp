@@ -142,18 +142,20 @@ void offerToSave(const std::function<bool(const std::string& name)>& save) {
     }
 }
 
+void writePolynomial(TextFileWriter& file, const Polynomial& p) {
+    checkDegree(p.degree, "writePolynomial");
+    file << static_cast<int>(p.degree);
+    file.endLine();
+    for (int i = 0; i <= p.degree; ++i) {
+        file.writeReal(p.a[i], width(), decimals());
+        file.endLine();
+    }
+    file.writeReal(p.cte, width(), decimals());
+    file.endLine();
+}
+
 bool writePolynomialFile(const std::string& path, const Polynomial& p) {
-    checkDegree(p.degree, "writePolynomialFile");
-    return saveTextFile(path, [&](TextFileWriter& file) {
-        file << static_cast<int>(p.degree);
-        file.endLine();
-        for (int i = 0; i <= p.degree; ++i) {
-            file.writeReal(p.a[i], width(), decimals());
-            file.endLine();
-        }
-        file.writeReal(p.cte, width(), decimals());
-        file.endLine();
-    });
+    return saveTextFile(path, [&](TextFileWriter& file) { writePolynomial(file, p); });
 }
 
 void listPolynomial(const Polynomial& p) {

@@ -10,6 +10,7 @@
 #include <string>
 
 class TextFileReader;
+class TextFileWriter;
 
 /// "[-] a([ i]): value" lines, "[-] Cte:   " (sym: "[-] Cte: "), then offerSave.
 void listPolynomial(const Polynomial& p);
@@ -18,7 +19,9 @@ std::optional<std::string> offerSave();
 /// offerSave, then save(name); a save that failed (save reports it) asks for the
 /// name again, until a save succeeds or the answer is empty.
 void offerToSave(const std::function<bool(const std::string& name)>& save);
-/// Writes the polynomial file (degree, coefficients, cte) with realWidth:realDecimals;
+/// The polynomial file's text (degree, coefficients, cte) with realWidth:realDecimals.
+void writePolynomial(TextFileWriter& file, const Polynomial& p);
+/// Writes the polynomial file;
 /// false, after "[*] Erro ao gravar NAME: REASON", when it could not be saved.
 bool writePolynomialFile(const std::string& path, const Polynomial& p);
 /// The polynomial of a polynomial file, or nothing when the file is refused
