@@ -10,8 +10,8 @@
 
 /// The largest file any reader of the suite takes. The largest valid file is a
 /// table file read back as a specification: 100 filters of order 40 with every
-/// table, at the default widths, take under 1 MB (about 3 MB with 30-character
-/// fields); a limit 64 times above that still fits in memory at once.
+/// table and realization take 1.0 MB at the default widths (2.9 MB with
+/// 30-character fields); a limit 64 times above that still fits in memory at once.
 inline constexpr std::size_t maxReadableFileSize = 64u * 1024u * 1024u;
 
 /// A file descriptor that closes itself.
