@@ -57,7 +57,8 @@ void writeBanner() {
     writeLine("[Velmora]");
     writeLine("[---------------------------------]");
     plainLine("Aproximaçöes racionais para filtros multibanda");
-    plainLine("Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
+    plainOut << versionLine;
+    plainOut.endLine();
     plainLine("Este programa calcula funçöes características para filtros");
     plainLine("normalizados multibanda que tenham ao menos um zero de");
     plainLine("transmissäo ou de atenuaçäo no infinito.");

@@ -94,6 +94,8 @@ class HeldOutput {
 public:
     /// Shows what was held, in order, as the channels would have shown it.
     void show() const;
+    /// What was held as plain text, line ends as '\n' (to compare two outputs).
+    std::string text() const;
 
 private:
     friend class OutputChannel;

@@ -198,6 +198,12 @@ void HeldOutput::show() const {
     }
 }
 
+std::string HeldOutput::text() const {
+    std::string result;
+    for (const Entry& entry : entries_) result += entry.event == ChannelEvent::text ? entry.text : std::string("\n");
+    return result;
+}
+
 bool OutputChannel::held(ChannelEvent event, std::string_view text) {
     if (heldOutput == nullptr) return false;
     heldOutput->entries_.push_back(HeldOutput::Entry{this, event, std::string(text)});

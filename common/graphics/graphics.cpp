@@ -219,6 +219,12 @@ void rectangle(int left, int top, int right, int bottom) {
     l.changed();
 }
 
+void fillRectangle(int left, int top, int right, int bottom) {
+    Layer& l = layer();
+    l.picture.fillRectangle(left, top, right, bottom, l.color);
+    l.changed();
+}
+
 void setTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
     layer().horizontal = horizontal;
     layer().vertical = vertical;

@@ -57,6 +57,8 @@ enum class LineStyle { solid, dotted };
 void setLineStyle(LineStyle style);
 void line(int x1, int y1, int x2, int y2);
 void rectangle(int left, int top, int right, int bottom);
+/// The rectangle with its inside, in the current colour (a background for text).
+void fillRectangle(int left, int top, int right, int bottom);
 
 enum class HorizontalJustify { left, center, right };
 enum class VerticalJustify { bottom, center, top };

@@ -3,6 +3,7 @@
 #include "common/console/console.h"
 #include "common/console/file_saving.h"
 #include "common/console/textfile.h"
+#include "common/poly/polynomial_json.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 
@@ -155,7 +156,9 @@ void writePolynomial(TextFileWriter& file, const Polynomial& p) {
 }
 
 bool writePolynomialFile(const std::string& path, const Polynomial& p) {
-    return saveTextFile(path, [&](TextFileWriter& file) { writePolynomial(file, p); });
+    if (!saveTextFile(path, [&](TextFileWriter& file) { writePolynomial(file, p); })) return false;
+    writePolynomialTwin(path, p);  // a twin that cannot be written is told; the file is saved
+    return true;
 }
 
 void listPolynomial(const Polynomial& p) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -162,26 +163,28 @@ TEST_F(ComputeTable, InvariantsOfEveryComputedItem) {
     }
 }
 
-// amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n).
-// Order 8 is left out: E(s)E(−s) = 1 + y^8 is real and positive along the ray of the
-// pole finder's default start −1.1 + 1.1j, so Newton's iteration never leaves it.
-TEST_F(ComputeTable, ButterworthClosedForms) {
+// amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n),
+// for every order the table holds. The orders whose E(s)E(−s) is real along the ray of
+// the pole finder's default start −1.1 + 1.1j (8, 11, 16, 17, 24, 27, 30–33, 40) reach
+// their poles by the restart off that ray; from order 15 on the described ladder loses
+// digits and the realization goes to a wider real.
+TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
     const Real amax = 10 * std::log10(2.0L);
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    for (int n = 1; n <= 40; ++n) {
         SCOPED_TRACE("n " + std::to_string(n));
         const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
         const std::vector<C> poles = testing::butterworthPoles(n);
         for (int k = 1; k <= n; ++k) {
-            EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-14);
-            EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-14);
+            EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-15);
+            EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-15);
         }
         EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-14);
         EXPECT_NEAR(static_cast<double>(item.rl), 1, 1e-14);
         for (int k = 1; k <= n; ++k) {
-            const double g = 2 * std::sin((2 * k - 1) * M_PI / (2 * n));
+            const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n));
             const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
             const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
-            EXPECT_NEAR(static_cast<double>(value), g, 1e-13) << "section " << k;
+            EXPECT_LT(static_cast<double>(std::fabs(value / g - 1)), 1e-12) << "section " << k;
             EXPECT_EQ(other, 0) << "section " << k;
         }
     }
@@ -191,20 +194,22 @@ TEST_F(ComputeTable, ButterworthClosedForms) {
 // poles and (odd n, equal terminations) the classical ladder values.
 TEST_F(ComputeTable, ChebyshevClosedForms) {
     for (const Real amax : {0.1L, 0.5L, 1.0L, 3.0L}) {
-        for (int n : {3, 5, 7, 9}) {
+        for (int n : {3, 5, 7, 9, 13, 17, 21}) {
             SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
             const TableItem item = computed(specifiedItem(n, 1, n, amax, 40));
             const std::vector<C> poles = testing::chebyshevPoles(n, item.epsilon);
+            // The described optimization stops once no extremum frequency moves by
+            // more than 1E-11: the function, and so its poles, is that close to
+            // the equiripple one (3E-15 at order 17), not closer.
             for (int k = 1; k <= n; ++k) {
-                EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-12);
-                EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-12);
+                EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-13);
+                EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-13);
             }
             const std::vector<long double> g = testing::chebyshevLadderValues(n, amax);
             EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-12);
             for (int k = 1; k <= n; ++k) {
                 const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
-                EXPECT_NEAR(static_cast<double>(value), static_cast<double>(g[k]), 1e-10 * static_cast<double>(g[k]))
-                    << "section " << k;
+                EXPECT_LT(static_cast<double>(std::fabs(value / g[k] - 1)), 1e-12) << "section " << k;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "tabelor/approx/precise_item.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tabelor {
@@ -44,6 +45,47 @@ void transmissionZeros(const approx::PreciseCharacteristic& k, WideRealization<P
     }
 }
 
+/// P(s) as a polynomial in z = s² when it has only even powers (a lowpass P:
+/// its zeros are ±jw), else nothing.
+template <class T>
+std::optional<BasicPolynomial<T>> evenPart(const BasicPolynomial<T>& p) {
+    if (p.degree % 2 != 0) return std::nullopt;
+    BasicPolynomial<T> q;
+    q.degree = static_cast<std::int16_t>(p.degree / 2);
+    q.cte = p.cte;
+    for (int i = 0; i <= p.degree; ++i) {
+        if (i % 2 != 0 && p.a[i] != 0) return std::nullopt;
+        if (i % 2 == 0) q.a[i / 2] = p.a[i];
+    }
+    return q;
+}
+
+/// The item's transmission zeros polished on P: each zero next to the axis as
+/// the real root −w² of P in z = s² (exactly on the axis, as an even P has
+/// them), any other zero on P itself.
+template <class T>
+bool polishedTransmissionZeros(const TableItem& item, WideRealization<T>& wide) {
+    using std::sqrt;
+    const auto q = evenPart(wide.p);
+    for (int k = 1; k <= item.polyP.degree; ++k) {
+        // The pole finder leaves a real part of rounding size off the axis.
+        const bool onAxis = std::fabs(item.zeroRe[k]) <= 1e-9L * std::fabs(item.zeroIm[k]);
+        if (q && onAxis && item.zeroIm[k] != 0) {
+            const auto z = polishedRealRoot(*q, -item.zeroIm[k] * item.zeroIm[k]);
+            if (!z || !(*z < 0)) return false;
+            const T w = sqrt(-*z);
+            wide.zeroRe[k] = 0;
+            wide.zeroIm[k] = item.zeroIm[k] > 0 ? w : T(-w);
+            continue;
+        }
+        const auto zero = polishedRoot(wide.p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k]));
+        if (!zero) return false;
+        wide.zeroRe[k] = zero->real();
+        wide.zeroIm[k] = zero->imag();
+    }
+    return true;
+}
+
 }  // namespace
 
 PreciseOutcome computePreciseItem(const TableItem& item, const approx::FactoredState& design, bool normalize) {
@@ -77,12 +119,7 @@ std::optional<WideRealization<T>> realizationInputs(const TableItem& item) {
     const auto poles = polishedPolesAndE(wide.f, wide.p, item.poleRe, item.poleIm);
     if (!poles) return std::nullopt;
     wide.poles = *poles;
-    for (int k = 1; k <= item.polyP.degree; ++k) {
-        const auto zero = polishedRoot(wide.p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k]));
-        if (!zero) return std::nullopt;
-        wide.zeroRe[k] = zero->real();
-        wide.zeroIm[k] = zero->imag();
-    }
+    if (!polishedTransmissionZeros(item, wide)) return std::nullopt;
     return wide;
 }
 
@@ -96,6 +133,7 @@ void storePoles(const WideRealization<T>& wide, TableItem& item) {
 }
 
 void storePreciseItem(const approx::FactoredState& design, const PreciseItem& precise, TableItem& item) {
+    item.heldDesign = design;
     item.polyX = approx::expandedPolynomial(design.x, item.order);
     item.polyY = approx::expandedPolynomial(design.y, item.order);
     item.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);

@@ -77,29 +77,92 @@ std::optional<std::vector<C80>> estimatedRoots(const approx::PreciseCharacterist
 
 }  // namespace
 
+namespace {
+
+/// The real of Newton's derivative: the derivative sets only how fast the
+/// polish converges, not how far, so the pair real takes it in 80 bits (a
+/// rate of 1E-19 a step after the first, at half the cost); the 100-digit real
+/// needs its own digits there to converge in a few steps.
+template <class T>
+struct SlopeReal {
+    using type = T;
+};
+template <>
+struct SlopeReal<approx::PairReal> {
+    using type = Real;
+};
+
+}  // namespace
+
 template <class T>
 std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, C80 estimate) {
     using std::fabs;
-    using Cx = std::complex<T>;
-    Cx z(T(estimate.real()), T(estimate.imag()));
     using std::sqrt;
+    using Cx = std::complex<T>;
+    using S = typename SlopeReal<T>::type;
+    using Cs = std::complex<S>;
+    Cx z(T(estimate.real()), T(estimate.imag()));
     const T settled = 8 * std::numeric_limits<T>::epsilon();
     // Near the root the error after a move is about the move squared (over the
     // root's size, times a factor that clustered roots make large): a move this
     // small leaves the root settled, with a margin of a thousand for that factor.
     const T lastMove = sqrt(settled) / 1000;
     for (int step = 0; step < polishSteps; ++step) {
-        Cx value = Cx(g.a[g.degree]), derivative(0);
+        const Cs zs(static_cast<S>(z.real()), static_cast<S>(z.imag()));
+        Cx value = Cx(g.a[g.degree]);
+        Cs derivative(0);
         for (int i = g.degree - 1; i >= 0; --i) {
-            derivative = derivative * z + value;
+            derivative = derivative * zs + Cs(static_cast<S>(value.real()), static_cast<S>(value.imag()));
             value = value * z + Cx(g.a[i]);
         }
-        if (derivative == Cx(0)) return std::nullopt;
-        const Cx correction = complexDivide(value, derivative);
-        z -= correction;
+        if (derivative == Cs(0)) return std::nullopt;
+        const Cs correction = complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
+        z -= Cx(T(correction.real()), T(correction.imag()));
         const T size = fabs(z.real()) + fabs(z.imag());
-        const T move = fabs(correction.real()) + fabs(correction.imag());
+        const T move = T(fabs(correction.real()) + fabs(correction.imag()));
         if (move <= lastMove * size) return z;
+    }
+    return z;
+}
+
+template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
+    using Cx = std::complex<T>;
+    using S = typename SlopeReal<T>::type;
+    using Cs = std::complex<S>;
+    const Cx z(T(estimate.real()), T(estimate.imag()));
+    const Cs zs(static_cast<S>(z.real()), static_cast<S>(z.imag()));
+    Cx value = Cx(g.a[g.degree]);
+    Cs derivative(0);
+    for (int i = g.degree - 1; i >= 0; --i) {
+        derivative = derivative * zs + Cs(static_cast<S>(value.real()), static_cast<S>(value.imag()));
+        value = value * z + Cx(g.a[i]);
+    }
+    if (derivative == Cs(0)) return std::numeric_limits<Real>::infinity();
+    const Cs move = complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
+    const Real size = std::abs(estimate);
+    return size == 0 ? static_cast<Real>(std::abs(move)) : static_cast<Real>(std::abs(move)) / size;
+}
+
+template <class T>
+std::optional<T> polishedRealRoot(const BasicPolynomial<T>& q, Real estimate) {
+    using std::fabs;
+    using std::sqrt;
+    using S = typename SlopeReal<T>::type;
+    T z(estimate);
+    const T lastMove = sqrt(8 * std::numeric_limits<T>::epsilon()) / 1000;  // as for a complex root
+    for (int step = 0; step < polishSteps; ++step) {
+        const S zs = static_cast<S>(z);
+        T value = q.a[q.degree];
+        S derivative = 0;
+        for (int i = q.degree - 1; i >= 0; --i) {
+            derivative = derivative * zs + static_cast<S>(value);
+            value = value * z + q.a[i];
+        }
+        if (derivative == 0) return std::nullopt;
+        const S correction = static_cast<S>(value) / derivative;
+        z -= T(correction);
+        if (T(fabs(correction)) <= lastMove * fabs(z)) return z;
     }
     return z;
 }
@@ -189,19 +252,33 @@ WidePoles<T> polesFromRoots(std::vector<std::complex<T>> z, const BasicPolynomia
 }
 
 /// Each estimate of a root of G polished; nothing when one does not settle or
-/// two settle on the same root.
+/// two settle on the same root. G is real: an estimate whose conjugate is also
+/// an estimate takes the conjugate of that one's polished root.
 template <class T>
 std::optional<std::vector<std::complex<T>>> polishedRoots(const BasicPolynomial<T>& g, const std::vector<C80>& estimates) {
-    std::vector<std::complex<T>> z;
-    for (const C80& e : estimates) {
-        const auto root = polishedRoot(g, e);
-        if (!root) return std::nullopt;
-        for (const std::complex<T>& other : z) {
+    const std::size_t n = estimates.size();
+    std::vector<std::optional<std::complex<T>>> z(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (estimates[k].imag() < 0) continue;
+        z[k] = polishedRoot(g, estimates[k]);
+        if (!z[k]) return std::nullopt;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (z[k]) continue;
+        for (std::size_t j = 0; j < n && !z[k]; ++j) {
+            if (estimates[j] == std::conj(estimates[k]) && z[j]) z[k] = std::conj(*z[j]);
+        }
+        if (!z[k]) z[k] = polishedRoot(g, estimates[k]);
+        if (!z[k]) return std::nullopt;
+    }
+    std::vector<std::complex<T>> roots;
+    for (const auto& root : z) {
+        for (const std::complex<T>& other : roots) {
             if (other == *root) return std::nullopt;
         }
-        z.push_back(*root);
+        roots.push_back(*root);
     }
-    return z;
+    return roots;
 }
 
 }  // namespace
@@ -234,6 +311,9 @@ std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const
 
 template std::optional<std::complex<approx::PairReal>> polishedRoot(const BasicPolynomial<approx::PairReal>&, C80);
 template std::optional<PreciseComplex> polishedRoot(const BasicPolynomial<P>&, C80);
+template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, C80);
+template std::optional<approx::PairReal> polishedRealRoot(const BasicPolynomial<approx::PairReal>&, Real);
+template std::optional<P> polishedRealRoot(const BasicPolynomial<P>&, Real);
 template BasicPolynomial<approx::PairReal> feldtkellerPolynomial(const BasicPolynomial<approx::PairReal>&,
                                                                  const BasicPolynomial<approx::PairReal>&);
 template BasicPolynomial<P> feldtkellerPolynomial(const BasicPolynomial<P>&, const BasicPolynomial<P>&);

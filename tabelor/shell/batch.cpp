@@ -4,12 +4,15 @@
 #include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/json_table.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/table_file.h"
 
 namespace tabelor {
 
 namespace {
+
+constexpr int usageErrorStatus = 64;  // EX_USAGE
 
 /// sysexits.h's EX_DATAERR and EX_IOERR: some input gave no table; some table
 /// could not be written.
@@ -48,7 +51,13 @@ bool replaceWithTableFile(const std::string& path, const FilterTable& table, con
         path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); }, readFile);
 }
 
-void runBatch(const std::vector<std::string>& files, TabelorState& state) {
+void refuseJsonWithoutFiles() {
+    highlightOut << "[*] A opçäo --json pede arquivos de especificaçöes";
+    highlightOut.endLine();
+    terminateProgram(usageErrorStatus);
+}
+
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson) {
     highlightOut.lineFeed();
     highlightOut << "[Modo \"batch\"]";
     highlightOut.lineFeed();
@@ -66,11 +75,12 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state) {
             outcome.report();
             return;
         }
-        computeTable(state.table, state.params, state.tableComputed);
+        computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
         if (!state.tableComputed) outcome.notComputed.push_back(file);
         // A table not written is still the user's, should the command loop take over.
         state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
-        if (state.tableUnsaved) outcome.notSaved.push_back(file);
+        const bool jsonWritten = !writeJson || writeJsonTable(state, file);
+        if (state.tableUnsaved || !jsonWritten) outcome.notSaved.push_back(file);
     }
     outcome.report();
     terminateWithStatus(outcome.status());

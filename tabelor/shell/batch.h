@@ -18,7 +18,12 @@ namespace tabelor {
 /// when a table was not computed (a file missing or refused counts so), else 74.
 /// With a keyboard, a file missing or refused returns instead, so that the
 /// caller enters the command loop with the state as the last file left it.
-void runBatch(const std::vector<std::string>& files, TabelorState& state);
+/// With writeJson each table file gets its JSON twin beside it (json_table.h);
+/// one that cannot be written counts the file as not written.
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson = false);
+
+/// `tabelor --json` without a file: one line, and the usage error of sysexits.h (64).
+[[noreturn]] void refuseJsonWithoutFiles();
 
 /// Replaces the file by the table file of the table without ever leaving it
 /// truncated (file_saving.h: a temporary beside it, renamed over it). With

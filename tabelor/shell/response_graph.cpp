@@ -9,6 +9,7 @@
 #include "common/graphics/graphics.h"
 #include "common/poly/registers.h"
 #include "tabelor/model/state.h"
+#include "tabelor/shell/graph_legend.h"
 #include "tabelor/shell/response_curve.h"
 #include "tabelor/shell/response_graph_frame.h"
 
@@ -82,10 +83,11 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, cons
     const GraphAxes axes = drawGraphFrame(kind, limits, g);
     const std::vector<Real> frequencies = columnFrequencies(axes, g);
     const int colors = graphics::maxColor();
+    std::vector<std::vector<int>> curveRows;  // where the legend must not go
     for (int i = 1; i <= t.count; ++i) {
         t.current = static_cast<std::int16_t>(i);
         const TableItem& item = t.item(i);
-        graphics::setColor(colors - ((i - 1) % colors));
+        graphics::setColor(curveColor(i, colors));
         Polynomial derivative;
         if (kind == 3) {
             regX = item.polyE;
@@ -93,7 +95,9 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, cons
             derivative = regX;
         }
         const std::vector<CurvePoint> points = responseCurve(kind, item, derivative, frequencies, axes, g);
+        std::vector<int>& rows = curveRows.emplace_back();
         for (std::size_t k = 0; k < points.size(); ++k) {
+            rows.push_back(points[k].row);
             if (curveFile) {
                 *curveFile << curveFileLine(points[k]);
                 curveFile->endLine();
@@ -104,6 +108,10 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, cons
         }
         if (curveFile) curveFile->endLine();
         graphics::presentIfDue();
+    }
+    if (t.count > 0) {
+        const std::vector<LegendLine> lines = legendLines(t, colors, legendCapacity(g), g.frameColor);
+        drawLegend(lines, quietestBox(legendBoxes(lines, g), curveRows, g), g);
     }
     return true;
 }

@@ -32,6 +32,8 @@ void setUpGraphics(GraphSettings& g) {
     }
 }
 
+std::string bannerVersionLine() { return "Versäo " + std::string(programVersion) + " - Precisäo extendida"; }
+
 namespace {
 
 void showBanner() {
@@ -42,7 +44,7 @@ void showBanner() {
     highlightOut.endLine();
     plainOut << "Tabelas de filtros passa-baixas normalizados, simétricos e antimétricos";
     plainOut.endLine();
-    plainOut << "Versäo " << programVersion << " - Precisäo " << "extendida";
+    plainOut << bannerVersionLine();
     plainOut.endLine();
 }
 

@@ -27,6 +27,7 @@ public:
     LadderSynthesis(LadderNetwork<T>& network, const LadderOptions& options, const T& trimThreshold)
         : item_(network), options_(options), n_(network.order), trimThreshold_(trimThreshold) {}
     void run();
+    bool elementsPhysical() const;
 
 private:
     Poly& numerator() { return numerator_; }
@@ -370,6 +371,17 @@ void LadderSynthesis<T>::runStep() {
 }
 
 template <class T>
+bool LadderSynthesis<T>::elementsPhysical() const {
+    using std::isfinite;
+    for (int s = 1; s <= n_; ++s) {
+        for (const T& value : {item_.capacitance[s], item_.inductance[s]}) {
+            if (!isfinite(value) || value < 0) return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
 void LadderSynthesis<T>::run() {
     if (!setTerminations()) return;
     formZ22();
@@ -388,6 +400,12 @@ void LadderSynthesis<T>::run() {
         runStep();
         if (abortFlag) return;
         if (step_ < n_) swapImmittance();
+    }
+    // A negative, infinite or undefined element is no LC ladder, whatever the
+    // extraction made of it.
+    if (!elementsPhysical()) {
+        fail("[*] Realizaçäo duplamente terminada impossível: Elemento näo positivo");
+        return;
     }
     highlightOut << "[-] Rede ladder LC d. t. calculada";
     highlightOut.endLine();
