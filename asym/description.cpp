@@ -11,8 +11,7 @@ shell::ProgramDescription programDescription() {
         "passa-baixas normalizados, com números independentes de zeros na origem e no\n"
         "infinito: otimiza X(w) e Y(w), lista e salva os polinômios e as raízes, lê\n"
         "polinômios de arquivos, gera K(s) = F(s)/P(s), escala para corte em 1 rad/s\n"
-        "e traça K(jw)/ε.",
-        true);
+        "e traça K(jw)/ε.");
     d.options.push_back({"json", "", "cada arquivo de polinômio salvo ganha um gêmeo em JSON (ARQ.json)"});
     return d;
 }

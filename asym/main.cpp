@@ -5,6 +5,7 @@
 #include "asym/menu.h"
 #include "asym/profile.h"
 #include "asym/state.h"
+#include "common/graphics/graphics.h"
 #include "common/poly/polynomial_json.h"
 #include "common/shell/approximation_program.h"
 #include "common/shell/program_help.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     shell::startApproximationProgram(asym::toolboxProfile());
     static asym::AsymState state;
     asym::writeBanner();
+    graphics::reportPngFolderProblem();
     asym::printMenu();
     asym::menuLoop(state);
 }

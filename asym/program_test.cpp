@@ -221,4 +221,31 @@ TEST(AsymProgram, PWithAMissingFileLeavesTheFunctionAsItWas) {
     EXPECT_EQ(readFile(dir.file("y3")), y1);
 }
 
+TEST(AsymProgram, APolynomialFileThatCannotBeReadLeavesTheFunctionAsItWas) {
+    // P's first file (Y) refused, and its second (α.X) after a good first one.
+    ScratchDir dir;
+    testing_support::writeFile(dir.file("good.pol"), "2\n1\n0\n1\n");
+    testing_support::writeFile(dir.file("comma.pol"), "2\n1\n0,5\n1\n");
+    testing_support::writeFile(dir.file("wide.pol"), "70000\n1\n");
+    const std::string keys = optimizeWithDefaults() + "Lx1\ry1\r" + "Pcomma.pol\r" + "Pgood.pol\rwide.pol\r" +
+                             "Lx2\ry2\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Arquivo comma.pol, linha 3: número impróprio\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("* Arquivo wide.pol, linha 1: grau 70000 fora de 0..40\n"), std::string::npos);
+    EXPECT_EQ(run.output.find("gerado"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("x2")), readFile(dir.file("x1")));
+    EXPECT_EQ(readFile(dir.file("y2")), readFile(dir.file("y1")));
+}
+
+TEST(AsymProgram, AFailedSaveOfKIsToldAndTheNameAskedAgain) {
+    ScratchDir dir;
+    const std::string keys = optimizeWithDefaults() + "K" + dir.path() + "\rp.pol\rf.pol\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Erro ao gravar " + dir.path() + ": é uma pasta\n"), std::string::npos) << run.output;
+    EXPECT_FALSE(readFile(dir.file("p.pol")).empty());
+    EXPECT_FALSE(readFile(dir.file("f.pol")).empty());
+}
+
 }  // namespace

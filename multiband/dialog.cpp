@@ -192,7 +192,7 @@ bool reportZerosAtInfinity(const MultibandState& state) {
             start = false;
         }
     } else if (difference < 0) {
-        plainOut << "Existem " << -difference << " zeros de atenuaç╞o no infinito.";
+        plainOut << "Existem " << -difference << " zeros de atenuaçäo no infinito.";
         plainOut.endLine();
         if (!lastIsPassBand) {
             highlightOut << "[*] Esta faltando uma banda passante ao final.";
@@ -200,7 +200,7 @@ bool reportZerosAtInfinity(const MultibandState& state) {
             start = false;
         }
     } else {
-        plainOut << "Näo há zeros de transmiss╞o ou atenuaç╞o no infinito.";
+        plainOut << "Näo há zeros de transmissäo ou atenuaçäo no infinito.";
         plainOut.endLine();
         highlightOut << "[*] O programa näo resolve este caso, presentemente.";
         highlightOut.endLine();

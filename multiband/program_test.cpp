@@ -319,11 +319,11 @@ TEST(MultibandProgram, ZerosAtInfinityAndTheDefaultToStart) {
           "Iniciar otimizacao? (N) N"}},
         // No zero at the origin, band 1 a stopband with 1 zero, band 2 a passband with 1 zero: equal degrees.
         {twoBands + "0\n" + "2\n" + enter + enter + "1\n" + enter + "196\n" + enter + "1\n" + enter + enter + enter + "N",
-         {"Näo há zeros de transmiss╞o ou atenuaç╞o no infinito.",
+         {"Näo há zeros de transmissäo ou atenuaçäo no infinito.",
           "* O programa näo resolve este caso, presentemente.", "Iniciar otimizacao? (S) N"}},
         // Band 1 a passband without zeros, band 2 a stopband with 1 zero: deg Y = 2 + 1 > deg X = 0.
         {twoBands + enter + "2\n" + enter + "S" + enter + enter + "N" + "1\n" + enter + enter + enter + enter,
-         {"Existem 3 zeros de atenuaç╞o no infinito.", "* Esta faltando uma banda passante ao final.",
+         {"Existem 3 zeros de atenuaçäo no infinito.", "* Esta faltando uma banda passante ao final.",
           "Iniciar otimizacao? (N) N"}},
     };
     for (const auto& c : cases) {
@@ -340,6 +340,19 @@ namespace {
 // At a terminal a key typed ahead is waiting during the passes: they stop after
 // the band steps of the pass ("[*] Interrompido"), and the key is then read as
 // the next command (K, refused since no optimization has ended).
+TEST(MultibandProgram, AFailedSaveIsToldAndTheNameAskedAgain) {
+    testing_support::ScratchDir dir;
+    // K lists P(s) and F(s): P first into a folder that does not exist, then into p.pol.
+    const std::string keys = defaultOptimization + "K" + "missing/p.pol" + enter + "p.pol" + enter + "f.pol" + enter + ctrlQ;
+    const auto run = runProgram("multiband-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Erro ao gravar missing/p.pol: pasta inexistente\nSalvar? (Cr ou nome) p.pol\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("p.pol")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("f.pol")));
+}
+
 TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCommand) {
     const std::string cr = "\r";
     std::string keys = "T" + std::string("N");

@@ -59,9 +59,9 @@ void writeBanner() {
     plainLine("Aproximaçöes racionais para filtros multibanda");
     plainOut << versionLine;
     plainOut.endLine();
-    plainLine("Este programa calcula funçΣes características para filtros");
+    plainLine("Este programa calcula funçöes características para filtros");
     plainLine("normalizados multibanda que tenham ao menos um zero de");
-    plainLine("transmissäo ou de atenuaç╞o no infinito.");
+    plainLine("transmissäo ou de atenuaçäo no infinito.");
     plainOut << "Polinômios de grau até " << maxPolynomialDegree << "; Até " << maxBands << " bandas";
     plainOut.endLine();
     plainOut.endLine();
@@ -113,6 +113,7 @@ void runProgram() {
     setStartValues(state);
     clearScreen();
     writeBanner();
+    graphics::reportPngFolderProblem();
     writeMenu();
     writeMenuPrompt();
     for (;;) {

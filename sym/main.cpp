@@ -1,5 +1,6 @@
 // sym-approx: symmetric rational approximations K(jw)/ε = α·Q(w)/Qr(w).
 
+#include "common/graphics/graphics.h"
 #include "common/poly/polynomial_json.h"
 #include "common/shell/approximation_program.h"
 #include "common/shell/program_help.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (start.line.has("json")) enableJsonTwins("sym-approx", std::string(sym::programVersion));
     shell::startApproximationProgram(sym::toolboxProfile());
     sym::writeBanner();
+    graphics::reportPngFolderProblem();
     sym::printMenu();
     sym::SymState state;
     sym::menuLoop(state);

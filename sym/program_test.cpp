@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +163,46 @@ TEST_F(SymProgram, ReadsAPolynomialAndItsReversal) {
     EXPECT_NE(file("y3").cte, 1);
     EXPECT_EQ(readFile(dir.file("x3")), readFile(dir.file("x4")));
     EXPECT_EQ(readFile(dir.file("y3")), readFile(dir.file("y4")));
+}
+
+// P on a file that cannot be read as a polynomial: the message names the file
+// and the line, and the optimized function is still there to be saved.
+TEST_F(SymProgram, APolynomialFileThatCannotBeReadLeavesTheFunctionAsItWas) {
+    const std::pair<std::string, std::string> files[] = {
+        {"nan.pol", "1\nnan\n2\n"},   {"inf.pol", "1\n1\ninf\n"},  {"huge.pol", "1\n1e5000\n2\n"},
+        {"comma.pol", "1\n1,5\n2\n"}, {"short.pol", "2\n1\n2\n"}, {"empty.pol", ""},
+        {"junk.pol", "um polinômio\n"},
+    };
+    std::string keys = optimizeDefaults + "Lx0\ny0\n";
+    for (const auto& [name, content] : files) {
+        testing_support::writeFile(dir.file(name), content);
+        keys += "P" + name + "\n";
+    }
+    const auto r = run(keys + "Lx1\ny1\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    for (const char* message : {"* Arquivo nan.pol, linha 2: número impróprio *",
+                                "* Arquivo inf.pol, linha 3: número impróprio *",
+                                "* Arquivo huge.pol, linha 2: número impróprio *",
+                                "* Arquivo comma.pol, linha 2: número impróprio *",
+                                "* Arquivo short.pol, linha 4: falta um número *",
+                                "* Arquivo empty.pol: vazio *", "* Arquivo junk.pol, linha 1: número impróprio *"})
+        EXPECT_NE(r.output.find(std::string(message, std::strlen(message) - 2) + "\n"), std::string::npos) << message;
+    EXPECT_EQ(r.output.find("gerado"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("x1")), readFile(dir.file("x0")));
+    EXPECT_EQ(readFile(dir.file("y1")), readFile(dir.file("y0")));
+}
+
+// A save that fails is told, the name asked again, and Enter gives it up.
+TEST_F(SymProgram, AFailedSaveIsToldAndTheNameAskedAgain) {
+    const auto r = run(optimizeDefaults + "Lmissing/x\nx\nmissing/y\n\n" + "L\ny\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("* Erro ao gravar missing/x: pasta inexistente\nSalvar? (Cr ou nome) x\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("* Erro ao gravar missing/y: pasta inexistente\nSalvar? (Cr ou nome) \n"),
+              std::string::npos);
+    EXPECT_EQ(file("x").degree, 3);
+    EXPECT_EQ(file("y").degree, 2);  // Qr(w) of the start values, saved by the second L
 }
 
 // Q(w) = c₁w + c₂w³ after the start values: roots 0 and ±√(−c₁/c₂).

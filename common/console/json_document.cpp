@@ -1,5 +1,6 @@
 #include "common/console/json_document.h"
 
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 
 #include <charconv>
@@ -20,11 +21,12 @@ void nlohmann::detail::serializer<JsonDocument>::dump_float(Real x, std::false_t
     o->write_characters(text.c_str(), text.size());
 }
 
-void writeJsonFile(const std::string& path, const JsonDocument& document) {
-    TextFileWriter file(path);
+bool writeJsonFile(const std::string& path, const JsonDocument& document) {
     // Texts go out as UTF-8; a file name that is not valid UTF-8 has its
     // stray bytes replaced (U+FFFD) instead of stopping the writer.
-    file << document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace);
-    file.endLine();
-    file.close();
+    const std::string text = document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace);
+    return saveTextFile(path, [&](TextFileWriter& file) {
+        file << text;
+        file.endLine();
+    });
 }

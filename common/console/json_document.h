@@ -33,7 +33,7 @@ inline constexpr int jsonRealDigits = 21;
 /// it is not finite.
 std::string jsonRealText(Real x);
 
-/// The document, indented by two, with a final line end; written through
-/// the text-file layer, so that a failed creation or write ends the program
-/// as every file of the programs does.
-void writeJsonFile(const std::string& path, const JsonDocument& document);
+/// The document, indented by two, with a final line end; saved as every file
+/// of the programs is (file_saving.h): false, after its "[*] Erro ao gravar"
+/// line, when it could not be written.
+bool writeJsonFile(const std::string& path, const JsonDocument& document);

@@ -7,7 +7,8 @@ std::vector<HelpEntry> environmentSettings(bool detectsDriver) {
         {"FILTER_GRAPHICS", "como os gráficos säo mostrados: auto (padräo), sixels, kitty,\n"
                             "iterm, symbols ou png (nada no terminal, só arquivos PNG)"},
         {"FILTER_PNG_DIR", "pasta que recebe cada gráfico mostrado como PNG numerado\n"
-                           "(0001.png, 0002.png, ...); com png, a pasta corrente"},
+                           "(0001.png, 0002.png, ...), criada se näo existir; com png, a\n"
+                           "pasta corrente"},
     };
     if (detectsDriver) settings.push_back({"FILTER_DRIVER", "cga ou vga: força o \"driver\" gráfico detectado"});
     settings.push_back({"TPBGI", "pasta dos arquivos de \"driver\" gráfico (lida, sem uso aqui)"});
@@ -24,11 +25,12 @@ std::vector<HelpEntry> exitStatuses(const ExitStatusSet& set) {
                                  ? "gráfico pedido sem terminal nem pasta de PNG (\"Driver\" gráfico\n"
                                    "näo encontrado)"
                                  : "gráfico pedido sem terminal nem pasta de PNG (Erro no. 1)"});
-    statuses.push_back({"2, 13, ...", "falha numa operaçäo de arquivo: o número de erro do sistema\n"
-                                          "(2 arquivo inexistente, 13 permissäo negada, 28 disco cheio)"});
     statuses.push_back({"64", "linha de comando recusada (uma opçäo desconhecida, por exemplo)"});
-    if (set.batchMode) statuses.push_back({"65", "modo \"batch\": alguma tabela näo foi calculada"});
-    if (set.readsTextFiles) statuses.push_back({"106", "formato numérico impróprio num arquivo lido"});
+    if (set.batchMode) {
+        statuses.push_back({"65", "modo \"batch\": alguma tabela näo foi calculada (um arquivo\n"
+                                  "inexistente ou recusado conta assim)"});
+        statuses.push_back({"74", "modo \"batch\": todas calculadas, mas alguma näo pôde ser gravada"});
+    }
     statuses.insert(statuses.end(), {
                                         {"200", "divisäo por zero"},
                                         {"201", "erro interno (índice fora dos limites)"},
@@ -41,15 +43,14 @@ std::vector<HelpEntry> exitStatuses(const ExitStatusSet& set) {
     return statuses;
 }
 
-ProgramDescription approximationProgram(std::string name, std::string_view versionLine, std::string summary,
-                                        bool readsTextFiles) {
+ProgramDescription approximationProgram(std::string name, std::string_view versionLine, std::string summary) {
     ProgramDescription d;
     d.name = std::move(name);
     d.versionLine = versionLine;
     d.usage = {"[OPÇÄO]..."};
     d.summary = std::move(summary) + "\n\nO programa é interativo: mostra o seu menu de comandos de uma tecla.";
     d.environment = environmentSettings(false);
-    d.exitStatuses = exitStatuses({.readsTextFiles = readsTextFiles});
+    d.exitStatuses = exitStatuses({});
     d.closing = "Manual completo: man " + d.name;
     return d;
 }

@@ -37,14 +37,13 @@ std::vector<HelpEntry> environmentSettings(bool detectsDriver);
 /// Which of the suite's exit statuses a program can end with.
 struct ExitStatusSet {
     bool driverMessage = false;  ///< code 1 has its own message ("Driver" gráfico näo encontrado)
-    bool batchMode = false;      ///< 65: a table of the command line was not computed
-    bool readsTextFiles = false; ///< 106: a malformed number in a file it reads
+    bool batchMode = false;      ///< 65 / 74: a table of the command line not computed / not written
 };
+/// No file ends a program (a file it cannot read or write is told), so no status is a file's.
 std::vector<HelpEntry> exitStatuses(const ExitStatusSet& set);
 
 /// The description of an approximation program: interactive only (no operand),
-/// the suite's settings and statuses; readsTextFiles: it reads polynomial files.
-ProgramDescription approximationProgram(std::string name, std::string_view versionLine, std::string summary,
-                                        bool readsTextFiles);
+/// the suite's settings and statuses.
+ProgramDescription approximationProgram(std::string name, std::string_view versionLine, std::string summary);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "tabelor/shell/denormalize.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
@@ -103,20 +104,20 @@ void denormalizeLadder(const TableItem& item, const Parameters& params, Denormal
                      << formatFixed(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
         highlightOut.endLine();
     }
-    std::optional<std::string> name = offerSave();
-    if (!name) return;
-    if (isNetlistName(*name)) writeSpiceNetlist(*name, ladder, item.order, scale);
-    else writeElementFile(*name, ladder);
+    offerToSave([&](const std::string& name) {
+        if (isNetlistName(name)) return writeSpiceNetlist(name, ladder, item.order, scale);
+        return writeElementFile(name, ladder);
+    });
 }
 
-void writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder) {
-    TextFileWriter file(path);
-    for (const LadderElement& e : ladder) {
-        file << elementName(e, true) << ' ';
-        file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-        file.endLine();
-    }
-    file.close();
+bool writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder) {
+    return saveTextFile(path, [&](TextFileWriter& file) {
+        for (const LadderElement& e : ladder) {
+            file << elementName(e, true) << ' ';
+            file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+            file.endLine();
+        }
+    });
 }
 
 bool isNetlistName(const std::string& path) {

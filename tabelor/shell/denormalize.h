@@ -44,8 +44,9 @@ std::string denormalizationProblem(const TableItem& item, const DenormalizationS
 /// when realizeLadder is off); the answers stay in settings for the next item.
 void denormalizeLadder(const TableItem& item, const Parameters& params, DenormalizationSettings& settings);
 
-/// The element file: "RG ", "RL ", then "C1 ", "L2 "... and the values.
-void writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder);
+/// The element file: "RG ", "RL ", then "C1 ", "L2 "... and the values; false,
+/// after its "[*] Erro ao gravar" line, when it could not be saved.
+bool writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder);
 
 /// Whether a file name asks for a SPICE netlist (ends in .cir or .sp, any case).
 bool isNetlistName(const std::string& path);

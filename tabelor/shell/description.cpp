@@ -23,7 +23,7 @@ shell::ProgramDescription programDescription() {
     d.takesFiles = true;
     d.options.push_back({"json", "", "com ARQUIVO: escreve também cada tabela em JSON (ARQUIVO.json)"});
     d.environment = shell::environmentSettings(true);
-    d.exitStatuses = shell::exitStatuses({.driverMessage = true, .batchMode = true, .readsTextFiles = true});
+    d.exitStatuses = shell::exitStatuses({.driverMessage = true, .batchMode = true});
     d.closing = std::string(configurationFileName) +
                 ", na pasta corrente, guarda os parâmetros do programa.\n"
                 "Manual completo: man tabelor";

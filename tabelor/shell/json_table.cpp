@@ -173,13 +173,14 @@ JsonDocument tableJson(const TabelorState& state, const std::string& specificati
     return json;
 }
 
-void writeJsonTable(const TabelorState& state, const std::string& specificationFile) {
+bool writeJsonTable(const TabelorState& state, const std::string& specificationFile) {
     const JsonDocument json = tableJson(state, specificationFile);
-    writeJsonFile(jsonPathFor(specificationFile), json);
-    if (!state.tableComputed) return;
+    const bool written = writeJsonFile(jsonPathFor(specificationFile), json);
+    if (!state.tableComputed) return written;
     for (int i = 1; i <= state.table.count; ++i) {
         warnCertificate(certifyItem(state.table.item(i), state.params), i);
     }
+    return written;
 }
 
 }  // namespace tabelor

@@ -18,7 +18,8 @@ std::string jsonPathFor(const std::string& specificationFile);
 JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile);
 
 /// Writes the document beside the specification file, then the certificate's
-/// warning line for each filter whose network departs from K(jw).
-void writeJsonTable(const TabelorState& state, const std::string& specificationFile);
+/// warning line for each filter whose network departs from K(jw); false when
+/// the document could not be written (its "[*] Erro ao gravar" line told why).
+bool writeJsonTable(const TabelorState& state, const std::string& specificationFile);
 
 }  // namespace tabelor

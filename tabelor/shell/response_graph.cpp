@@ -4,6 +4,7 @@
 #include "tabelor/shell/response_graph.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
@@ -36,7 +37,8 @@ struct GraphSession {
     Real& yMin;
     Real& yMax;
     bool& logScale;
-    std::unique_ptr<TextFileWriter> curveFile;  ///< set by the dialog: the next drawing is saved
+    std::unique_ptr<FileSave> curveFile;  ///< set by the dialog: the next drawing is saved
+    std::string curveFileName;
 };
 
 const char* unitLabel(int kind) {
@@ -121,6 +123,37 @@ bool isBlankName(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+/// "Salvar curva? ([Cr] ou nome) [": a file that cannot be made is reported and
+/// the name asked again, until one can be made or the answer is empty.
+void askCurveFile(GraphSession& s) {
+    for (;;) {
+        highlightOut << "Salvar curva? ([Cr] ou nome) [";
+        const std::string name = readLine();
+        highlightOut << "]";
+        // As at every "Salvar?" of the suite, an answer of blanks only is no name.
+        if (isBlankName(name)) return;
+        auto save = std::make_unique<FileSave>(name);
+        if (!save->failed()) {
+            s.curveFile = std::move(save);
+            s.curveFileName = name;
+            return;
+        }
+        reportSaveFailure(name, save->commit());
+    }
+}
+
+/// Puts the curve file of the drawing in place; true when that failed (the
+/// failure reported in text mode and the name asked again).
+bool finishCurveFile(GraphSession& s) {
+    const std::string failure = s.curveFile->commit();
+    s.curveFile.reset();
+    if (failure.empty()) return false;
+    textMode80();
+    reportSaveFailure(s.curveFileName, failure);
+    askCurveFile(s);
+    return true;
+}
+
 /// A pair of limits, asked again (both) while problem refuses them.
 void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
                    const std::function<std::string(Real, Real)>& problem) {
@@ -151,11 +184,7 @@ void parametersDialog(GraphSession& s) {
     });
     readLimitPair("y mínimo", "y máximo", s.yMin, s.yMax,
                   [&g](Real low, Real high) { return graphLimitsProblem(g, 1, 2, low, high, false); });
-    highlightOut << "Salvar curva? ([Cr] ou nome) [";
-    const std::string name = readLine();
-    highlightOut << "]";
-    // As at every "Salvar?" of the suite, an answer of blanks only is no name.
-    if (!isBlankName(name)) s.curveFile = std::make_unique<TextFileWriter>(name);
+    askCurveFile(s);
 }
 
 /// Whether a logarithmic w limit of ln value would still be a finite real.
@@ -213,9 +242,9 @@ bool applyKey(int key, GraphSession& s) {
 /// The session of a kind of graph: each kind has its own y limits in the settings.
 GraphSession sessionOf(int kind, GraphSettings& g) {
     switch (kind) {
-        case 1: return {g, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr};
-        case 2: return {g, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr};
-        default: return {g, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr};
+        case 1: return {g, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr, {}};
+        case 2: return {g, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr, {}};
+        default: return {g, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr, {}};
     }
 }
 
@@ -236,11 +265,11 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
     bool& logScale = s.logScale;
     for (;;) {
         adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, graph.graphGrid);
-        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, table, graph, s.curveFile.get());
-        if (s.curveFile) {  // saved once: the dialog asks again for the next file
-            s.curveFile->close();
-            s.curveFile.reset();
-        }
+        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, table, graph,
+                          s.curveFile ? &s.curveFile->writer() : nullptr);
+        // Saved once: the dialog asks again for the next file. A save that failed
+        // is drawn again into the name given instead (none: drawn again only).
+        if (s.curveFile && finishCurveFile(s)) continue;
         const int key = readGraphKey();
         if (key == escKey) {
             textMode80();

@@ -61,6 +61,7 @@ void startUp(TabelorState& state) {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
+    graphics::reportPngFolderProblem();
     loadConfiguration(state.params);
 }
 
