@@ -20,7 +20,7 @@
 
 namespace {
 
-using testing_support::ReferenceReal;
+using ReferenceReal = testing_support::Wide;
 using testing_support::runProgram;
 using testing_support::ScratchDir;
 

@@ -48,7 +48,7 @@
 
 namespace {
 
-using testing_support::ReferenceReal;
+using ReferenceReal = testing_support::Wide;
 
 std::unique_ptr<ScriptedConsole> console;
 

@@ -7,6 +7,7 @@
 #include "common/approx/approximation_order.h"
 #include "common/approx/design_check.h"
 #include "common/approx/factored_optimization.h"
+#include "common/console/prompts.h"
 #include "common/console/real.h"
 #include "sym/alpha_continuation.h"
 
@@ -50,8 +51,10 @@ struct OptimizationResult {
 
 /// The whole optimization of the O command: checks, initial approximation, the
 /// target prompts, then designSymmetric (stopped by a waiting key). Result in
-/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1.
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance);
+/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1. A target that
+/// targetCheck refuses is asked again after its reason.
+OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                     const ValueCheck<Real>& targetCheck = {});
 
 /// Returns true when the iteration is to stop between two iterations.
 using StopTest = std::function<bool()>;
