@@ -190,7 +190,7 @@ std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const s
 
 OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting) {
     OptimizationOutcome outcome;
-    state.held.reset();
+    state.result = {};
     highlightOut.endLine();
     const AsymState start = state;
     approx::AlternationResult described;
@@ -203,7 +203,7 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     outcome.check = takeDescribed(state, described.end);
     if (outcome.met() || described.end == approx::AlternationEnd::interrupted) {
         writeFinalLine(outcome.met());
-        state.unconverged = !outcome.met();
+        state.result.unconverged = !outcome.met();
         return outcome;
     }
     const AsymState describedState = state;
@@ -219,8 +219,8 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         state.polyY = approx::expandedPolynomial(design.y, state.order);
         state.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
         state.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
-        state.held = shell::HeldDesign{design, state.order, state.alpha};
-        shell::loadHeldRegisters(*state.held);
+        state.result.held = shell::HeldDesign{design, state.order, state.alpha};
+        shell::loadHeldRegisters(*state.result.held);
         outcome.check = approx::checkDesign(design, specification(state), factored->end == approx::FactoredEnd::converged);
     } else if (described.end == approx::AlternationEnd::rootsGivenUp) {
         // The described alternation again, with the root finder's dialog.
@@ -233,7 +233,7 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         loadRegisters(state);
     }
     writeFinalLine(outcome.met());
-    state.unconverged = !outcome.met();
+    state.result.unconverged = !outcome.met();
     return outcome;
 }
 

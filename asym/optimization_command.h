@@ -32,8 +32,8 @@ struct OptimizationOutcome {
 /// misses the targets: "[*] Continuando pela forma fatorada" and the product
 /// form from the described start (its own failure named; then the described
 /// alternation again with the root finder's dialog, where that was what gave
-/// up). The design check decides the final line; state.held and
-/// state.unconverged say what the registers hold.
+/// up). The design check decides the final line; state.result says what the
+/// registers hold.
 OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting);
 
 }  // namespace asym

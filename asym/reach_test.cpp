@@ -148,7 +148,7 @@ TEST_F(AsymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             const std::string where = std::to_string(n) + " at " + std::to_string(static_cast<double>(amin));
             ASSERT_TRUE(r.met()) << where;
             const auto ref = testing_support::ellipticReference(n, px, py, state.alpha);
-            const double frequencyTolerance = state.held ? 5e-18 : 1e-11;
+            const double frequencyTolerance = state.result.held ? 5e-18 : 1e-11;
             const auto expectFrequencies = [&](const approx::ExtremumArray& got, const std::vector<ReferenceReal>& expected) {
                 std::vector<ReferenceReal> w;
                 for (std::size_t k = 1; k <= expected.size(); ++k) w.push_back(ReferenceReal(got[k]));
@@ -158,9 +158,9 @@ TEST_F(AsymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             };
             expectFrequencies(state.xExtremumFreq, ref->xExtrema);
             expectFrequencies(state.yExtremumFreq, ref->yExtrema);
-            if (!state.held) continue;
-            for (const auto& [side, expected] : {std::pair{&state.held->design.x, &ref->xZeros},
-                                                 std::pair{&state.held->design.y, &ref->yZeros}}) {
+            if (!state.result.held) continue;
+            for (const auto& [side, expected] : {std::pair{&state.result.held->design.x, &ref->xZeros},
+                                                 std::pair{&state.result.held->design.y, &ref->yZeros}}) {
                 ASSERT_EQ(side->zeros.size(), expected->size()) << where;
                 for (std::size_t i = 0; i < expected->size(); ++i) {
                     const ReferenceReal zero(approx::preciseValue(side->zeros[i]));

@@ -30,21 +30,14 @@ void readPolynomialsCommand(AsymState& state) {
     }
     state.alpha = regX.cte;
     // The polynomials read are taken as given: no design is held, K takes them.
-    state.held.reset();
-    state.unconverged = false;
+    state.result = {};
     plainOut << "α.X(w)/Yr(w) gerado.";
     plainOut.endLine();
 }
 
-void generateKsCommand(const AsymState& state) {
-    if (state.unconverged) {
-        writeLine(shell::notConvergedLine);
-        return;
-    }
-    shell::generateCharacteristicPolynomials(state.epsilon, state.held);
-}
+void generateKsCommand(const AsymState& state) { shell::generateCharacteristicPolynomials(state.epsilon, state.result); }
 
-void scaleFrequencyCommand(AsymState& state) { shell::scaleFrequencyCommand(state.held); }
+void scaleFrequencyCommand(AsymState& state) { shell::scaleFrequencyCommand(state.result); }
 
 void listFunctionCommand() {
     shell::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
@@ -54,28 +47,17 @@ void plotCommand(AsymState& state) {
     CharPlotInput input;
     input.form = CharPlotForm::asym;
     input.alpha = state.alpha;
-    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.held);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.result);
 }
 
 void numeratorRootsCommand(const AsymState& state) {
     writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
-    if (state.held) {
-        shell::listHeldNumeratorRoots(*state.held);
-    } else {
-        shell::findAndListRoots();
-    }
+    shell::listNumeratorRoots(state.result);
 }
 
 void denominatorRootsCommand(const AsymState& state) {
     writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
-    if (state.held) {
-        shell::listHeldDenominatorRoots(*state.held);
-        return;
-    }
-    regT = regX;
-    regX = regY;
-    shell::findAndListRoots();
-    regX = regT;
+    shell::listDenominatorRoots(state.result);
 }
 
 }  // namespace asym

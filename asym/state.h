@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace asym {
 
@@ -36,10 +35,7 @@ struct AsymState {
     ExtremumArray yExtremumValue{};
     ExtremumArray yExtremumFreq{};
 
-    // What the registers hold after an O command: a design that did not meet
-    // its targets (K refuses it), a design held by its zeros.
-    bool unconverged = false;
-    std::optional<shell::HeldDesign> held;
+    shell::OptimizedResult result;  ///< what the registers hold after an O command
 
     // Program parameters of this program only (the rest live in toolboxSettings).
     Real optimizationTolerance = 1e-12L;        ///< convergence of the extremum frequencies

@@ -243,9 +243,9 @@ Outcome runAsym(const Spec& s) {
     o.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     o.path = !r.met() ? 'N' : r.productForm ? 'F' : 'D';
     Design d;
-    if (state.held) {
-        d.xZeros = heldZeros(state.held->design.x);
-        d.yZeros = heldZeros(state.held->design.y);
+    if (state.result.held) {
+        d.xZeros = heldZeros(state.result.held->design.x);
+        d.yZeros = heldZeros(state.result.held->design.y);
     } else {
         d.xZeros = zerosOfCoefficients(state.polyX, s.px, s.n);
         d.yZeros = zerosOfCoefficients(state.polyY, s.py, s.n);

@@ -67,9 +67,9 @@ void optimizationCommand(SymState& state) {
                           [epsilon, alpha](const Real& f) { return targetProblem(f, epsilon, alpha); });
     // Refused parameters leave the registers as they were.
     if (result.end == OptimizationEnd::invalidParameters) return;
-    state.unconverged = !result.met;
-    state.held.reset();
-    if (result.held) state.held = shell::HeldDesign{*result.held, state.order, state.alpha};
+    state.result = {};
+    state.result.unconverged = !result.met;
+    if (result.held) state.result.held = shell::HeldDesign{*result.held, state.order, state.alpha};
 }
 
 }  // namespace sym

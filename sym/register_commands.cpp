@@ -13,8 +13,7 @@ void readPolynomialCommand(SymState& state) {
     // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
     if (!readPolynomial()) return;
     // The polynomial read is taken as given: no design is held, K takes it.
-    state.held.reset();
-    state.unconverged = false;
+    state.result = {};
     // The constant read stays in X and plays the role of α.
     regY = regX;
     reversePolynomial(regY);
@@ -33,15 +32,9 @@ void listFunctionCommand() {
     shell::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
 }
 
-void generateKsCommand(const SymState& state) {
-    if (state.unconverged) {
-        writeLine(shell::notConvergedLine);
-        return;
-    }
-    shell::generateCharacteristicPolynomials(state.epsilon, state.held);
-}
+void generateKsCommand(const SymState& state) { shell::generateCharacteristicPolynomials(state.epsilon, state.result); }
 
-void scaleFrequencyCommand(SymState& state) { shell::scaleFrequencyCommand(state.held); }
+void scaleFrequencyCommand(SymState& state) { shell::scaleFrequencyCommand(state.result); }
 
 void plotCommand(SymState& state) {
     CharPlotInput input;
@@ -49,16 +42,12 @@ void plotCommand(SymState& state) {
     input.alpha = state.alpha;
     input.alphaUnmodified = state.alphaUnmodified;
     input.modifiedApproximation = &state.modifiedApproximation;
-    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.held);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.result);
 }
 
 void rootsCommand(const SymState& state) {
     writeLine("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
-    if (state.held) {
-        shell::listHeldNumeratorRoots(*state.held);
-    } else {
-        shell::findAndListRoots();
-    }
+    shell::listNumeratorRoots(state.result);
 }
 
 }  // namespace sym

@@ -6,7 +6,6 @@
 #include "common/shell/held_design.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace sym {
 
@@ -21,10 +20,7 @@ struct SymState {
     Real alphaUnmodified = 0;         ///< α before the modification
     bool modifiedApproximation = false;  ///< K(jw) = (2αQ(w) − Qr(w))/Qr(w) is in use
 
-    // What the registers hold after an O command: a design that did not meet
-    // its targets (K refuses it), a design held by its zeros.
-    bool unconverged = false;
-    std::optional<shell::HeldDesign> held;
+    shell::OptimizedResult result;  ///< what the registers hold after an O command
 
     // Program parameters of this program only (the rest live in toolboxSettings).
     Real optimizationTolerance = 1e-12L;  ///< convergence of the extremum frequencies

@@ -2,7 +2,6 @@
 
 #include "common/approx/precise_characteristic.h"
 #include "common/console/console.h"
-#include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
@@ -87,21 +86,10 @@ Real heldValue(const HeldDesign& held, Real w) {
     return approx::sideValue(held.design.x, held.design.y, held.alpha, approx::UnitPoint{u, 1 - u});
 }
 
-bool generateHeldCharacteristicPolynomials(const HeldDesign& held, Real epsilon) {
+std::optional<CharacteristicPolynomials> heldCharacteristicPolynomials(const HeldDesign& held, Real epsilon) {
     const auto k = approx::preciseCharacteristic(held.design, held.order, held.alpha, epsilon, held.normalized);
-    if (!k) return false;
-    // Z and T keep K(jw) while X and Y become F(s) and P(s).
-    regZ = regX;
-    regT = regY;
-    regX = rounded(approx::precisePolynomialF(*k));
-    regY = rounded(approx::precisePolynomialP(*k));
-    writeLine("Polinômio [P(s)]:");
-    listPolynomial(regY);
-    writeLine("Polinômio [F(s)]:");
-    listPolynomial(regX);
-    regX = regZ;
-    regY = regT;
-    return true;
+    if (!k) return std::nullopt;
+    return CharacteristicPolynomials{rounded(approx::precisePolynomialF(*k)), rounded(approx::precisePolynomialP(*k))};
 }
 
 namespace {

@@ -10,6 +10,9 @@
 
 #include "common/approx/factored_optimization.h"
 #include "common/console/real.h"
+#include "common/poly/polynomial.h"
+
+#include <optional>
 
 namespace shell {
 
@@ -19,6 +22,12 @@ struct HeldDesign {
     Real alpha = 0;                ///< the α of register X
     bool normalized = false;       ///< E moved the passband edge to w = 1
     Real passbandEdge = 1;         ///< the wp of that move, in the optimization's frequency
+};
+
+/// What registers X and Y hold after an O command.
+struct OptimizedResult {
+    bool unconverged = false;        ///< the design did not meet its targets: K refuses it
+    std::optional<HeldDesign> held;  ///< where the design was held by its zeros
 };
 
 /// Registers X ← α·X(w) (cte α) and Y ← Yr(w) (cte 1, trimmed), expanded from the zeros.
@@ -34,10 +43,13 @@ void listHeldDenominatorRoots(const HeldDesign& held);
 /// zeros: what registers X and Y give where their coefficients carry the design.
 Real heldValue(const HeldDesign& held, Real w);
 
-/// K: F(s) and P(s) from the zeros, listed with their save offers as the
-/// coefficient form lists them; X and Y kept. False (nothing written) when the
-/// passband edge of a normalized design cannot be found again.
-bool generateHeldCharacteristicPolynomials(const HeldDesign& held, Real epsilon);
+/// F(s) and P(s) from the zeros on the wide real, rounded, as the coefficient
+/// form gives them from registers X and Y. Nothing when the passband edge of a
+/// normalized design cannot be found again.
+struct CharacteristicPolynomials {
+    Polynomial f, p;
+};
+std::optional<CharacteristicPolynomials> heldCharacteristicPolynomials(const HeldDesign& held, Real epsilon);
 
 /// E: the passband edge found from the zeros and the registers scaled by it as
 /// the coefficient form's normalization scales them, with its texts. False

@@ -7,7 +7,6 @@
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
-#include "common/approx/precise_characteristic.h"
 #include "common/console/scripted_console.h"
 #include "common/poly/normalize.h"
 #include "common/poly/roots.h"
@@ -97,25 +96,24 @@ TEST_P(HeldDesign, CharacteristicPolynomialsAreThoseOfItsCoefficients) {
     const Polynomial f = regX, p = regY;
     regX = x;
     regY = y;
-    ASSERT_TRUE(shell::generateHeldCharacteristicPolynomials(held, epsilon));
+    const auto fromZeros = shell::heldCharacteristicPolynomials(held, epsilon);
+    ASSERT_TRUE(fromZeros);
+    expectClose(fromZeros->f, f, 1e-14L);
+    expectClose(fromZeros->p, p, 1e-14L);
+    // K lists them and leaves X and Y as they were.
+    shell::OptimizedResult result;
+    result.held = held;
+    shell::generateCharacteristicPolynomials(epsilon, result);
     expectClose(regX, x, 0);
     expectClose(regY, y, 0);
     const std::string out = console.output();
-    ASSERT_NE(out.find("Polinômio P(s):"), std::string::npos);
-    ASSERT_NE(out.find("Polinômio F(s):"), std::string::npos);
-    // The listed F and P: K from the zeros equals K from the coefficients to their precision.
-    const auto k = approx::preciseCharacteristic(held.design, held.order, held.alpha, epsilon, false);
-    ASSERT_TRUE(k);
-    Polynomial fz, pz;
-    const auto fw = approx::precisePolynomialF(*k), pw = approx::precisePolynomialP(*k);
-    fz.degree = fw.degree;
-    pz.degree = pw.degree;
-    fz.cte = static_cast<Real>(fw.cte);
-    pz.cte = static_cast<Real>(pw.cte);
-    for (int i = 0; i <= fw.degree; ++i) fz.a[i] = static_cast<Real>(fw.a[i]);
-    for (int i = 0; i <= pw.degree; ++i) pz.a[i] = static_cast<Real>(pw.a[i]);
-    expectClose(fz, f, 1e-14L);
-    expectClose(pz, p, 1e-14L);
+    EXPECT_NE(out.find("Polinômio P(s):"), std::string::npos);
+    EXPECT_NE(out.find("Polinômio F(s):"), std::string::npos);
+    // A result that did not converge is refused.
+    result.unconverged = true;
+    console.clearOutput();
+    shell::generateCharacteristicPolynomials(epsilon, result);
+    EXPECT_EQ(console.output(), "* Otimizaçäo näo convergiu\n");
 }
 
 TEST_P(HeldDesign, ScalesAsTheCoefficientNormalizationDoes) {
