@@ -217,11 +217,8 @@ Outcome runSym(const Spec& s) {
     return o;
 }
 
-Outcome runAsym(const Spec& s) {
-    Outcome o;
-    installToolboxProfile(asym::toolboxProfile());
-    toolbox = ToolboxState{};
-    console->clearOutput();
+/// asym-approx's state as its O command leaves it before the optimization.
+asym::AsymState asymState(const Spec& s) {
     asym::AsymState state;
     state.order = static_cast<std::int16_t>(s.n);
     state.originZeros = static_cast<std::int16_t>(s.px);
@@ -233,6 +230,15 @@ Outcome runAsym(const Spec& s) {
     state.alpha = ea->alpha;
     asym::initializeSide(state, asym::Side::x);
     asym::initializeSide(state, asym::Side::y);
+    return state;
+}
+
+Outcome runAsym(const Spec& s) {
+    Outcome o;
+    installToolboxProfile(asym::toolboxProfile());
+    toolbox = ToolboxState{};
+    console->clearOutput();
+    asym::AsymState state = asymState(s);
     const auto start = std::chrono::steady_clock::now();
     asym::OptimizationOutcome r;
     try {
@@ -331,15 +337,31 @@ void printGrid(const char* name, Spec (*specOf)(int, Real, Real), Outcome (*run)
     std::fprintf(stderr, "\n");
 }
 
+// The O command's optimization alone, at 1 dB / 60 dB.
 void BM_SymOrder(benchmark::State& st) {
     const Spec s = symSpec(static_cast<int>(st.range(0)), 1, 60);
-    for (auto _ : st) benchmark::DoNotOptimize(runSym(s).path);
+    installToolboxProfile(sym::toolboxProfile());
+    const Real alpha = alphaOf(s);
+    approx::ExtremumArray targets{};
+    approx::setDefaultExtremumTargets(approx::extremumCount(s.n, s.px), targets);
+    for (auto _ : st) {
+        toolbox = ToolboxState{};
+        console->clearOutput();
+        approx::initialApproximation(s.n, s.px);
+        benchmark::DoNotOptimize(sym::designSymmetric(s.n, s.px, alpha, 1e-12L, targets, [] { return false; }).met);
+    }
 }
 BENCHMARK(BM_SymOrder)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_AsymOrder(benchmark::State& st) {
     const Spec s = asymSpec(static_cast<int>(st.range(0)), 1, 60);
-    for (auto _ : st) benchmark::DoNotOptimize(runAsym(s).path);
+    installToolboxProfile(asym::toolboxProfile());
+    for (auto _ : st) {
+        toolbox = ToolboxState{};
+        console->clearOutput();
+        asym::AsymState state = asymState(s);
+        benchmark::DoNotOptimize(asym::alternateHalfSteps(state, [] { return false; }).pairs);
+    }
 }
 BENCHMARK(BM_AsymOrder)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 
