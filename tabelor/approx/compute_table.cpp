@@ -153,7 +153,12 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
             return;
         }
         workingRootTolerance = toolboxSettings.rootTolerance;
-        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) return;
+        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) {
+            // Given up in its dialog, or without one (an iteration that ran beyond the real).
+            if (!abortFlag) writeLine("[*] Otimizaçäo näo convergiu");
+            abortFlag = true;
+            return;
+        }
     }
     switch (completeDescribed(item, params, zeroOrder, true)) {
         case Completion::completed: return;
