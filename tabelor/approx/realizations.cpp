@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace tabelor {
 
@@ -159,6 +160,18 @@ struct Trial {
     bool realized() const { return end == Extraction::realized; }
 };
 
+/// A failure's message without the numbers it names (the zero it could not
+/// create, as each real rounds it) and the blanks that align them: what tells
+/// one failure from another.
+std::string failureWords(const HeldOutput& output) {
+    std::string words;
+    for (const char c : output.text()) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ' ') continue;
+        words += c;
+    }
+    return words;
+}
+
 Trial trialOf(const Realization& realization, const Tier& tier, const TableItem& item) {
     Trial trial{tier.base != nullptr ? *tier.base : item, Extraction::failed, {}};
     HoldOutput hold(trial.output);
@@ -195,9 +208,9 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& 
     bool failedTwice = false;
     if (const Tier* pair = tiers.pair()) {
         const Trial third = trialOf(realization, *pair, item);
-        // The same failure, word for word, and not one of lost digits.
+        // The same failure, in the same words, and not one of lost digits.
         failedTwice = first.end == Extraction::failed && third.end == Extraction::failed &&
-                      first.output.text() == third.output.text();
+                      failureWords(first.output) == failureWords(third.output);
         if (!failedTwice && realization.keptDigits(third.item, third.realized())) return settle(third, *pair);
     }
     // A realization that fails alike in 80 bits and on the pair real cannot be
