@@ -155,12 +155,12 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
             return;
         }
         workingRootTolerance = toolboxSettings.rootTolerance;
-        const approx::AlternationEnd again = optimizeItem(item, params.optimizationTolerance);
-        if (again == approx::AlternationEnd::pairLimit) {
-            writeLine("[*] Otimizaçäo näo convergiu");
+        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) {
+            // Given up in its dialog, or without one (an iteration that ran beyond the real).
+            if (!abortFlag) writeLine("[*] Otimizaçäo näo convergiu");
             abortFlag = true;
+            return;
         }
-        if (!optimizationFinished(again)) return;
     }
     switch (completeDescribed(item, params, zeroOrder, true)) {
         case Completion::completed: return;
