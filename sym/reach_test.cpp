@@ -139,7 +139,9 @@ TEST(SymReach, ARaisedToleranceDoesNotPoisonTheNextDesign) {
         const auto run = runProgram("sym-approx", before + order5 + esc, {{}, {}, after.path(), 60});
         ASSERT_EQ(run.exitStatus, 0) << run.output;
         EXPECT_EQ(testing_support::count(run.output, "Otimizaçäo completa"), before[0] == 'O' ? 2 : 1);
-        if (before[0] == 'P') EXPECT_GE(testing_support::count(run.output, "Problemas de convergência."), 2);
+        if (before[0] == 'P') {
+            EXPECT_GE(testing_support::count(run.output, "Problemas de convergência."), 2);
+        }
         for (const char* name : {"q.num", "q.den"})
             EXPECT_EQ(readFile(after.file(name)), readFile(fresh.file(name))) << name;
     }

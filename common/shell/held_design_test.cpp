@@ -142,7 +142,9 @@ TEST_P(HeldDesign, ScalesAsTheCoefficientNormalizationDoes) {
 // The plot's K(jw)/ε from the zeros is the registers' ratio, beyond w = 1 and after E too.
 TEST_P(HeldDesign, ValuesAreThoseOfItsRegisters) {
     for (int scaled = 0; scaled < 2; ++scaled) {
-        if (scaled) ASSERT_TRUE(shell::scaleHeldFrequency(held));
+        if (scaled) {
+            ASSERT_TRUE(shell::scaleHeldFrequency(held));
+        }
         for (const Real w : {0.2L, 0.7L, 0.95L, 1.0L, 1.3L, 2.5L, 7.0L}) {
             const Real fromRegisters = evaluate(regX, w) / evaluate(regY, w);
             EXPECT_NEAR(shell::heldValue(held, w) / fromRegisters, 1, 1e-12L) << w << (scaled ? " scaled" : "");
