@@ -70,7 +70,7 @@ inline std::vector<ListedRoot> listedRoots(const std::string& text, const std::s
     if (at == std::string::npos) return roots;
     const size_t end = text.find('#', at);
     for (int i = 1;; ++i) {
-        char label[16];
+        char label[32];
         std::snprintf(label, sizeof label, "- %c(%2d)=", letter, i);
         const size_t line = text.find(label, at);
         if (line == std::string::npos || line > end) return roots;

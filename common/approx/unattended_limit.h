@@ -10,12 +10,14 @@ namespace approx {
 
 /// The most X/Y pairs, or iterations of the symmetric optimization, that a
 /// converging specification needs, and the limit ten times that. Measured by
-/// bench/approx_reach_bench over the sym-approx and asym-approx grids (orders
-/// 3 to 20, Amax 0.1 to 3 dB, Amin 20 to 100 dB): 1204 iterations of the
-/// product form for sym-approx at order 20, 3 dB / 20 dB, without a zero at
-/// the origin (asym-approx's most: 1100 pairs); the described paths need at
-/// most 141, the product form of tabelor's odd orders up to 21 about 600.
-inline constexpr int mostPairsToConverge = 1204;
+/// bench/tabelor_reach_bench and bench/approx_reach_bench over their grids
+/// (orders 3 to 21, Amax 0.1 to 3 dB, Amin 20 to 100 dB): 6454 pairs of
+/// tabelor's described alternation for an even Cauer filter of order 14 at
+/// 0.1 dB / 100 dB, which crawls to its settle test (every other described
+/// alternation of tabelor needs at most 300); the product forms need at most
+/// 1204 (sym-approx, order 20, 3 dB / 20 dB), 1129 (tabelor, order 21) and
+/// 1100 (asym-approx).
+inline constexpr int mostPairsToConverge = 6454;
 inline constexpr int unattendedPairLimit = 10 * mostPairsToConverge;
 
 /// unattendedPairLimit when standard input is not a terminal; 0 (no limit) when it is.

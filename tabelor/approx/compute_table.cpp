@@ -97,6 +97,10 @@ bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder 
         highlightOut.endLine();
         return false;
     }
+    if (!approx::checkDesign(design, designSpecification(item), true).met()) {
+        writeLine("[*] Otimizaçäo näo convergiu");
+        return false;
+    }
     writeLine("[-] X(w) e Y(w) calculados");
     const PreciseOutcome outcome = computePreciseItem(item, design, params.normalizeCutoff);
     if (!outcome.item) {
@@ -118,6 +122,17 @@ bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder 
     return true;
 }
 
+/// Ends the item as given up, with the line given (none: its reason was written).
+void giveUp(const char* line) {
+    if (line != nullptr) writeLine(line);
+    abortFlag = true;
+}
+
+/// Whether the settled X and Y meet the item's targets at their extrema found again.
+bool designMet(const TableItem& item) {
+    return approx::checkDesign(item.polyX, item.polyY, designSpecification(item), true).met();
+}
+
 void restartItem(TableItem& item) {
     item.polyX = initialPolynomial(item.order, item.originZeros);
     item.polyY = initialPolynomial(item.order, item.infinityZeros);
@@ -137,7 +152,15 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     approx::AlternationEnd end;
     {
         StallsGiveUp deferred;
-        end = optimizeItem(item, params.optimizationTolerance);
+        end = optimizeItem(item, params.optimizationTolerance, attendance);
+    }
+    if (end == approx::AlternationEnd::interrupted) return giveUp("[*] Otimizaçäo näo convergiu");
+    if (end == approx::AlternationEnd::settled && !designMet(item)) {
+        // Settled, but not on what was asked: the product form, from the start.
+        item = start;
+        if (completeByProductForm(item, params, zeroOrder)) return;
+        item = start;
+        return giveUp("[*] Otimizaçäo näo convergiu");
     }
     if (!optimizationFinished(end)) {
         abortFlag = false;
@@ -145,22 +168,17 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
         // The product form failed too: the described iteration again, with its
         // dialog; without anyone to answer it, the item is given up.
         item = start;
+        if (end == approx::AlternationEnd::singularSystem) return giveUp(nullptr);
         // Without a keyboard the pair limit ends it as a give-up.
-        abortFlag = end == approx::AlternationEnd::singularSystem || end == approx::AlternationEnd::pairLimit;
-        if (end == approx::AlternationEnd::pairLimit) writeLine("[*] Otimizaçäo näo convergiu");
-        if (abortFlag) return;
-        if (attendance == Attendance::unattended) {
-            writeLine("[*] Problemas de convergência no cálculo das freqüências dos extremos");
-            abortFlag = true;
-            return;
-        }
+        if (end == approx::AlternationEnd::pairLimit) return giveUp("[*] Otimizaçäo näo convergiu");
+        if (attendance == Attendance::unattended)
+            return giveUp("[*] Problemas de convergência no cálculo das freqüências dos extremos");
         workingRootTolerance = toolboxSettings.rootTolerance;
-        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) {
-            // Given up in its dialog, or without one (an iteration that ran beyond the real).
-            if (!abortFlag) writeLine("[*] Otimizaçäo näo convergiu");
-            abortFlag = true;
-            return;
-        }
+        const approx::AlternationEnd again = optimizeItem(item, params.optimizationTolerance);
+        // Given up in its dialog (abortFlag then set), without one (an iteration
+        // that ran beyond the real), or not on what was asked.
+        if (again != approx::AlternationEnd::settled || !designMet(item))
+            return giveUp(abortFlag ? nullptr : "[*] Otimizaçäo näo convergiu");
     }
     switch (completeDescribed(item, params, zeroOrder, true)) {
         case Completion::completed: return;
@@ -171,11 +189,7 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
             return;
         case Completion::poleFinderStalled:
             if (completeByProductForm(item, params, zeroOrder)) return;
-            if (attendance == Attendance::unattended) {
-                writeLine("[*] Problemas de convergência em cálculo de raízes");
-                abortFlag = true;
-                return;
-            }
+            if (attendance == Attendance::unattended) return giveUp("[*] Problemas de convergência em cálculo de raízes");
             // The product form failed too: the described steps again, with the dialog.
             if (completeDescribed(item, params, zeroOrder, false) == Completion::normalizationFailed) abortFlag = true;
             return;

@@ -3,15 +3,12 @@
 // the optimization of X(w) and Y(w), F(s) and P(s), E(s) and the poles, the
 // transmission zeros, the ladder and the lattices.
 
+#include "tabelor/approx/optimize_item.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 #include "tabelor/synthesis/ladder.h"
 
 namespace tabelor {
-
-/// Whether someone can answer the dialogs of a computation: unattended (batch
-/// mode), an item that would need one is given up, as if answered "Desistir".
-enum class Attendance { attended, unattended };
 
 /// Computes one item, number its place in the table (shown in the progress). On
 /// return abortFlag is true when the optimization did not finish; otherwise the

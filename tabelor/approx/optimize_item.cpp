@@ -1,5 +1,6 @@
 #include "tabelor/approx/optimize_item.h"
 
+#include "common/approx/unattended_limit.h"
 #include "common/console/console.h"
 
 namespace tabelor {
@@ -23,18 +24,21 @@ approx::SideSettings sideSettings(const TableItem& item, int originZeros, Real t
 
 }  // namespace
 
-approx::AlternationSettings optimizationSettings(const TableItem& item, Real tolerance) {
+approx::AlternationSettings optimizationSettings(const TableItem& item, Real tolerance, Attendance attendance) {
     approx::AlternationSettings settings;
+    // Batch mode has no key to stop it, even at a terminal.
+    if (attendance == Attendance::unattended) settings.pairLimit = approx::unattendedPairLimit;
     settings.x = sideSettings(item, item.originZeros, tolerance);
     settings.y = sideSettings(item, item.infinityZeros, tolerance);
     settings.keyWaiting = [] { return keyPressed(); };
     return settings;
 }
 
-approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance) {
+approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance attendance) {
     const approx::SidePair sides{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
                                  item.xExtremumFreq, item.yExtremumFreq};
-    const approx::AlternationResult result = approx::alternateSides(sides, optimizationSettings(item, tolerance));
+    const approx::AlternationResult result =
+        approx::alternateSides(sides, optimizationSettings(item, tolerance, attendance));
     if (optimizationFinished(result.end)) plainOut.endLine();
     return result.end;
 }
@@ -52,6 +56,17 @@ approx::FactoredResult optimizeItemFactored(const TableItem& item, Real toleranc
     const approx::FactoredResult result = approx::optimizeFactored(problem, design, settings);
     plainOut.endLine();
     return result;
+}
+
+approx::DesignSpecification designSpecification(const TableItem& item) {
+    approx::DesignSpecification spec;
+    spec.order = item.order;
+    spec.xOriginZeros = item.originZeros;
+    spec.yOriginZeros = item.infinityZeros;
+    spec.alpha = item.alpha;
+    spec.xTargets = item.xExtremumValue;
+    spec.yTargets = item.yExtremumValue;
+    return spec;
 }
 
 }  // namespace tabelor

@@ -3,19 +3,26 @@
 // Y in turn, one step a side, until no extremum frequency moves.
 
 #include "common/approx/alternation.h"
+#include "common/approx/design_check.h"
 #include "common/approx/factored_optimization.h"
 #include "tabelor/model/table.h"
 
 namespace tabelor {
 
+/// Whether someone can answer the dialogs of a computation and stop it with a
+/// key: unattended (batch mode), an item that would need a dialog is given up,
+/// as if answered "Desistir", and an optimization ends at the limit without a keyboard.
+enum class Attendance { attended, unattended };
+
 /// The alternation as tabelor runs it: one step a side, settled when no move
 /// exceeds the tolerance, a singular system or a root finding given up ending it.
-approx::AlternationSettings optimizationSettings(const TableItem& item, Real tolerance);
+approx::AlternationSettings optimizationSettings(const TableItem& item, Real tolerance,
+                                                 Attendance attendance = Attendance::attended);
 
 /// Alternates until settled or a key waits (the key stays for the menu); the
 /// item's polynomials and frequencies are updated in place. A step that gave
 /// up (a singular system, a root finding given up) ends it.
-approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance);
+approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance attendance = Attendance::attended);
 
 /// Whether the alternation ended without a step giving up.
 inline bool optimizationFinished(approx::AlternationEnd end) {
@@ -26,5 +33,8 @@ inline bool optimizationFinished(approx::AlternationEnd end) {
 /// start and with the item's targets, on past the settle test until the
 /// frequencies stagnate; design holds the result.
 approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design);
+
+/// What the item's design was asked to meet (the engine's design check).
+approx::DesignSpecification designSpecification(const TableItem& item);
 
 }  // namespace tabelor

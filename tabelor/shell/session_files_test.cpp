@@ -65,7 +65,9 @@ TEST(LeavingTabelor, AComputedTableNotSavedSinceItWasComputedIsPointedOut) {
     EXPECT_EQ(countLines(run.lines, warning), 2);
     EXPECT_EQ(countLines(run.lines, "Terminar? (N)"), 3);
     for (std::size_t i = 1; i < run.lines.size(); ++i)
-        if (run.lines[i] == warning) EXPECT_EQ(run.lines[i + 1].rfind("Terminar?", 0), 0u);
+        if (run.lines[i] == warning) {
+            EXPECT_EQ(run.lines[i + 1].rfind("Terminar?", 0), 0u);
+        }
     // Nothing computed, nothing to point out.
     ScratchDir fresh;
     EXPECT_FALSE(hasLine(runTabelor(std::string(esc) + "S", fresh).lines, warning));
