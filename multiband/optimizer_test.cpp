@@ -107,18 +107,26 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
     EXPECT_EQ(state.polyY.degree, 5);
 }
 
-// A huge pivot threshold makes every system singular: the passes stop as if
-// interrupted, the factors stay those of the last step and kComputed stays off.
-TEST_F(Optimizer, SingularSystemStopsWithoutSettingKComputed) {
+// A huge pivot threshold makes every system singular: the product form takes
+// over from the described start and meets every target; the result is held
+// by its zeros.
+TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     examples::applyDesign(state, examples::defaultBandpass());
-    const Polynomial before = state.band(2).factor;
     toolboxSettings.pivotTolerance = 1e30L;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
     const std::string out = console.output();
-    EXPECT_NE(out.find("* Sistema de equaçöes singular *"), std::string::npos) << out;
-    EXPECT_NE(out.find("* Interrompido"), std::string::npos);
-    EXPECT_FALSE(state.kComputed);
-    EXPECT_EQ(state.band(2).factor.a, before.a);
+    const auto singular = out.find("* Sistema de equaçöes singular *");
+    ASSERT_NE(singular, std::string::npos) << out;
+    EXPECT_LT(singular, out.find("* Continuando pela forma fatorada"));
+    EXPECT_EQ(out.find("Interrompido"), std::string::npos);
+    EXPECT_TRUE(state.kComputed);
+    EXPECT_TRUE(state.resultConverged);
+    ASSERT_TRUE(state.heldDesign.has_value());
+    EXPECT_TRUE(state.lastOptimization.productForm);
+    for (int k = 1; k <= 4; ++k) {
+        const Real w = state.band(2).extremumFreq[k];
+        EXPECT_NEAR(bandFunction(state, state.band(2), w), state.band(2).extremumValue[k], 1e-15L) << "extremum " << k;
+    }
 }
 
 // X and Y proportional: X/Y is constant and has no extremum polynomial.
@@ -129,7 +137,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
     buildXY(state);
     const Polynomial before = state.band(2).factor;
     state.converged = false;
-    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
+    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::extremaMiscounted);
     EXPECT_TRUE(state.converged);
     EXPECT_NE(console.output().find("* Polinômio de extremos nulo na banda 2"), std::string::npos);
     EXPECT_EQ(state.band(2).factor.a, before.a);

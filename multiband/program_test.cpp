@@ -206,19 +206,39 @@ TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {
     EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
 }
 
-TEST(MultibandProgram, SingularSystemReturnsToTheMenuWithoutResult) {
-    // showSteps off, "Tol. p/pivot" 1E30: every system is singular.
-    const std::string keys = tDialog({{0, "N"}, {6, "1E30" + enter}}) + oDialog() + "K" + "L" + ctrlQ;
+// "Tol. p/pivot" 1E30 makes every system singular: the product form takes over
+// and completes; K generates the result, and L lists each band's factor
+// followed by the roots ±w_j it holds, which are the roots of that factor.
+TEST(MultibandProgram, SingularSystemHandsOverToTheProductForm) {
+    const std::string keys = tDialog({{0, "N"}, {6, "1E30" + enter}, {12, "30" + enter}, {13, "20" + enter}}) +
+                             oDialog() + "K" + enter + enter + "L" + enter + enter + enter + ctrlQ;
     const auto run = runProgram("multiband-approx", keys);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
     const auto singular = out.find("* Sistema de equaçöes singular *");
     ASSERT_NE(singular, std::string::npos) << out;
-    const auto interrupted = out.find("* Interrompido", singular);
-    ASSERT_NE(interrupted, std::string::npos);
-    EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
-    EXPECT_NE(out.find("Näo há dados para gerar K.", interrupted), std::string::npos);
-    EXPECT_NE(out.find("Näo há K calculado.", interrupted), std::string::npos);
+    const auto productForm = out.find("* Continuando pela forma fatorada", singular);
+    ASSERT_NE(productForm, std::string::npos);
+    EXPECT_NE(out.find("* Otimizaçäo completa", productForm), std::string::npos);
+    EXPECT_EQ(out.find("Interrompido"), std::string::npos);
+    EXPECT_NE(out.find("Polinômio F(s):", productForm), std::string::npos);
+    // Band 2's factor Π (w² − w_j²) vanishes at each listed root (3 zeros, 6 roots).
+    const std::string band2 = between(out, "Banda 2:", "Fatores do denominador", out.find("Fatores do numerador"));
+    const auto factor = coefficients(band2);
+    ASSERT_EQ(factor.size(), 7u);
+    std::vector<long double> roots;
+    for (auto pos = band2.find("- w("); pos != std::string::npos; pos = band2.find("- w(", pos + 1))
+        roots.push_back(std::stold(band2.substr(band2.find(")=", pos) + 2)));
+    ASSERT_EQ(roots.size(), 6u) << band2;
+    for (long double w : roots) {
+        long double value = 0, size = 0;
+        for (size_t i = factor.size(); i-- > 0;) {
+            value = value * w + factor[i];
+            size = size * std::fabs(w) + std::fabs(factor[i]);
+        }
+        EXPECT_LT(std::fabs(value), 1e-17L * size) << "w = " << double(w);
+    }
+    EXPECT_EQ(roots[0], -roots[5]);
 }
 
 // The first extremum of a later band is tied to the last of the band before:
