@@ -10,9 +10,7 @@ void writeBanner() {
     highlightOut.endLine();
     highlightOut << "[-----------------------------------]";
     highlightOut.endLine();
-    // At most 80 columns: a longer line would wrap on the console.
-    plainOut << "Aproximaçöes assimétricas - Versäo " << "1.1a de 30/07/93" << " - Precisäo "
-             << "extendida";
+    plainOut << versionLine;
     plainOut.endLine();
     plainOut << "Polinômios de grau até " << maxPolynomialDegree;
     plainOut.endLine();

@@ -1,10 +1,13 @@
 #include "asym/edit_extrema.h"
 
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace asym {
 
@@ -45,27 +48,38 @@ int askAction() {
 }
 
 void askIndex(std::int16_t& index, int s) {
-    do {
-        plainOut << "Indice";
-        readInt(index);
-    } while (index < 1 || index > s - 1);
+    promptInt("Indice", index, [s](int i) { return approx::indexProblem(i, s - 1); });
+}
+
+void changeTarget(ExtremumArray& values, int index, Side side, Real epsilon, Real alpha) {
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Extremo f([" << index << "])";
+            readReal(values[index]);
+        },
+        [&] { return approx::extremumTargetProblem(side, values[index], epsilon, alpha); });
 }
 
 /// A new attenuation for target index; 0 dB on the Y side has no finite target
-/// (it would need an infinite α·Y/Xr) and is asked again.
+/// (it would need an infinite α·Y/Xr), and the target it gives must be one the
+/// dialog takes: both are asked again.
 void changeAttenuation(ExtremumArray& values, int index, Side side, Real epsilon, Real alpha,
                        ExtremumArray& attenuations) {
     Real a = attenuations[index];
-    for (;;) {
-        highlightOut << "Atenuaçäo no extremo f([" << index << "])";
-        readReal(a);
-        a = std::fabs(a);
-        if (approx::hasFiniteTarget(side, a)) break;
-        highlightOut << "[*] Atenuaçäo nula näo tem extremo finito [*]";
-        highlightOut.endLine();
-    }
-    const Real v = approx::targetMagnitude(side, a, epsilon, alpha);
-    values[index] = values[index] > 0 ? v : -v;
+    Real target = values[index];
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Atenuaçäo no extremo f([" << index << "])";
+            readReal(a);
+            a = std::fabs(a);
+        },
+        [&]() -> std::string {
+            if (!approx::hasFiniteTarget(side, a)) return "Atenuaçäo nula näo tem extremo finito";
+            const Real v = approx::targetMagnitude(side, a, epsilon, alpha);
+            target = values[index] > 0 ? v : -v;
+            return approx::extremumTargetProblem(side, target, epsilon, alpha);
+        });
+    values[index] = target;
 }
 
 }  // namespace
@@ -79,8 +93,7 @@ void editExtrema(ExtremumArray& values, int s, const char* name, Side side, Real
         if (action == 'C') return;
         askIndex(index, s);
         if (action == 'F') {
-            highlightOut << "Extremo f([" << index << "])";
-            readReal(values[index]);
+            changeTarget(values, index, side, epsilon, alpha);
         } else if (action == 'A') {
             changeAttenuation(values, index, side, epsilon, alpha, attenuations);
         } else {

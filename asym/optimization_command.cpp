@@ -4,6 +4,7 @@
 #include "common/approx/alternation.h"
 #include "common/approx/approximation_order.h"
 #include "common/approx/initial_approximation.h"
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
@@ -13,17 +14,24 @@
 #include "common/shell/register_commands.h"
 
 #include <cmath>
+#include <string>
 
 namespace asym {
 
 namespace {
 
+std::string attenuationProblem(const Real& a) {
+    return approx::attenuationProblem(a, approx::DecibelExponent::timesOneTenth);
+}
+
+/// Each value is refused where it is typed when it cannot be taken alone; the
+/// order and the zeros together are checked side by side afterwards.
 void askSpecification(AsymState& state) {
-    promptInt("Grau da aproximaçäo a obter", state.order);
-    promptInt("No. de zeros de atenuaçäo na origem", state.originZeros);
-    promptInt("No. de zeros de transmissäo no infinito", state.infinityZeros);
-    promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin);
-    promptReal("Atenuaçäo máxima na banda passante", state.amax);
+    promptInt("Grau da aproximaçäo a obter", state.order, approx::orderProblem);
+    promptInt("No. de zeros de atenuaçäo na origem", state.originZeros, approx::zeroCountProblem);
+    promptInt("No. de zeros de transmissäo no infinito", state.infinityZeros, approx::zeroCountProblem);
+    promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin, attenuationProblem);
+    promptReal("Atenuaçäo máxima na banda passante", state.amax, attenuationProblem);
 }
 
 /// Where one side keeps its polynomial and arrays, and how it is named.
@@ -31,6 +39,8 @@ struct SideData {
     int m;            ///< zeros of this side's polynomial at the origin
     int otherZeros;   ///< zeros of the other side's polynomial at the origin
     const char* name; ///< the function whose extrema are listed
+    const char* where;       ///< how a refusal names this side's zeros
+    const char* otherWhere;  ///< and the other side's
     Polynomial* poly;
     ExtremumArray* values;
     ExtremumArray* freqs;
@@ -38,10 +48,10 @@ struct SideData {
 
 SideData sideData(AsymState& state, Side side) {
     if (side == Side::x)
-        return {state.originZeros, state.infinityZeros, "αX(w)/Yr(w)", &state.polyX, &state.xExtremumValue,
-                &state.xExtremumFreq};
-    return {state.infinityZeros, state.originZeros, "αY(w)/Xr(w)", &state.polyY, &state.yExtremumValue,
-            &state.yExtremumFreq};
+        return {state.originZeros, state.infinityZeros, "αX(w)/Yr(w)", "na origem", "no infinito", &state.polyX,
+                &state.xExtremumValue, &state.xExtremumFreq};
+    return {state.infinityZeros, state.originZeros, "αY(w)/Xr(w)", "no infinito", "na origem", &state.polyY,
+            &state.yExtremumValue, &state.yExtremumFreq};
 }
 
 }  // namespace
@@ -53,6 +63,7 @@ bool initializeSide(AsymState& state, Side side) {
     // must fit in a Polynomial.
     if (!approx::orderValid(n, data.m) || !approx::extremumPolynomialFits(n, data.otherZeros)) {
         writeLine("[*] Parâmetros inválidos [*]");
+        shell::writeRefusal(approx::orderWithZerosProblem(n, {data.m, data.where}, {data.otherZeros, data.otherWhere}));
         return false;
     }
     const int s = approx::extremumCount(n, data.m);

@@ -58,7 +58,8 @@ TEST(AsymProgram, SignTwiceRestoresTargetAndIndexIsChecked) {
     const auto run = runProgram("asym-approx", optimizeWithDefaults("S0\r2\r1\rS\rC") + esc);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
-    EXPECT_EQ(count(out, "Indice"), 4u);
+    EXPECT_EQ(count(out, "* Indice: de 1 a 1 *"), 2u);  // each refusal says why
+    EXPECT_EQ(count(out, "Indice"), 4u + 2u);
     const size_t first = out.find("f(1): " + listed(-1));
     const size_t second = out.find("f(1): " + listed(1), first);
     const size_t third = out.find("f(1): " + listed(-1), second);
@@ -89,14 +90,49 @@ TEST(AsymProgram, InvalidYSideEndsTheCommandAfterTheXSide) {
     EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
 }
 
-TEST(AsymProgram, RefusesAttenuationsWithoutFiniteEpsilonOrAlpha) {
-    // amax 0; amax so small that 10^(amax/10) rounds to 1 (ε = 0); amin so
-    // large that 10^(amin/10) overflows: each is refused, the program goes on.
-    for (const char* keys : {"O\r\r\r\r0\r", "O\r\r\r\r1e-30\r", "O\r\r\r60000\r\r"}) {
-        const auto run = runProgram("asym-approx", std::string(keys) + esc);
-        EXPECT_EQ(run.exitStatus, 0) << keys << run.output;
-        EXPECT_NE(run.output.find("* Parâmetros inválidos *"), std::string::npos) << keys << run.output;
-        EXPECT_EQ(run.output.find("Aproximaçäo para X"), std::string::npos) << keys;
+// A value the arithmetic cannot carry is refused where it is typed, with the
+// reason; the same question is asked again and the session goes on with the
+// valid value typed next. Each case names the prompt asked twice.
+TEST(AsymProgram, RefusesAValueWhereItIsTypedAndGoesOn) {
+    struct Case {
+        const char* keys;
+        const char* prompt;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"O0\r3\r\r\r\r\rCC", "Grau da aproximaçäo a obter", "Ordem mínima: 1"},
+        {"O41\r3\r\r\r\r\rCC", "Grau da aproximaçäo a obter", "Ordem máxima: 40"},
+        {"O\r-1\r1\r\r\r\rCC", "No. de zeros de atenuaçäo na origem", "O número de zeros näo pode ser negativo"},
+        {"O\r\r-3\r1\r\r\rCC", "No. de zeros de transmissäo no infinito", "O número de zeros näo pode ser negativo"},
+        // amax 0; so small that 10^(amax/10) rounds to 1 (ε = 0); amin beyond 49000 dB (10^(a/10) overflows)
+        {"O\r\r\r\r0\r1\rCC", "Atenuaçäo máxima na banda passante", "A atenuaçäo deve ser maior que 0"},
+        {"O\r\r\r\r1e-30\r1\rCC", "Atenuaçäo máxima na banda passante", "Atenuaçäo pequena demais"},
+        {"O\r\r\r60000\r40\r\rCC", "Atenuaçäo mínima na banda de rejeiçäo", "A atenuaçäo deve ser no máximo 49000 dB"},
+        // targets: |f| beyond 1E+2450, an X target whose attenuation passes 49000 dB (ε ≈ 9.95 at 20 dB), a tiny Y target
+        // (|K| = α²ε/|f|), and an attenuation whose Y target would pass 1E+2450 (amin 49000 dB)
+        {"O\r\r\r\r\rF1\r1e2451\r-1\rCC", "Extremo f(1)", "Valor do extremo: máximo 1E+2450 em módulo"},
+        {"O\r\r\r\r20\rF1\r1e2450\r-1\rCC", "Extremo f(1)", "Atenuaçäo no extremo passaria de 49000 dB"},
+        {"O\r\r\r\r\rCF1\r-1e-2449\r-1\rC", "Extremo f(1)", "Atenuaçäo no extremo passaria de 49000 dB"},
+        {"O\r\r\r49000\r\rCA1\r1e-18\r45\rC", "Atenuaçäo no extremo f(1)", "Valor do extremo: máximo 1E+2450 em módulo"},
+        // the parameters: tolerances, the root finder's start, a plot limit, the decimals
+        {"T0\r1e-13\r\r\r\r\r\r\r\r\r\r\rO\r\r\r\r\rCC", "Tol. p/raizes", "Tolerância deve ser positiva"},
+        {"T\r\r\r\r-1\r1e-12\r\r\r\r\r\r\rO\r\r\r\r\rCC", "Tol. p/otimizaçäo", "Tolerância deve ser positiva"},
+        {"T\r\r\r\r\r0\r1e-10\r\r\r\r\r\rO\r\r\r\r\rCC", "Tol. p/pivot", "Tolerância deve ser positiva"},
+        {"T\r\r\r1\r1e-13\r\r\r\r\r\r\r\rO\r\r\r\r\rCC", "Tol. p/normalizaçäo",
+         "Tolerância relativa deve ficar entre 0 e 1"},
+        {"T\r1e3000\r-1.1\r\r\r\r\r\r\r\r\r\rO\r\r\r\r\rCCX", "Aprox. inicial real",
+         "Aproximaçäo inicial: máximo 1E+60 em módulo"},
+        {"T\r\r\r\r\r\r\r1e-4940\r4\r\r\r\rO\r\r\r\r\rCC", "Limites iniciais x no gráfico",
+         "Limite do gráfico grande ou pequeno demais"},
+        {"T\r\r\r\r\r\r\r\r\r\r-1\r18\rO\r\r\r\r\rCC", "Decimais para reais", "Decimais: de 0 a 4952"},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram("asym-approx", std::string(c.keys) + esc);
+        const std::string& out = run.output;
+        EXPECT_EQ(run.exitStatus, 0) << c.keys << out;
+        EXPECT_EQ(count(out, std::string("* ") + c.reason + " *"), 1u) << c.keys << out;
+        EXPECT_EQ(count(out, c.prompt), 2u) << c.keys << out;
+        EXPECT_NE(out.find("* Otimizaçäo completa *"), std::string::npos) << c.keys;
     }
 }
 
@@ -183,6 +219,33 @@ TEST(AsymProgram, PWithAMissingFileLeavesTheFunctionAsItWas) {
     EXPECT_EQ(readFile(dir.file("y2")), y1);
     EXPECT_EQ(readFile(dir.file("x3")), x1);
     EXPECT_EQ(readFile(dir.file("y3")), y1);
+}
+
+TEST(AsymProgram, APolynomialFileThatCannotBeReadLeavesTheFunctionAsItWas) {
+    // P's first file (Y) refused, and its second (α.X) after a good first one.
+    ScratchDir dir;
+    testing_support::writeFile(dir.file("good.pol"), "2\n1\n0\n1\n");
+    testing_support::writeFile(dir.file("comma.pol"), "2\n1\n0,5\n1\n");
+    testing_support::writeFile(dir.file("wide.pol"), "70000\n1\n");
+    const std::string keys = optimizeWithDefaults() + "Lx1\ry1\r" + "Pcomma.pol\r" + "Pgood.pol\rwide.pol\r" +
+                             "Lx2\ry2\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Arquivo comma.pol, linha 3: número impróprio\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("* Arquivo wide.pol, linha 1: grau 70000 fora de 0..40\n"), std::string::npos);
+    EXPECT_EQ(run.output.find("gerado"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("x2")), readFile(dir.file("x1")));
+    EXPECT_EQ(readFile(dir.file("y2")), readFile(dir.file("y1")));
+}
+
+TEST(AsymProgram, AFailedSaveOfKIsToldAndTheNameAskedAgain) {
+    ScratchDir dir;
+    const std::string keys = optimizeWithDefaults() + "K" + dir.path() + "\rp.pol\rf.pol\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Erro ao gravar " + dir.path() + ": é uma pasta\n"), std::string::npos) << run.output;
+    EXPECT_FALSE(readFile(dir.file("p.pol")).empty());
+    EXPECT_FALSE(readFile(dir.file("f.pol")).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "multiband/dialog.h"
 
 #include "common/approx/epsilon_alpha.h"
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/messages.h"
@@ -16,42 +18,13 @@ namespace multiband {
 
 namespace {
 
-void refuse(const std::string& reason) {
-    highlightOut << "[*] " << reason;
-    highlightOut.endLine();
-}
-
-/// Asks with prompt and read until check returns an empty reason.
-template <typename T>
-void askUntilValid(const std::function<void()>& prompt, T& value, void (*read)(T&),
-                   const std::function<std::string(const T&)>& check) {
-    for (;;) {
-        prompt();
-        read(value);
-        const std::string reason = check(value);
-        if (reason.empty()) return;
-        refuse(reason);
-    }
-}
-
-std::function<void()> plainPrompt(const char* text) {
-    return [text] { plainOut << text; };
-}
-
-/// Why an attenuation in dB cannot give ε and α, or nothing: ε and α need
-/// 10^(a/10) − 1 > 0, which a tiny positive value also fails in 80 bits.
 std::string attenuationProblem(const Real& a) {
-    if (a <= 0) return "A atenuaçäo deve ser maior que 0";
-    if (a > approx::largestAttenuation) return "A atenuaçäo deve ser no máximo " + formatCompact(approx::largestAttenuation);
-    if (!approx::attenuationUsable(a, approx::DecibelExponent::timesOneTenth)) return "Atenuaçäo pequena demais";
-    return {};
+    return approx::attenuationProblem(a, approx::DecibelExponent::timesOneTenth);
 }
 
 void askAttenuations(MultibandState& state) {
-    askUntilValid<Real>(plainPrompt("Atenuaçäo mínima nas bandas de rejeiçäo"), state.amin, readReal,
-                        attenuationProblem);
-    askUntilValid<Real>(plainPrompt("Atenuaçäo máxima nas bandas passantes"), state.amax, readReal,
-                        attenuationProblem);
+    promptReal("Atenuaçäo mínima nas bandas de rejeiçäo", state.amin, attenuationProblem);
+    promptReal("Atenuaçäo máxima nas bandas passantes", state.amax, attenuationProblem);
     const approx::EpsilonAlpha ea = *approx::epsilonAlpha(state.amax, state.amin, approx::DecibelExponent::timesOneTenth);
     state.epsilon = ea.epsilon;
     shell::writeRealLine("[epsilon (e)]: ", state.epsilon);
@@ -71,22 +44,18 @@ std::string zeroCountProblem(int count, int maxCount) {
 // alone must fit the degree of a polynomial.
 void askOriginZeros(MultibandState& state) {
     auto check = [](const std::int16_t& n) { return zeroCountProblem(n, maxPolynomialDegree); };
-    askUntilValid<std::int16_t>(plainPrompt("No. de zeros de atenuaçäo na origem (0 ou mais)"), state.originZeros,
-                                readInt, check);
+    promptInt("No. de zeros de atenuaçäo na origem (0 ou mais)", state.originZeros, check);
     if (state.originZeros != 0) {
         state.originTransmissionZeros = 0;
         return;
     }
-    askUntilValid<std::int16_t>(plainPrompt("No. de zeros de transmissäo na origem (0 ou mais)"),
-                                state.originTransmissionZeros, readInt, check);
+    promptInt("No. de zeros de transmissäo na origem (0 ou mais)", state.originTransmissionZeros, check);
 }
 
 void askBandCount(MultibandState& state) {
-    askUntilValid<std::int16_t>(plainPrompt("No. de bandas (2 ou mais)"), state.bandCount, readInt,
-                                [](const std::int16_t& n) {
-                                    return n >= 2 && n <= maxBands ? std::string()
-                                                                   : std::string("O número de bandas deve ser de 2 a 10");
-                                });
+    promptInt("No. de bandas (2 ou mais)", state.bandCount, [](const std::int16_t& n) {
+        return n >= 2 && n <= maxBands ? std::string() : std::string("O número de bandas deve ser de 2 a 10");
+    });
 }
 
 void askUpperEdge(MultibandState& state, int i) {
@@ -96,8 +65,17 @@ void askUpperEdge(MultibandState& state, int i) {
         return;
     }
     const Real lo = lowerEdge(state, i);
-    askUntilValid<Real>(plainPrompt("Limite superior de freqüência"), band.upperEdge, readReal, [lo](const Real& edge) {
-        return edge > lo ? std::string() : "O limite superior deve ser maior que " + formatCompact(lo);
+    // The band's zeros are spread below its edge and the last band ends at four
+    // times the edge before it; the polynomials built from them reach the 80th
+    // power of a frequency, which stays within the 80-bit range between 1E-60
+    // and 1E+60 (a quarter of that for the edge the last band multiplies).
+    const bool beforeLast = i == state.bandCount - 1;
+    const Real highest = beforeLast ? approx::largestFrequency / 4 : approx::largestFrequency;
+    promptReal("Limite superior de freqüência", band.upperEdge, [lo, highest](const Real& edge) {
+        if (!(edge > lo)) return "O limite superior deve ser maior que " + formatCompact(lo);
+        if (edge < approx::smallestFrequency) return "Limite de freqüência: mínimo " + formatCompact(approx::smallestFrequency);
+        if (edge > highest) return "Limite de freqüência: máximo " + formatCompact(highest);
+        return std::string();
     });
 }
 
@@ -106,14 +84,13 @@ void askZeros(MultibandState& state, int i) {
     const std::string prompt = std::string("No. de zeros de ") + (band.passBand ? "atenuaçäo" : "transmissäo") +
                                " fora de 0 ou infinito na banda (1 lado)";
     std::int16_t m = static_cast<std::int16_t>(band.factor.degree / 2);
-    askUntilValid<std::int16_t>([&prompt] { plainOut << prompt; }, m, readInt,
-                                [&state, &band, i](const std::int16_t& n) {
-                                    std::string problem = zeroCountProblem(n, maxBandZeros);
-                                    if (!problem.empty()) return problem;
-                                    band.factor.degree = static_cast<std::int16_t>(2 * n);
-                                    if (!degreesFit(state, i)) return std::string("Grau de X(w) + grau de Y(w) - 1 passaria de 40");
-                                    return std::string();
-                                });
+    promptInt(prompt, m, [&state, &band, i](const std::int16_t& n) {
+        std::string problem = zeroCountProblem(n, maxBandZeros);
+        if (!problem.empty()) return problem;
+        band.factor.degree = static_cast<std::int16_t>(2 * n);
+        if (!degreesFit(state, i)) return std::string("Grau de X(w) + grau de Y(w) - 1 passaria de 40");
+        return std::string();
+    });
 }
 
 /// The values of K(jw)/ε (passband) or ε·α²/K(jw) (stopband) at the band's
@@ -140,11 +117,19 @@ void askExtremumValues(MultibandState& state, int i) {
         // The next band's first value is α² over the last one, and a stopband's
         // values are shown as α² over them: neither may be 0.
         const bool stopBand = !band.passBand;
-        askUntilValid<Real>(prompt, band.extremumValue[k], readReal, [upper, stopBand](const Real& v) {
-            if (v != 0) return std::string();
-            if (upper) return std::string("O valor no limite superior näo pode ser 0");
-            return stopBand ? std::string("Os extremos de uma banda de rejeiçäo näo podem ser 0") : std::string();
-        });
+        Real& value = band.extremumValue[k];
+        const approx::Side side = stopBand ? approx::Side::y : approx::Side::x;
+        askUntilAccepted(
+            [&] {
+                prompt();
+                readReal(value);
+            },
+            [&, upper, stopBand]() -> std::string {
+                if (value == 0 && upper) return "O valor no limite superior näo pode ser 0";
+                if (value == 0 && stopBand) return "Os extremos de uma banda de rejeiçäo näo podem ser 0";
+                // A passband value is K(jw)/ε there, a stopband one ε·α²/K(jw).
+                return approx::extremumTargetProblem(side, value, state.epsilon, state.alpha);
+            });
     }
     for (int k = 1; k <= m + 1; ++k) band.extremumFreq[k] = 0;
 }
@@ -207,7 +192,7 @@ bool reportZerosAtInfinity(const MultibandState& state) {
             start = false;
         }
     } else if (difference < 0) {
-        plainOut << "Existem " << -difference << " zeros de atenuaç╞o no infinito.";
+        plainOut << "Existem " << -difference << " zeros de atenuaçäo no infinito.";
         plainOut.endLine();
         if (!lastIsPassBand) {
             highlightOut << "[*] Esta faltando uma banda passante ao final.";
@@ -215,7 +200,7 @@ bool reportZerosAtInfinity(const MultibandState& state) {
             start = false;
         }
     } else {
-        plainOut << "Näo há zeros de transmiss╞o ou atenuaç╞o no infinito.";
+        plainOut << "Näo há zeros de transmissäo ou atenuaçäo no infinito.";
         plainOut.endLine();
         highlightOut << "[*] O programa näo resolve este caso, presentemente.";
         highlightOut.endLine();

@@ -186,6 +186,35 @@ TEST(MultibandProgram, ParametersDialogRefusesAnEmptyPlotRange) {
     EXPECT_NE(run.output.find("Limite final   x no gráfico: 1E-2 → 4"), std::string::npos) << run.output;
 }
 
+// A parameter the arithmetic cannot carry is refused where it is typed, with
+// the reason, and asked again; the default design then still converges (a root
+// tolerance of 0 would loop for ever on "Problemas de convergência.").
+TEST(MultibandProgram, ParametersDialogRefusesWhatTheArithmeticCannotCarry) {
+    struct Case {
+        int prompt;  // position in the T dialog
+        std::string typed;
+        const char* label;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, "0\n1e-11\n", "Tol. p/raizes", "* Tolerância deve ser positiva"},
+        {1, "-1e-11\n1e-11\n", "Tol. p/raizes", "* Tolerância deve ser positiva"},
+        {2, "1e100\n1.1\n", "Aprox. inicial real", "* Aproximaçäo inicial: máximo 1E+60 em módulo"},
+        {4, "2\n1e-11\n", "Tol. p/normalizaçäo", "* Tolerância relativa deve ficar entre 0 e 1"},
+        {5, "0\n1e-11\n", "Tol. p/otimizaçäo", "* Tolerância deve ser positiva"},
+        {6, "0\n1e-11\n", "Tol. p/pivot", "* Tolerância deve ser positiva"},
+        {13, "-3\n18\n", "Decimais para reais", "* Decimais: de 0 a 4952"},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram("multiband-approx", tDialog({{c.prompt, c.typed}}) + defaultOptimization + ctrlQ);
+        EXPECT_EQ(run.exitStatus, 0) << c.label << run.output.substr(0, 4000);
+        EXPECT_EQ(count(run.output, c.reason), 1) << c.label;
+        EXPECT_EQ(count(run.output, std::string(c.label) + ":"), 2) << c.label;
+        EXPECT_EQ(count(run.output, "Problemas de convergência"), 0) << c.label;
+        EXPECT_NE(run.output.find("* Otimizaçäo completa"), std::string::npos) << c.label;
+    }
+}
+
 // With 3 iterations a band, band 2 is stepped three times before band 3 (the
 // first pass cannot settle); then the plot, left with Enter, and Esc at band 3.
 TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {
@@ -263,7 +292,7 @@ TEST(MultibandProgram, DialogRefusesUnusableInput) {
         {amin, "0\n40\n", "* A atenuaçäo deve ser maior que 0"},
         {amax, "-1\n1\n", "* A atenuaçäo deve ser maior que 0"},
         {amax, "1E-30\n1\n", "* Atenuaçäo pequena demais"},
-        {amin, "1E6\n40\n", "* A atenuaçäo deve ser no máximo 4.9E+4"},
+        {amin, "1E6\n40\n", "* A atenuaçäo deve ser no máximo 49000 dB"},
         {originZeros, "-1\n0\n", "* O número de zeros näo pode ser negativo"},
         {originTransmissionZeros, "41\n1\n", "* O número de zeros deve ser no máximo 40"},
         {bandCount, "1\n11\n3\n", "* O número de bandas deve ser de 2 a 10"},
@@ -273,6 +302,13 @@ TEST(MultibandProgram, DialogRefusesUnusableInput) {
         {band1Value1, "0\n196.51284645671976\n", "* O valor no limite superior näo pode ser 0"},
         {band3Value2, "0\n1\n", "* Os extremos de uma banda de rejeiçäo näo podem ser 0"},
         {band3Zeros, "19\n2\n", "* Grau de X(w) + grau de Y(w) - 1 passaria de 40"},
+        // the 80th power of a band edge must stay a real; band 2's edge is multiplied by 4 for band 3
+        {band1Edge, "1e61\n0.2\n", "* Limite de freqüência: máximo 1E+60"},
+        {band1Edge, "1e-61\n0.2\n", "* Limite de freqüência: mínimo 1E-60"},
+        {band2Edge, "1e60\n1\n", "* Limite de freqüência: máximo 2.5E+59"},
+        // a passband value is K(jw)/ε, a stopband one ε·α²/K(jw): |K| within 49000 dB
+        {band2Value2, "1e2451\n-1\n", "* Valor do extremo: máximo 1E+2450 em módulo"},
+        {band3Value2, "1e-2449\n1\n", "* Atenuaçäo no extremo passaria de 49000 dB"},
     };
     for (const auto& c : cases) {
         auto answers = std::map<Prompt, std::string>{{c.prompt, c.typed}, {startOptimization, "N"}};
@@ -303,11 +339,11 @@ TEST(MultibandProgram, ZerosAtInfinityAndTheDefaultToStart) {
           "Iniciar otimizacao? (N) N"}},
         // No zero at the origin, band 1 a stopband with 1 zero, band 2 a passband with 1 zero: equal degrees.
         {twoBands + "0\n" + "2\n" + enter + enter + "1\n" + enter + "196\n" + enter + "1\n" + enter + enter + enter + "N",
-         {"Näo há zeros de transmiss╞o ou atenuaç╞o no infinito.",
+         {"Näo há zeros de transmissäo ou atenuaçäo no infinito.",
           "* O programa näo resolve este caso, presentemente.", "Iniciar otimizacao? (S) N"}},
         // Band 1 a passband without zeros, band 2 a stopband with 1 zero: deg Y = 2 + 1 > deg X = 0.
         {twoBands + enter + "2\n" + enter + "S" + enter + enter + "N" + "1\n" + enter + enter + enter + enter,
-         {"Existem 3 zeros de atenuaç╞o no infinito.", "* Esta faltando uma banda passante ao final.",
+         {"Existem 3 zeros de atenuaçäo no infinito.", "* Esta faltando uma banda passante ao final.",
           "Iniciar otimizacao? (N) N"}},
     };
     for (const auto& c : cases) {
@@ -324,6 +360,19 @@ namespace {
 // At a terminal a key typed ahead is waiting during the passes: they stop after
 // the band steps of the pass ("[*] Interrompido"), and the key is then read as
 // the next command (K, refused since no optimization has ended).
+TEST(MultibandProgram, AFailedSaveIsToldAndTheNameAskedAgain) {
+    testing_support::ScratchDir dir;
+    // K lists P(s) and F(s): P first into a folder that does not exist, then into p.pol.
+    const std::string keys = defaultOptimization + "K" + "missing/p.pol" + enter + "p.pol" + enter + "f.pol" + enter + ctrlQ;
+    const auto run = runProgram("multiband-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Erro ao gravar missing/p.pol: pasta inexistente\nSalvar? (Cr ou nome) p.pol\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("p.pol")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("f.pol")));
+}
+
 TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCommand) {
     const std::string cr = "\r";
     std::string keys = "T" + std::string("N");
@@ -343,6 +392,23 @@ TEST(MultibandProgramAtATerminal, AKeyWaitingStopsTheOptimizationAndIsTheNextCom
 }  // namespace
 
 namespace {
+
+// At a terminal the refusal comes on a line of its own after the field, and the
+// same question is asked again below it (the root tolerance of 0 that made O
+// loop for ever).
+TEST(MultibandProgramAtATerminal, ARefusedToleranceIsAskedAgainBelowItsReason) {
+    std::string keys = "T\r0\r1e-11\r";
+    for (int i = 0; i < 12; ++i) keys += "\r";
+    keys += "\x11";
+    const auto run = testing_support::runInPty("multiband-approx", keys);
+    EXPECT_EQ(run.exitStatus, 0) << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+    const auto reason = run.screen.find("Tolerância deve ser positiva");
+    ASSERT_NE(reason, std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.rfind("Tol. p/raizes", reason), std::string::npos);
+    EXPECT_NE(run.screen.find("Tol. p/raizes", reason), std::string::npos) << "asked again after the reason";
+    EXPECT_NE(run.screen.find("Decimais para reais", reason), std::string::npos) << "the dialog goes on";
+}
 
 // The step display at a terminal: the first band step waits for a key, shows
 // the plot (left with Enter), and Esc at the next step's key turns it off; the

@@ -57,10 +57,11 @@ void writeBanner() {
     writeLine("[Velmora]");
     writeLine("[---------------------------------]");
     plainLine("Aproximaçöes racionais para filtros multibanda");
-    plainLine("Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida");
-    plainLine("Este programa calcula funçΣes características para filtros");
+    plainOut << versionLine;
+    plainOut.endLine();
+    plainLine("Este programa calcula funçöes características para filtros");
     plainLine("normalizados multibanda que tenham ao menos um zero de");
-    plainLine("transmissäo ou de atenuaç╞o no infinito.");
+    plainLine("transmissäo ou de atenuaçäo no infinito.");
     plainOut << "Polinômios de grau até " << maxPolynomialDegree << "; Até " << maxBands << " bandas";
     plainOut.endLine();
     plainOut.endLine();
@@ -112,6 +113,7 @@ void runProgram() {
     setStartValues(state);
     clearScreen();
     writeBanner();
+    graphics::reportPngFolderProblem();
     writeMenu();
     writeMenuPrompt();
     for (;;) {

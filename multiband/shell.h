@@ -3,7 +3,14 @@
 
 #include "multiband/state.h"
 
+#include <string_view>
+
 namespace multiband {
+
+/// The banner's credits and version line (--version shows it too).
+inline constexpr std::string_view versionLine = "Filtros analógicos, versäo 1.1 de 24/07/2003 - Precisäo extendida";
+/// The version alone, as the JSON files name it.
+inline constexpr std::string_view programVersion = "1.1 de 24/07/2003";
 
 void writeBanner();
 void writeMenu();

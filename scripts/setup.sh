@@ -2,8 +2,14 @@
 # Installs the Debian packages the suite builds with, when any is missing.
 set -euo pipefail
 
+# scdoc makes the manual pages, man-db renders them in the tests; dpkg-dev and
+# file let CPack build the Debian package and find its dependencies.
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libchafa-dev libglib2.0-dev libpng-dev libboost-dev tmux)
+          libchafa-dev libglib2.0-dev libpng-dev libboost-dev nlohmann-json3-dev python3 tmux
+          scdoc man-db dpkg-dev file)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 missing=()
 for p in "${packages[@]}"; do
@@ -11,8 +17,14 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# Minimized images (Ubuntu's containers) divert man to a stub that only says
+# the system is minimized; the manual pages' check needs the real one back.
+if [ "$(dpkg-divert --truename /usr/bin/man)" != /usr/bin/man ]; then
+  echo "Restoring man (diverted by a minimized image)"
+  $sudo rm -f /usr/bin/man
+  $sudo dpkg-divert --quiet --local --rename --remove /usr/bin/man
 fi

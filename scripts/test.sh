@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# build and a build under AddressSanitizer + UndefinedBehaviorSanitizer.
+# build and a build under AddressSanitizer + UndefinedBehaviorSanitizer; where
+# clang is installed, each fuzzer of the file readers then runs for 3 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +15,6 @@ for flavour in release sanitize; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs" || status=1
 done
+echo "=== fuzzing ==="
+bash scripts/fuzz.sh 3 || status=1
 exit $status

@@ -9,8 +9,7 @@ namespace sym {
 void writeBanner() {
     writeLine("[Quelsan]");
     writeLine("[---------------------------------]");
-    plainOut << "Aproximaçöes racionais simétricas - Versäo " << "2.1c de 30/07/93" << " - Precisäo "
-             << "extendida";
+    plainOut << versionLine;
     plainOut.endLine();
     plainOut << "Polinômios de grau até " << maxPolynomialDegree;
     plainOut.endLine();

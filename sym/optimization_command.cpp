@@ -1,5 +1,6 @@
 #include "sym/optimization_command.h"
 
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
@@ -8,16 +9,30 @@
 #include "sym/optimize_symmetric.h"
 
 #include <cmath>
+#include <string>
 
 namespace sym {
 
 namespace {
 
+std::string attenuationProblem(const Real& a) {
+    return approx::attenuationProblem(a, approx::DecibelExponent::timesOneTenth);
+}
+
+/// Each value is refused where it is typed when it cannot be taken alone; the
+/// order and the zeros together are checked by the optimization.
 void askApproximation(SymState& state) {
-    promptInt("Grau da aproximaçäo a obter", state.order);
-    promptInt("No. de zeros na orígem p/α.Q(w)/Qr(w)", state.originZeros);
-    promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin);
-    promptReal("Atenuaçäo máxima na banda passante", state.amax);
+    promptInt("Grau da aproximaçäo a obter", state.order, approx::orderProblem);
+    promptInt("No. de zeros na orígem p/α.Q(w)/Qr(w)", state.originZeros, approx::zeroCountProblem);
+    promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin, attenuationProblem);
+    promptReal("Atenuaçäo máxima na banda passante", state.amax, attenuationProblem);
+}
+
+/// A target f sets |K| = ε·|f| at its passband extremum and, by the mirror
+/// K(1/w)/ε = α²/(K(w)/ε), |K| = α²·ε/|f| at the stopband one: both sides' limits hold.
+std::string targetProblem(Real f, Real epsilon, Real alpha) {
+    std::string problem = approx::extremumTargetProblem(approx::Side::x, f, epsilon, alpha);
+    return problem.empty() ? approx::extremumTargetProblem(approx::Side::y, f, epsilon, alpha) : problem;
 }
 
 /// For even n: asks for K(jw) = (2αQ − Qr)/Qr, whose stopband floor stays at
@@ -45,7 +60,10 @@ void optimizationCommand(SymState& state) {
     if (!shell::computeEpsilonAlpha(state.amax, state.amin, state.epsilon, state.alpha)) return;
     state.alphaUnmodified = state.alpha;
     askModifiedApproximation(state);
-    optimizeSymmetric(state.order, state.originZeros, state.alpha, state.optimizationTolerance);
+    const Real epsilon = state.epsilon;
+    const Real alpha = state.alpha;
+    optimizeSymmetric(state.order, state.originZeros, alpha, state.optimizationTolerance,
+                      [epsilon, alpha](const Real& f) { return targetProblem(f, epsilon, alpha); });
 }
 
 }  // namespace sym

@@ -4,6 +4,7 @@
 #include "common/approx/coefficient_system.h"
 #include "common/approx/extremum_polynomial.h"
 #include "common/approx/initial_approximation.h"
+#include "common/approx/input_limits.h"
 #include "common/approx/settle_check.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
@@ -123,22 +124,29 @@ void lowerAlpha(Continuation& c, Real alpha0, Real optimizationTolerance) {
     highlightOut.endLine();
 }
 
-void askExtremumTargets(int s, ExtremumArray& targets) {
+void askExtremumTargets(int s, ExtremumArray& targets, const ValueCheck<Real>& targetCheck) {
     if (s <= 1) return;
     highlightOut << "Extremos de [αQ(w)/Qr(w)] em 0≤w<1 ([1.." << (s - 1) << "])";
     highlightOut.endLine();
     for (int i = 1; i <= s - 1; ++i) {
         targets[i] = approx::defaultExtremumTarget(i, s);
-        highlightOut << "f([" << i << "])";
-        readReal(targets[i]);
+        askUntilAccepted(
+            [&] {
+                highlightOut << "f([" << i << "])";
+                readReal(targets[i]);
+            },
+            [&] { return targetCheck ? targetCheck(targets[i]) : std::string(); });
     }
 }
 
 }  // namespace
 
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance) {
+OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                     const ValueCheck<Real>& targetCheck) {
     if (!parametersValid(n, m)) {
         shell::writeRefusal("Parâmetros inválidos");
+        const approx::SideZeros zeros{m, "na origem"};
+        shell::writeRefusal(approx::orderWithZerosProblem(n, zeros, zeros));
         return {};
     }
     const int k = approx::chebyshevOrder(n, m);
@@ -148,7 +156,7 @@ OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizatio
     approx::initialApproximation(n, m);
 
     ExtremumArray targets{};
-    askExtremumTargets(approx::extremumCount(n, m), targets);
+    askExtremumTargets(approx::extremumCount(n, m), targets, targetCheck);
     return iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, [] { return keyPressed(); });
 }
 

@@ -5,6 +5,7 @@
 // with a continuation in α when the extrema stop being real.
 
 #include "common/approx/approximation_order.h"
+#include "common/console/prompts.h"
 #include "common/console/real.h"
 
 #include <array>
@@ -34,8 +35,10 @@ struct OptimizationResult {
 
 /// The whole optimization of the O command: checks, initial approximation, the
 /// target prompts, the iteration (stopped by a waiting key) and the final step.
-/// Result in the registers: X = α₀·Q(w), Y = Qr(w) with cte 1.
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance);
+/// Result in the registers: X = α₀·Q(w), Y = Qr(w) with cte 1. A target that
+/// targetCheck refuses is asked again after its reason.
+OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                     const ValueCheck<Real>& targetCheck = {});
 
 /// Returns true when the iteration is to stop between two iterations.
 using StopTest = std::function<bool()>;

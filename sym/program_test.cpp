@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,46 @@ TEST_F(SymProgram, ReadsAPolynomialAndItsReversal) {
     EXPECT_EQ(readFile(dir.file("y3")), readFile(dir.file("y4")));
 }
 
+// P on a file that cannot be read as a polynomial: the message names the file
+// and the line, and the optimized function is still there to be saved.
+TEST_F(SymProgram, APolynomialFileThatCannotBeReadLeavesTheFunctionAsItWas) {
+    const std::pair<std::string, std::string> files[] = {
+        {"nan.pol", "1\nnan\n2\n"},   {"inf.pol", "1\n1\ninf\n"},  {"huge.pol", "1\n1e5000\n2\n"},
+        {"comma.pol", "1\n1,5\n2\n"}, {"short.pol", "2\n1\n2\n"}, {"empty.pol", ""},
+        {"junk.pol", "um polinômio\n"},
+    };
+    std::string keys = optimizeDefaults + "Lx0\ny0\n";
+    for (const auto& [name, content] : files) {
+        testing_support::writeFile(dir.file(name), content);
+        keys += "P" + name + "\n";
+    }
+    const auto r = run(keys + "Lx1\ny1\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    for (const char* message : {"* Arquivo nan.pol, linha 2: número impróprio *",
+                                "* Arquivo inf.pol, linha 3: número impróprio *",
+                                "* Arquivo huge.pol, linha 2: número impróprio *",
+                                "* Arquivo comma.pol, linha 2: número impróprio *",
+                                "* Arquivo short.pol, linha 4: falta um número *",
+                                "* Arquivo empty.pol: vazio *", "* Arquivo junk.pol, linha 1: número impróprio *"})
+        EXPECT_NE(r.output.find(std::string(message, std::strlen(message) - 2) + "\n"), std::string::npos) << message;
+    EXPECT_EQ(r.output.find("gerado"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("x1")), readFile(dir.file("x0")));
+    EXPECT_EQ(readFile(dir.file("y1")), readFile(dir.file("y0")));
+}
+
+// A save that fails is told, the name asked again, and Enter gives it up.
+TEST_F(SymProgram, AFailedSaveIsToldAndTheNameAskedAgain) {
+    const auto r = run(optimizeDefaults + "Lmissing/x\nx\nmissing/y\n\n" + "L\ny\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("* Erro ao gravar missing/x: pasta inexistente\nSalvar? (Cr ou nome) x\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("* Erro ao gravar missing/y: pasta inexistente\nSalvar? (Cr ou nome) \n"),
+              std::string::npos);
+    EXPECT_EQ(file("x").degree, 3);
+    EXPECT_EQ(file("y").degree, 2);  // Qr(w) of the start values, saved by the second L
+}
+
 // Q(w) = c₁w + c₂w³ after the start values: roots 0 and ±√(−c₁/c₂).
 TEST_F(SymProgram, ListsTheRootsOfQ) {
     const auto r = run("r" + optimizeDefaults + "Qq\n" + "r" + esc);
@@ -277,15 +318,11 @@ struct InvalidCase {
 
 TEST_F(SymProgram, RefusesInvalidParametersAndKeepsTheRegisters) {
     const InvalidCase cases[] = {
-        {"o3\n2\n\n\n", "different parity"},
-        {"o2\n4\n\n\n\n", "n < m"},
-        {"o40\n0\n\n\n\n", "s = 21"},
+        {"o3\n2\n\n\n", "Ordem e zeros na origem: paridades diferentes"},
+        {"o2\n4\n\n\n\n", "Mais zeros na origem que a ordem"},
+        {"o40\n0\n\n\n\n", "Ordem máxima com estes zeros: 20"},  // s = 21
         {"o21\n1\n\n\n", "accepted: N has degree 40"},
-        {"o21\n0\n\n\n", "s = 11, but N would have degree 41"},
-        {"o0\n0\n\n\n\n", "order below 1"},
-        {"o3\n-1\n\n\n", "negative m"},
-        {"o3\n1\n\n0\n", "amax = 0"},
-        {"o3\n1\n-1\n\n", "amin < 0"},
+        {"o22\n0\n\n\n\n", "Ordem máxima com estes zeros: 20"},  // s = 12, but N would have degree 43
     };
     for (const auto& c : cases) {
         std::string keys = c.keys;
@@ -298,10 +335,53 @@ TEST_F(SymProgram, RefusesInvalidParametersAndKeepsTheRegisters) {
             continue;
         }
         EXPECT_EQ(r.exitStatus, 0) << c.why;
-        EXPECT_NE(r.output.find("* Parâmetros inválidos *"), std::string::npos) << c.why;
+        EXPECT_NE(r.output.find("* Parâmetros inválidos *\n* " + std::string(c.why) + " *"), std::string::npos)
+            << r.output;
         EXPECT_EQ(r.output.find("Otimizaçäo completa"), std::string::npos) << c.why;
         EXPECT_EQ(file("x").a, (std::vector<Real>{1})) << c.why;
         EXPECT_EQ(file("y").a, (std::vector<Real>{1})) << c.why;
+    }
+}
+
+// A value the arithmetic cannot carry is refused where it is typed, with the
+// reason; the same question is asked again and the session goes on with the
+// valid value typed next (order 3, one zero: one target f(1)).
+TEST_F(SymProgram, RefusesAValueWhereItIsTypedAndGoesOn) {
+    struct Case {
+        const char* keys;
+        const char* prompt;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"o0\n3\n1\n\n\n\n", "Grau da aproximaçäo a obter", "Ordem mínima: 1"},
+        {"o41\n3\n1\n\n\n\n", "Grau da aproximaçäo a obter", "Ordem máxima: 40"},
+        {"o3\n-1\n1\n\n\n\n", "No. de zeros na orígem", "O número de zeros näo pode ser negativo"},
+        {"o3\n1\n0\n40\n\n\n", "Atenuaçäo mínima na banda de rejeiçäo", "A atenuaçäo deve ser maior que 0"},
+        {"o3\n1\n49001\n40\n\n\n", "Atenuaçäo mínima na banda de rejeiçäo",
+         "A atenuaçäo deve ser no máximo 49000 dB"},
+        {"o3\n1\n\n1e-30\n1\n\n", "Atenuaçäo máxima na banda passante", "Atenuaçäo pequena demais"},
+        // f sets |K| = ε·|f| in the passband and α²·ε/|f| at the mirrored extremum
+        {"o3\n1\n\n\n1e2451\n-1\n", "f(1)", "Valor do extremo: máximo 1E+2450 em módulo"},
+        {"o3\n1\n\n\n1e-2449\n-1\n", "f(1)", "Atenuaçäo no extremo passaria de 49000 dB"},
+        {"o3\n1\n\n20\n1e2450\n-1\n", "f(1)", "Atenuaçäo no extremo passaria de 49000 dB"},
+        // the parameters, then the same design
+        {"t0\n1e-13\n\n\n\n\n\n\n\n\n\no3\n1\n\n\n\n", "Tol. p/raizes", "Tolerância deve ser positiva"},
+        {"t\n\n\n\n0\n1e-12\n\n\n\n\n\no3\n1\n\n\n\n", "Tol. p/otimizaçäo", "Tolerância deve ser positiva"},
+        {"t\n\n\n\n\n-1\n1e-10\n\n\n\n\no3\n1\n\n\n\n", "Tol. p/pivot", "Tolerância deve ser positiva"},
+        {"t\n\n\n-1\n1e-13\n\n\n\n\n\n\no3\n1\n\n\n\n", "Tol. p/normalizaçäo",
+         "Tolerância relativa deve ficar entre 0 e 1"},
+        {"t\n\n-1e61\n1.1\n\n\n\n\n\n\n\no3\n1\n\n\n\nr", "Aprox. inicial imag",
+         "Aproximaçäo inicial: máximo 1E+60 em módulo"},
+        {"t\n\n\n\n\n\n\n1e4932\n4\n\n\no3\n1\n\n\n\n", "Limite inicial y no gráfico",
+         "Limite do gráfico grande ou pequeno demais"},
+        {"t\n\n\n\n\n\n\n\n\n5000\n18\no3\n1\n\n\n\n", "Decimais para reais", "Decimais: de 0 a 4952"},
+    };
+    for (const Case& c : cases) {
+        const auto r = run(std::string(c.keys) + esc);
+        EXPECT_EQ(r.exitStatus, 0) << c.keys << r.output;
+        EXPECT_EQ(symtest::count(r.output, std::string("* ") + c.reason + " *"), 1) << c.keys << r.output;
+        EXPECT_EQ(symtest::count(r.output, c.prompt), 2) << c.keys << r.output;
+        EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos) << c.keys;
     }
 }
 

@@ -16,6 +16,14 @@ using testing_support::visibleLines;
 
 inline constexpr const char* esc = "\x1b";
 
+/// A specification file of one fifth-order Cauer filter (one zero at the origin
+/// and one at infinity, 1 dB / 40 dB, the starting targets).
+inline const std::string cauerSpecification =
+    "1 filtros\n"
+    " n        Amax/min px/y fx/y\n"
+    " 5    1.0000000000    1  1 -1\n"
+    "     40.0000000000    1  1 -1\n";
+
 struct Transcript {
     int exitStatus;
     std::vector<std::string> lines;

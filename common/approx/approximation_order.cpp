@@ -17,4 +17,12 @@ bool extremumPolynomialFits(int n, int reversedZeros) {
     return 2 * n - reversedZeros - 1 <= maxPolynomialDegree;
 }
 
+int largestOrder(int m1, int m2) {
+    for (int n = maxPolynomialDegree; n >= 1; --n) {
+        if (orderValid(n, m1) && orderValid(n, m2) && extremumPolynomialFits(n, m1) && extremumPolynomialFits(n, m2))
+            return n;
+    }
+    return 0;
+}
+
 }  // namespace approx

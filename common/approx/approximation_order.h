@@ -28,4 +28,8 @@ bool orderValid(int n, int m);
 /// polynomial with reversedZeros zeros at the origin): 2n − reversedZeros − 1 ≤ 40.
 bool extremumPolynomialFits(int n, int reversedZeros);
 
+/// The largest order whose two sides, with m1 and m2 zeros at the origin of
+/// their polynomials, are both valid and both fit; 0 when no order is.
+int largestOrder(int m1, int m2);
+
 }  // namespace approx

@@ -26,7 +26,9 @@ std::optional<UnitPoint> rootInComplement(const UnitFunction& fun, Real cLo, Rea
 
 std::optional<UnitPoint> unitRoot(const UnitFunction& fun, const UnitPoint& lo, const UnitPoint& hi, Real start) {
     if (lo.nearOne()) return rootInComplement(fun, hi.complement, lo.complement, start);
-    if (!hi.nearOne()) return rootInValue(fun, lo.value, hi.value, start);
+    // A bracket that ends at u = 1/2 exactly (an extremum of an even order's
+    // start) does not straddle it: the function has a pole there.
+    if (!hi.nearOne() || hi.value == 0.5L) return rootInValue(fun, lo.value, hi.value, start);
     // The bracket straddles u = 1/2: the sign there tells which half holds the root.
     const UnitPoint half{0.5L, 0.5L};
     const FunctionValue mid = fun(half);

@@ -32,9 +32,9 @@ void consoleInit(const TerminationTexts& texts = {});
 /// the code as status.
 [[noreturn]] void terminateProgram(int code);
 
-/// A failed file creation, write or close: "Erro no. " and the system's error
-/// number, even when that number is one of the table's own codes (such as 1).
-[[noreturn]] void terminateWithFileError(int errorNumber);
+/// Ends the program with an exit status and no message (a run that reports
+/// its own outcome, such as batch mode): the terminal restored as at every end.
+[[noreturn]] void terminateWithStatus(int status);
 
 /// Suspends the floating-point traps while it lives and drops the flags raised
 /// meanwhile: for third-party code (image scaling) and for computations that
@@ -94,6 +94,8 @@ class HeldOutput {
 public:
     /// Shows what was held, in order, as the channels would have shown it.
     void show() const;
+    /// What was held as plain text, line ends as '\n' (to compare two outputs).
+    std::string text() const;
 
 private:
     friend class OutputChannel;
@@ -151,6 +153,8 @@ int readKeyUpper();
 int readCommandKey();
 /// Whether a key is waiting; never takes it out. Always false for script input.
 bool keyPressed();
+/// Whether keys come from a terminal, where a user can answer (not a pipe or a file).
+bool inputIsTerminal();
 
 // ---------------------------------------------------------------------------
 // Value input

@@ -194,6 +194,24 @@ TEST(ReadInt, HexadecimalAndLowBits) {
     EXPECT_EQ(console.output(), ": 26 → $10\n");
 }
 
+TEST(ReadInt, ANumberBeyondSixteenBitsReopensTheField) {
+    // The parser keeps the low 16 bits (70000 would be 4464, 65542 would be 6);
+    // a typed field refuses such a number at its first character instead.
+    struct Case {
+        const char* typed;
+        bool taken;
+        std::int16_t value;
+    };
+    for (const Case& c : {Case{"32767", true, 32767}, Case{"-32768", true, -32768}, Case{"$FFFF", true, -1},
+                          Case{"32768", false, 0}, Case{"-32769", false, 0}, Case{"70000", false, 0},
+                          Case{"65542", false, 0}, Case{"$10000", false, 0}}) {
+        ScriptedConsole console(std::string(c.typed) + enter + "7" + enter);
+        std::int16_t value = 26;
+        readInt(value);
+        EXPECT_EQ(value, c.taken ? c.value : 7) << c.typed;
+    }
+}
+
 TEST(ValueInput, EndOfKeysEndsWithInterrupted) {
     ScriptedConsole console("12");
     Real value = 0;

@@ -242,6 +242,8 @@ int readCommandKey() {
     return key;
 }
 
+bool inputIsTerminal() { return !scriptInput(); }
+
 bool keyPressed() {
     // Queued or ended script input is not a key press: computations run to their end.
     if (scriptInput()) return false;

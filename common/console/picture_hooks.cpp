@@ -27,4 +27,8 @@ void textMode() {
     if (installed.textMode) installed.textMode();
 }
 
+void textShown() {
+    if (installed.textShown) installed.textShown();
+}
+
 }  // namespace pictureHooks

@@ -19,6 +19,9 @@ struct Hooks {
     bool (*resumed)() = nullptr;
     /// Back to text mode (textMode80, and so every end with a message): leave the picture.
     void (*textMode)() = nullptr;
+    /// Text mode is back and the screen clear: what happened while the picture
+    /// was shown (a picture that could not be saved) can be told now.
+    void (*textShown)() = nullptr;
 };
 
 /// Installs the hooks; returns the ones installed before.
@@ -29,5 +32,6 @@ void keyAwaited();
 void windowResized();
 bool resumed();
 void textMode();
+void textShown();
 
 }  // namespace pictureHooks

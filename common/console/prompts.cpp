@@ -2,6 +2,15 @@
 
 #include "common/console/console.h"
 
+namespace {
+
+std::string& refusalClosing() {
+    static std::string closing;
+    return closing;
+}
+
+}  // namespace
+
 void writeLine(std::string_view text) {
     highlightOut << text;
     highlightOut.endLine();
@@ -20,4 +29,28 @@ void promptInt(std::string_view label, std::int16_t& value) {
 void promptYesNo(std::string_view label, bool& value) {
     plainOut << label;
     askYesNo(value);
+}
+
+void setRefusalClosing(std::string_view closing) { refusalClosing() = closing; }
+
+void writeRefusal(std::string_view reason) {
+    highlightOut << "[*] " << reason << refusalClosing();
+    highlightOut.endLine();
+}
+
+void askUntilAccepted(const std::function<void()>& ask, const std::function<std::string()>& reason) {
+    for (;;) {
+        ask();
+        const std::string why = reason();
+        if (why.empty()) return;
+        writeRefusal(why);
+    }
+}
+
+void promptReal(std::string_view label, Real& value, const ValueCheck<Real>& check) {
+    askUntilAccepted([&] { promptReal(label, value); }, [&] { return check(value); });
+}
+
+void promptInt(std::string_view label, std::int16_t& value, const ValueCheck<std::int16_t>& check) {
+    askUntilAccepted([&] { promptInt(label, value); }, [&] { return check(value); });
 }

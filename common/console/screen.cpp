@@ -24,6 +24,10 @@ int currentColour = defaultColour;
 // A character written in the last column leaves the cursor there until the next
 // character wraps it (terminals defer the wrap; a line end right after it adds no line).
 bool wrapPending = false;
+// A lone carriage return (a progress line that rewrites itself) leaves the row's
+// old text on the terminal: the next character clears the rest of the row first,
+// so that a shorter line written over it does not end in the old one's digits.
+bool rowToClear = false;
 
 // The bytes sent since the cursor last went to the start of a line (see screen.h).
 // A line that grows beyond the limit is no longer kept: a redraw then shows only
@@ -100,20 +104,25 @@ void writeText(std::string_view text) {
             ++i;
             lineBegins();
             moveDown();
+            rowToClear = false;
         } else if (byte == '\n') {
             // A lone line feed follows a line end in every text of the system; writing it
             // as a full line end also keeps a stray one from leaving a staircase.
             bytes += terminalOutput ? "\r\n" : "\n";
             lineBegins();
             moveDown();
+            rowToClear = false;
         } else if (byte == '\r') {
             bytes += '\r';
             lineBegins();
+            rowToClear = true;
         } else if (byte == '\b') {
             bytes += '\b';
             if (cursorColumn > 1) --cursorColumn;
             wrapPending = false;
         } else {
+            if (rowToClear && terminalOutput && byte >= 0x20) bytes += "\x1b[K";
+            if (byte >= 0x20) rowToClear = false;
             bytes += static_cast<char>(byte);
             // Columns count characters: continuation bytes and control codes take none.
             if ((byte & 0xC0) != 0x80 && byte >= 0x20 && byte != 0x7F) {
@@ -141,6 +150,7 @@ void lineEnd() { writeText("\r\n"); }
 
 void reset() {
     lineStart();
+    rowToClear = false;
     cursorRow = 1;
     currentColour = defaultColour;
     startLineBytes();
@@ -186,6 +196,12 @@ void HeldOutput::show() const {
             case ChannelEvent::lineFeed: channel.lineFeed(); break;
         }
     }
+}
+
+std::string HeldOutput::text() const {
+    std::string result;
+    for (const Entry& entry : entries_) result += entry.event == ChannelEvent::text ? entry.text : std::string("\n");
+    return result;
 }
 
 bool OutputChannel::held(ChannelEvent event, std::string_view text) {
@@ -254,6 +270,7 @@ void gotoXY(int x, int y) {
     cursorColumn = x;
     cursorRow = y;
     wrapPending = false;
+    rowToClear = false;
 }
 
 int whereX() { return cursorColumn; }
@@ -262,6 +279,7 @@ int whereY() { return cursorRow; }
 void clearScreen() {
     if (terminal::controlEnabled()) terminal::send("\x1b[2J\x1b[H");
     lineStart();
+    rowToClear = false;
     startLineBytes();
     cursorRow = 1;
     screen::statementDone();
@@ -284,6 +302,7 @@ void textMode80() {
     pictureHooks::textMode();
     if (terminal::alternateScreenActive()) terminalAlternateScreen(false);
     clearScreen();
+    pictureHooks::textShown();
 }
 
 bool outputIsTerminal() { return terminal::device().outputIsTerminal(); }

@@ -35,6 +35,24 @@ TEST(HighlightOut, ColourStaysInForceForPlainOut) {
     EXPECT_EQ(textColor(), 14);
 }
 
+TEST(Screen, ALineWrittenOverAProgressLineClearsTheRestOfTheRowFirst) {
+    {
+        ScriptedConsole console("", {.terminalOutput = true});
+        plainOut << "δ12:  1.23456789012345E-0003\r";
+        plainOut << "δ1:  5.0E-0004\r";  // the next progress line clears too
+        highlightOut << "[*] Problemas";
+        plainOut.endLine();
+        plainOut << "sem progresso";
+        EXPECT_EQ(console.output(), std::string("δ12:  1.23456789012345E-0003\r\x1b[Kδ1:  5.0E-0004\r") + yellow +
+                                        "\x1b[K*" + grey + " Problemas\r\nsem progresso");
+    }
+    // In a transcript nothing but the text: its bytes stay as they were.
+    ScriptedConsole console("");
+    plainOut << "δ1: 1\r";
+    plainOut << "Problemas";
+    EXPECT_EQ(console.output(), "δ1: 1\rProblemas");
+}
+
 TEST(Screen, CursorColumnCountsCharacters) {
     ScriptedConsole console("");
     plainOut << "Máscara: ";

@@ -38,7 +38,8 @@ bool terminating = false;
 std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(code); }
 
 // The common end: text mode, the message in high intensity, two line ends, exit.
-[[noreturn]] void endProgram(int code, const std::string& message, const std::string& preface) {
+[[noreturn]] void endProgram(int code, const std::string& message, const std::string& preface,
+                             bool showMessage = true) {
     if (terminating && hook == nullptr) {
         // A failure while ending (a picture hook, a write): end at once.
         terminal::restore();
@@ -48,7 +49,7 @@ std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(cod
     // Nothing in the message path may trap again.
     fedisableexcept(FE_ALL_EXCEPT);
     feclearexcept(FE_ALL_EXCEPT);
-    if (code != 0) {
+    if (code != 0 && showMessage) {
         // In a transcript nothing is cleared: the message starts on a line of its own.
         if (!terminal::controlEnabled() && whereX() > 1) plainOut.endLine();
         textMode80();
@@ -219,6 +220,9 @@ void consoleInit(const TerminationTexts& texts) {
     termination::setTexts(texts);
     terminal::enterRawMode();
     std::set_new_handler(onMemoryExhausted);
+    // A file that reaches the size limit is a failed write (EFBIG) that the save
+    // reports, not the end of the program and of the work in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     installSignal(SIGFPE, onArithmeticFault);
     installMemoryFaultHandlers();
     struct sigaction interrupt {};
@@ -231,7 +235,7 @@ void consoleInit(const TerminationTexts& texts) {
 
 void terminateProgram(int code) { endProgram(code, termination::messageFor(code), ""); }
 
-void terminateWithFileError(int errorNumber) { endProgram(errorNumber, fileErrorMessage(errorNumber), ""); }
+void terminateWithStatus(int status) { endProgram(status, "", "", false); }
 
 void internalError(std::string_view message) {
     endProgram(codeInternalError, termination::messageFor(codeInternalError),

@@ -43,8 +43,10 @@ TEST(Termination, CodesMessagesAndExitStatus) {
         {{"exit", "106"}, 106, "Formato numérico impróprio\n\n"},
         {{"exit", "202"}, 202, "\"Stack overflow\"\n\n"},
         {{"internal"}, 201, "* Erro interno: índice fora dos limites\nErro no. 201\n\n"},
-        {{"write", "/dev/full"}, 28, "Erro no. 28\n\n"},               // ENOSPC at the write
-        {{"write", "/nonexistent/folder/f.txt"}, 2, "Erro no. 2\n\n"},  // ENOENT at the creation
+        // A failed save ends nothing: it is told, and the program goes on.
+        {{"write", "/dev/full"}, 0, "* Erro ao gravar /dev/full: disco cheio\ncontinua\n"},
+        {{"write", "/nonexistent/folder/f.txt"}, 0,
+         "* Erro ao gravar /nonexistent/folder/f.txt: pasta inexistente\ncontinua\n"},
         {{"real"}, 255, "Valor: 2.6E+1\nInterrompido\n\n"},             // the keys ran out
     };
     for (const auto& c : cases) {
@@ -54,10 +56,17 @@ TEST(Termination, CodesMessagesAndExitStatus) {
     }
 }
 
-TEST(Termination, FileErrorNumberOneIsNotTheDriverMessage) {
+TEST(Termination, AnEndWithAStatusOfItsOwnWritesNoMessage) {
     ScriptedConsole console("");
-    EXPECT_THROW(terminateWithFileError(1), ConsoleTerminated);
-    EXPECT_EQ(console.output(), "Erro no. 1\n\n");
+    plainOut << "[*] Tabelas näo calculadas: a.txt";
+    plainOut.endLine();
+    try {
+        terminateWithStatus(65);
+        FAIL() << "did not end";
+    } catch (const ConsoleTerminated& end) {
+        EXPECT_EQ(end.code, 65);
+    }
+    EXPECT_EQ(console.output(), "[*] Tabelas näo calculadas: a.txt\n");
 }
 
 TEST(Termination, MessageStartsOnALineOfItsOwn) {

@@ -6,11 +6,27 @@
 #include "common/console/terminal.h"
 #include "common/console/utf8.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr size_t lineLimit = 255;
+
+/// Whether a text parseInt accepted names a 16-bit value: a decimal number
+/// within −32768..32767, or a '$' pattern of at most 16 bits. The parser keeps
+/// the low 16 bits of a wider number, which a typed field must not do: 65537
+/// would become 1 without a word. Otherwise errorPos is set to the number.
+bool fitsSixteenBits(std::string_view text, int& errorPos) {
+    const size_t start = text.find_first_not_of(" \t");
+    const std::string digits(text.substr(start));
+    const bool hex = digits.front() == '$';
+    const long long value = std::strtoll(digits.c_str() + (hex ? 1 : 0), nullptr, hex ? 16 : 10);
+    const bool fits = hex ? value <= 0xFFFF : value >= INT16_MIN && value <= INT16_MAX;
+    if (!fits) errorPos = static_cast<int>(start) + 1;
+    return fits;
+}
 
 // Edits the default until parse accepts it; an invalid text reopens the field
 // at the offending character.
@@ -45,7 +61,7 @@ void readReal(Real& value) {
 
 void readInt(std::int16_t& value) {
     readValue(value, std::to_string(value), [](std::string_view text, std::int16_t& parsed, int& errorPos) {
-        return parseInt(text, parsed, errorPos);
+        return parseInt(text, parsed, errorPos) && fitsSixteenBits(text, errorPos);
     });
 }
 

@@ -86,4 +86,10 @@ void Framebuffer::rectangle(int left, int top, int right, int bottom, int color,
     line(left, bottom, left, top, color, pattern);
 }
 
+void Framebuffer::fillRectangle(int left, int top, int right, int bottom, int color) {
+    const int x0 = std::max(left, 0), x1 = std::min(right, width_ - 1);
+    for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
+        for (int x = x0; x <= x1; ++x) setPixel(x, y, color);
+}
+
 }  // namespace graphics

@@ -31,6 +31,8 @@ public:
     void line(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern);
     /// The four sides, each a line that starts its own pattern.
     void rectangle(int left, int top, int right, int bottom, int color, std::uint16_t pattern);
+    /// Every pixel from (left, top) to (right, bottom), both corners included, set to color.
+    void fillRectangle(int left, int top, int right, int bottom, int color);
 
     friend bool operator==(const Framebuffer&, const Framebuffer&) = default;
 

@@ -66,5 +66,16 @@ TEST(FramebufferRectangle, DrawsFourSidesEachStartingThePattern) {
     EXPECT_EQ(dotted.pixel(0, 7), 0);
 }
 
+TEST(FramebufferFilledRectangle, CoversBothCornersAndIsClipped) {
+    Framebuffer picture(20, 10);
+    picture.fillRectangle(15, 6, 30, 40, 5);  // reaches past the right and bottom edges
+    EXPECT_EQ(litPixels(picture), 5 * 4);
+    EXPECT_EQ(picture.pixel(15, 6), 5);
+    EXPECT_EQ(picture.pixel(19, 9), 5);
+    EXPECT_EQ(picture.pixel(14, 6), 0);
+    picture.fillRectangle(-5, -5, 1, 0, 3);
+    EXPECT_EQ(litPixels(picture), 5 * 4 + 2);
+}
+
 }  // namespace
 }  // namespace graphics

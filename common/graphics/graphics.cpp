@@ -1,6 +1,7 @@
 #include "common/graphics/graphics.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/picture_hooks.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/modes.h"
@@ -50,6 +51,10 @@ struct Layer {
     TerminalGeometry shownGeometry;
     int pngCount = 0;
     std::unique_ptr<TerminalPresenter> presenter;
+    // FILTER_PNG_DIR that could not be used (told at start-up), and a picture
+    // that could not be saved (told once text mode is back).
+    std::string unusableFolder, unusableFolderReason;
+    std::string unsavedPicture, unsavedPictureReason;
 
     void changed() { terminalStale = pngStale = true; }
 
@@ -77,10 +82,17 @@ struct Layer {
     void saveAsPng() {
         pngStale = false;
         if (!output.writePng) return;
-        // A picture that cannot be saved is a failed file write: the program ends
-        // with the system's error number, like every other failed write.
-        if (const int error = writePng(numberedPngPath(output.pngFolder, ++pngCount), picture, mode.palette))
-            terminateWithFileError(error);
+        // A picture that cannot be saved ends nothing: the reason is told once
+        // text mode is back, and the next picture tries again under the same number.
+        const std::string path = numberedPngPath(output.pngFolder, pngCount + 1);
+        if (const int error = writePng(path, picture, mode.palette)) {
+            if (unsavedPicture.empty()) {
+                unsavedPicture = path;
+                unsavedPictureReason = fileErrorReason(error);
+            }
+            return;
+        }
+        ++pngCount;
     }
 };
 
@@ -104,12 +116,36 @@ bool presentAgainAfterResume() {
     return true;
 }
 
+void tellUnsavedPicture() {
+    Layer& l = layer();
+    if (l.unsavedPicture.empty()) return;
+    reportSaveFailure(l.unsavedPicture, l.unsavedPictureReason);
+    l.unsavedPicture.clear();
+}
+
 constexpr pictureHooks::Hooks consoleHooks{
     .keyAwaited = presentWhileKeyAwaited,
     .windowResized = presentWhileKeyAwaited,
     .resumed = presentAgainAfterResume,
     .textMode = leaveGraphicsMode,
+    .textShown = tellUnsavedPicture,
 };
+
+/// Where the pictures go; a PNG folder that cannot be made or written is left
+/// out (the pictures go where they would go without it) and remembered.
+OutputChoice outputWithUsableFolder(Layer& l, bool terminal) {
+    const std::string_view setting = environmentValue("FILTER_GRAPHICS");
+    const char* folder = std::getenv("FILTER_PNG_DIR");
+    const TerminalPicture detected = terminal ? detectTerminalPicture() : TerminalPicture::none;
+    l.unusableFolder.clear();
+    if (folder != nullptr && *folder != '\0') {
+        const std::string reason = preparePngFolder(folder);
+        if (reason.empty()) return chooseOutput(setting, folder, terminal, detected);
+        l.unusableFolder = folder;
+        l.unusableFolderReason = reason;
+    }
+    return chooseOutput(setting, nullptr, terminal, detected);
+}
 
 }  // namespace
 
@@ -125,10 +161,17 @@ void initGraph(int driver, int mode, std::string_view driverPath) {
     l.driverPath = driverPath;
     l.picture = Framebuffer(l.mode.width, l.mode.height);
     l.resetDrawingState();
-    const bool terminal = outputIsTerminal();
-    l.output = chooseOutput(environmentValue("FILTER_GRAPHICS"), std::getenv("FILTER_PNG_DIR"), terminal,
-                            terminal ? detectTerminalPicture() : TerminalPicture::none);
+    l.output = outputWithUsableFolder(l, outputIsTerminal());
     l.pngCount = 0;
+}
+
+void reportPngFolderProblem() {
+    const Layer& l = layer();
+    if (l.unusableFolder.empty()) return;
+    highlightOut << "[*] ";
+    plainOut << "Pasta das figuras " << shownFileName(l.unusableFolder) << ": " << l.unusableFolderReason
+             << " (FILTER_PNG_DIR ignorada)";
+    plainOut.endLine();
 }
 
 bool graphicsAvailable() { return layer().opened && layer().output.available(); }
@@ -173,6 +216,12 @@ void line(int x1, int y1, int x2, int y2) {
 void rectangle(int left, int top, int right, int bottom) {
     Layer& l = layer();
     l.picture.rectangle(left, top, right, bottom, l.color, l.pattern);
+    l.changed();
+}
+
+void fillRectangle(int left, int top, int right, int bottom) {
+    Layer& l = layer();
+    l.picture.fillRectangle(left, top, right, bottom, l.color);
     l.changed();
 }
 

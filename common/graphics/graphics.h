@@ -34,6 +34,11 @@ void detectGraph(int& driver, int& mode);
 void initGraph(int driver, int mode, std::string_view driverPath);
 /// Whether anything can show a graph (a terminal, or a PNG folder / png output).
 bool graphicsAvailable();
+/// FILTER_PNG_DIR names a folder that initGraph creates when it is missing; one
+/// that can be neither created nor written is left out, and this writes the
+/// line that says so ("[*] Pasta das figuras NAME: REASON (FILTER_PNG_DIR
+/// ignorada)"); nothing when the folder is usable. For the start-up, after the banner.
+void reportPngFolderProblem();
 
 /// Enters graphics mode (alternate screen) and clears the picture. When nothing
 /// can show a graph, ends the program with termination code 1.
@@ -52,6 +57,8 @@ enum class LineStyle { solid, dotted };
 void setLineStyle(LineStyle style);
 void line(int x1, int y1, int x2, int y2);
 void rectangle(int left, int top, int right, int bottom);
+/// The rectangle with its inside, in the current colour (a background for text).
+void fillRectangle(int left, int top, int right, int bottom);
 
 enum class HorizontalJustify { left, center, right };
 enum class VerticalJustify { bottom, center, top };
@@ -70,6 +77,8 @@ const Framebuffer& currentPicture();
 /// A picture is shown (and saved) once: present() after no new drawing does nothing.
 /// presentIfDue() refreshes only the terminal; the PNG files hold the pictures
 /// shown while a key was awaited, so their number does not depend on timing.
+/// A PNG that cannot be written stops the PNG copies for the run; its "[*] Erro
+/// ao gravar" line comes once text mode is back.
 void present();
 void presentIfDue();
 /// Shows the picture again on a terminal that lost it (the program was

@@ -1,6 +1,7 @@
 #include "common/graphics/graphics.h"
 
 #include "common/console/console.h"
+#include "common/console/scripted_console.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/png_file.h"
 #include "testing/run_program.h"
@@ -125,17 +126,69 @@ TEST(GraphicsDriverFailure, NothingToShowEndsTheProgramWithCodeOne) {
     unsetenv("FILTER_GRAPHICS");
 }
 
-void presentIntoAMissingFolder() {
-    setenv("FILTER_GRAPHICS", "png", 1);
-    setenv("FILTER_PNG_DIR", "/nonexistent-folder/pictures", 1);
+TEST_F(HeadlessGraphics, AFolderThatDoesNotExistIsCreated) {
+    const std::string folder = dir.file("new/pictures");
+    setenv("FILTER_PNG_DIR", folder.c_str(), 1);
+    ScriptedConsole console("");
     initGraph(vga, vgaMode640x480, "");
+    reportPngFolderProblem();
+    EXPECT_EQ(console.output(), "");
     enterGraphicsMode();
     present();
-    std::exit(0);
+    EXPECT_EQ(pngCount(folder), 1);
 }
 
-TEST(GraphicsPngFailure, AFolderThatCannotTakeThePictureEndsLikeAFailedWrite) {
-    EXPECT_EXIT(presentIntoAMissingFolder(), ::testing::ExitedWithCode(2), "");  // ENOENT: "Erro no. 2"
+TEST_F(HeadlessGraphics, AFolderThatCannotBeMadeIsToldAndLeftOut) {
+    testing_support::writeFile(dir.file("file"), "");
+    const std::string folder = dir.file("file/pictures");  // below a file: no folder can be made there
+    setenv("FILTER_PNG_DIR", folder.c_str(), 1);
+    unsetenv("FILTER_GRAPHICS");
+    ScriptedConsole console("");
+    initGraph(vga, vgaMode640x480, "");
+    reportPngFolderProblem();
+    EXPECT_EQ(console.output(), "* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n");
+    // As without the setting: nothing here can show a graph (no terminal).
+    if (!outputIsTerminal()) EXPECT_FALSE(graphicsAvailable());
+}
+
+TEST(PngFolderSetting, EveryProgramTellsAFolderItCannotUseAtStartUpAndGoesOn) {
+    testing_support::ScratchDir dir;
+    testing_support::writeFile(dir.file("file"), "");
+    const std::string folder = dir.file("file/pictures");
+    const std::pair<const char*, const char*> programs[] = {
+        {"tabelor", "\x1bS"}, {"sym-approx", "\x1b"}, {"asym-approx", "\x1b"}, {"multiband-approx", "\x11"}};
+    for (const auto& [program, end] : programs) {
+        testing_support::RunOptions options;
+        options.workingDirectory = dir.path();
+        options.env = {{"FILTER_PNG_DIR", folder}};
+        const auto run = testing_support::runProgram(program, end, options);
+        EXPECT_EQ(run.exitStatus, 0) << program << run.output;
+        EXPECT_NE(run.output.find("* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n"),
+                  std::string::npos)
+            << program << run.output;
+    }
+}
+
+TEST_F(HeadlessGraphics, APictureThatCannotBeSavedEndsNothingAndIsToldInTextMode) {
+    const std::string folder = dir.file("pictures");
+    setenv("FILTER_PNG_DIR", folder.c_str(), 1);
+    ScriptedConsole console("");
+    initGraph(vga, vgaMode640x480, "");
+    std::filesystem::remove(folder);  // gone after the start-up
+    enterGraphicsMode();
+    line(0, 0, 10, 10);
+    present();
+    EXPECT_EQ(console.output(), "");
+    textMode80();
+    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n");
+    // The next picture, once the folder is back, takes the number that failed.
+    std::filesystem::create_directory(folder);
+    enterGraphicsMode();
+    line(0, 0, 20, 20);
+    present();
+    textMode80();
+    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n");
+    EXPECT_EQ(pngCount(folder), 1);
 }
 
 }  // namespace

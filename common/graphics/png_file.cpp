@@ -1,12 +1,16 @@
 #include "common/graphics/png_file.h"
 
+#include "common/console/file_reading.h"
+
 #include <png.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <unistd.h>
 
 namespace graphics {
 namespace {
@@ -105,6 +109,16 @@ std::optional<PngPicture> readPng(const std::string& path) {
     png_destroy_read_struct(&png, &info, nullptr);
     if (!reading->complete) return std::nullopt;
     return std::move(reading->result);
+}
+
+std::string preparePngFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path path(folder);
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error)) return "näo é uma pasta";
+    std::filesystem::create_directories(path, error);
+    if (error) return fileErrorReason(error.value());
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return fileErrorReason(errno);
+    return {};
 }
 
 std::string numberedPngPath(const std::string& folder, int number) {

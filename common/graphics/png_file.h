@@ -27,6 +27,11 @@ struct PngPicture {
 /// Reads a palette PNG written by writePng; nothing if it is not one.
 std::optional<PngPicture> readPng(const std::string& path);
 
+/// Makes the folder (and its parents) when missing and checks that pictures can
+/// be written there; empty when they can, else the reason as shown ("acesso
+/// negado", "näo é uma pasta", ...).
+std::string preparePngFolder(const std::string& folder);
+
 /// The name of the n-th picture of a run in a folder: folder/0001.png, ...
 std::string numberedPngPath(const std::string& folder, int number);
 

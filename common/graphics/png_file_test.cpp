@@ -26,8 +26,10 @@ TEST(PngFile, KeepsEveryPixelAndThePalette) {
 
 TEST(PngFile, ReportsAFolderThatDoesNotExist) {
     Framebuffer picture(8, 8);
-    EXPECT_EQ(writePng("/nonexistent-folder/0001.png", picture, egaPalette()), ENOENT);
-    EXPECT_FALSE(readPng("/nonexistent-folder/0001.png"));
+    testing_support::ScratchDir dir;
+    const std::string path = dir.file("missing/0001.png");
+    EXPECT_EQ(writePng(path, picture, egaPalette()), ENOENT);
+    EXPECT_FALSE(readPng(path));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "common/poly/polyfile.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
+#include "common/poly/polynomial_json.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 namespace {
@@ -31,28 +34,32 @@ std::optional<std::string> askFileName(std::string_view prompt) {
     return name;
 }
 
-void writeRootFile(const std::string& path, int n, Real c, const std::array<Real, 41>& re,
+bool writeRootFile(const std::string& path, int n, Real c, const std::array<Real, 41>& re,
                    const std::array<Real, 41>& im) {
-    TextFileWriter file(path);
-    file << n;
-    file.endLine();
-    for (int i = 1; i <= n; ++i) {
-        file.writeReal(re[i], width(), decimals());
-        file << ' ';
-        file.writeReal(im[i], width(), decimals());
+    return saveTextFile(path, [&](TextFileWriter& file) {
+        file << n;
         file.endLine();
-    }
-    file.writeReal(c, width(), decimals());
-    file.endLine();
-    file.close();
+        for (int i = 1; i <= n; ++i) {
+            file.writeReal(re[i], width(), decimals());
+            file << ' ';
+            file.writeReal(im[i], width(), decimals());
+            file.endLine();
+        }
+        file.writeReal(c, width(), decimals());
+        file.endLine();
+    });
 }
 
-void refuseDegree(int degree, std::string_view where) {
-    highlightOut << "[*] Grau " << degree << " fora de 0.." << maxPolynomialDegree << where << " [*]";
+void refuseDegree(int degree) {
+    highlightOut << "[*] Grau " << degree << " fora de 0.." << maxPolynomialDegree << " [*]";
     highlightOut.endLine();
 }
 
-bool degreeFits(int degree) { return degree >= 0 && degree <= maxPolynomialDegree; }
+std::string degreeOutOfRange(long degree) {
+    return "grau " + std::to_string(degree) + " fora de 0.." + std::to_string(maxPolynomialDegree);
+}
+
+bool degreeFits(long degree) { return degree >= 0 && degree <= maxPolynomialDegree; }
 
 // ---------------------------------------------------------------------------
 // Typed entry: each value is the first token of a line. A line that does not
@@ -74,7 +81,7 @@ std::int16_t typedDegree() {
         int errorPos = 0;
         if (token.empty() || !parseInt(token, degree, errorPos)) continue;
         if (degreeFits(degree)) return degree;
-        refuseDegree(degree, "");
+        refuseDegree(degree);
     }
 }
 
@@ -104,15 +111,14 @@ Polynomial typedPolynomial() {
     return p;
 }
 
-/// The polynomial of a file; empty (with its message) for a degree outside 0..40.
+}  // namespace
+
 std::optional<Polynomial> polynomialFromFile(TextFileReader& file) {
     Polynomial p;
-    const std::int16_t degree = file.readInt();
-    if (!degreeFits(degree)) {
-        refuseDegree(degree, " no arquivo");
-        return std::nullopt;
-    }
-    p.degree = degree;
+    const long degree = file.readInt();
+    if (!file.refused() && !degreeFits(degree)) file.refuse(degreeOutOfRange(degree));
+    if (file.refused()) return std::nullopt;
+    p.degree = static_cast<std::int16_t>(degree);
     file.skipLine();
     for (int i = 0; i <= p.degree; ++i) {
         p.a[i] = file.readReal();
@@ -125,16 +131,20 @@ std::optional<Polynomial> polynomialFromFile(TextFileReader& file) {
         p.cte = file.readReal();
         file.skipLine();
     }
+    if (file.refused()) return std::nullopt;
     return p;
 }
 
-}  // namespace
-
 std::optional<std::string> offerSave() { return askFileName("Salvar? ([Cr] ou nome) ["); }
 
-void writePolynomialFile(const std::string& path, const Polynomial& p) {
-    checkDegree(p.degree, "writePolynomialFile");
-    TextFileWriter file(path);
+void offerToSave(const std::function<bool(const std::string& name)>& save) {
+    while (const auto name = offerSave()) {
+        if (save(*name)) return;
+    }
+}
+
+void writePolynomial(TextFileWriter& file, const Polynomial& p) {
+    checkDegree(p.degree, "writePolynomial");
     file << static_cast<int>(p.degree);
     file.endLine();
     for (int i = 0; i <= p.degree; ++i) {
@@ -143,7 +153,12 @@ void writePolynomialFile(const std::string& path, const Polynomial& p) {
     }
     file.writeReal(p.cte, width(), decimals());
     file.endLine();
-    file.close();
+}
+
+bool writePolynomialFile(const std::string& path, const Polynomial& p) {
+    if (!saveTextFile(path, [&](TextFileWriter& file) { writePolynomial(file, p); })) return false;
+    writePolynomialTwin(path, p);  // a twin that cannot be written is told; the file is saved
+    return true;
 }
 
 void listPolynomial(const Polynomial& p) {
@@ -158,7 +173,7 @@ void listPolynomial(const Polynomial& p) {
     highlightOut << toolboxProfile().constantLabel;
     highlightOut.writeReal(p.cte, width(), decimals());
     highlightOut.endLine();
-    if (const auto name = offerSave()) writePolynomialFile(*name, p);
+    offerToSave([&](const std::string& name) { return writePolynomialFile(name, p); });
 }
 
 bool readPolynomial() {
@@ -167,15 +182,23 @@ bool readPolynomial() {
         regX = typedPolynomial();
         return true;
     }
-    auto file = TextFileReader::open(*name);
-    if (!file) {
+    TextFileReader::Opening opening = TextFileReader::open(*name);
+    if (opening.outcome == FileReading::Outcome::missing) {
         highlightOut << "[*] Arquivo inexistente [*]";
         highlightOut.endLine();
         return false;
     }
-    const auto p = polynomialFromFile(*file);
-    if (p) regX = *p;
-    return p.has_value();
+    if (opening.outcome == FileReading::Outcome::refused) {
+        reportFileFault(*name, opening.fault);
+        return false;
+    }
+    const auto p = polynomialFromFile(*opening.file);
+    if (!p) {
+        reportFileFault(*name, opening.file->fault());
+        return false;
+    }
+    regX = *p;
+    return true;
 }
 
 void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<Real, 41>& im) {
@@ -206,7 +229,7 @@ void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<R
     highlightOut << "- [Cte]:  ";
     highlightOut.writeReal(c, width(), decimals());
     highlightOut.endLine();
-    if (const auto name = offerSave()) writeRootFile(*name, n, c, re, im);
+    offerToSave([&](const std::string& name) { return writeRootFile(name, n, c, re, im); });
 }
 
 void listRootList() {

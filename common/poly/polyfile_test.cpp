@@ -5,6 +5,7 @@
 #include "common/poly/toolbox.h"
 #include "testing/run_program.h"
 #include "testing/toolbox.h"
+#include "testing/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ TEST_F(PolyFileTest, AnEmptyOrBlankAnswerSavesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+TEST_F(PolyFileTest, AFailedSaveIsToldAndTheNameAskedAgain) {
+    const std::string missing = dir.file("missing/x.pol");
+    const std::string good = dir.file("x.pol");
+    // A name in a folder that does not exist, then the folder itself, then a good name.
+    ScriptedConsole console(missing + "\r" + dir.path() + "\r" + good + "\r");
+    listPolynomial(poly({-1, 0, 1}));
+    const std::string out = console.output();
+    EXPECT_TRUE(contains(out, "Salvar? (Cr ou nome) " + missing + "\n* Erro ao gravar " + missing +
+                                  ": pasta inexistente\nSalvar? (Cr ou nome) " + dir.path() + "\n* Erro ao gravar " +
+                                  dir.path() + ": é uma pasta\nSalvar? (Cr ou nome) " + good + "\n"))
+        << out;
+    EXPECT_EQ(readFile(good).substr(0, 2), "2\n");
+    // Enter after a failure gives the save up.
+    ScriptedConsole givingUp(missing + "\r\r");
+    listPolynomial(poly({-1, 0, 1}));
+    EXPECT_EQ(testing_support::count(givingUp.output(), "Salvar?"), 2);
+}
+
 TEST_F(PolyFileTest, RootListingShowsFrequencyAndQOfUpperPolesOffTheAxes) {
     std::array<Real, 41> re{}, im{};
     // An upper pole, its conjugate, a real root and a root on the imaginary axis.
@@ -165,42 +184,49 @@ TEST_F(ReadPolynomialTest, AFileWithoutItsConstantLineHasConstantOne) {
     EXPECT_EQ(regX.cte, 1);
 }
 
-TEST_F(ReadPolynomialTest, AMissingFileOrADegreeOutside0To40LeavesXAsItWas) {
+TEST_F(ReadPolynomialTest, AFileThatCannotBeReadAsAPolynomialLeavesXAsItWas) {
     const Polynomial before = poly({4, 5}, 6);
-    const std::string tooHigh = dir.file("deg41.pol");
-    writeFile(tooHigh, "41\n1\n");
-    const std::string negative = dir.file("negative.pol");
-    writeFile(negative, "-1\n1\n");
     const struct {
         std::string name;
-        std::string message;
+        std::string content;  // no file when empty and not "(empty)"
+        std::string message;  // after the file's name
     } cases[] = {
-        {dir.file("absent.pol"), "* Arquivo inexistente *\n"},
-        {tooHigh, "* Grau 41 fora de 0..40 no arquivo *\n"},
-        {negative, "* Grau -1 fora de 0..40 no arquivo *\n"},
+        {"absent.pol", "", ""},
+        {"deg41.pol", "41\n1\n", ", linha 1: grau 41 fora de 0..40"},
+        {"negative.pol", "-1\n1\n", ", linha 1: grau -1 fora de 0..40"},
+        {"wide.pol", "65537\n1\n", ", linha 1: grau 65537 fora de 0..40"},  // as written, not 1
+        {"nan.pol", "1\nnan\n2\n", ", linha 2: número impróprio"},
+        {"inf.pol", "1\n1\ninf\n", ", linha 3: número impróprio"},
+        {"huge.pol", "1\n1e5000\n2\n", ", linha 2: número impróprio"},
+        {"comma.pol", "1\n1,5\n2\n", ", linha 2: número impróprio"},
+        {"short.pol", "2\n1\n2\n", ", linha 4: falta um número"},
+        {"junk.pol", "grau dois\n", ", linha 1: número impróprio"},
+        {"(empty)", "", ": vazio"},
+        {"", "", ": é uma pasta"},  // the scratch folder itself
     };
     for (const auto& c : cases) {
+        const std::string path = c.name.empty() ? dir.path() : dir.file(c.name);
+        if (!c.content.empty() || c.name == "(empty)") writeFile(path, c.content);
         regX = before;
-        ScriptedConsole console(c.name + "\r");
-        readPolynomial();
-        EXPECT_TRUE(contains(console.output(), c.message)) << console.output();
-        EXPECT_EQ(regX.degree, before.degree) << c.name;
-        EXPECT_EQ(regX.a, before.a) << c.name;
-        EXPECT_EQ(regX.cte, before.cte) << c.name;
+        ScriptedConsole console(path + "\r");
+        EXPECT_FALSE(readPolynomial()) << path;
+        const std::string expected =
+            c.message.empty() ? "* Arquivo inexistente *\n" : "* Arquivo " + path + c.message + "\n";
+        EXPECT_TRUE(contains(console.output(), expected)) << console.output();
+        EXPECT_EQ(regX.degree, before.degree) << path;
+        EXPECT_EQ(regX.a, before.a) << path;
+        EXPECT_EQ(regX.cte, before.cte) << path;
     }
 }
 
-TEST_F(ReadPolynomialTest, AMalformedNumberInAFileEndsTheProgram) {
-    const std::string path = dir.file("bad.pol");
-    writeFile(path, "1\n1.0x\n2\n");
+TEST_F(ReadPolynomialTest, AByteOrderMarkAtTheStartIsSkipped) {
+    const std::string path = dir.file("bom.pol");
+    writeFile(path, "\xEF\xBB\xBF" "1\n2\n3\n4\n");
     ScriptedConsole console(path + "\r");
-    try {
-        readPolynomial();
-        ADD_FAILURE() << "a malformed number was accepted";
-    } catch (const ConsoleTerminated& end) {
-        EXPECT_EQ(end.code, 106);
-        EXPECT_TRUE(contains(console.output(), "Formato numérico impróprio")) << console.output();
-    }
+    EXPECT_TRUE(readPolynomial());
+    EXPECT_EQ(regX.degree, 1);
+    EXPECT_EQ(regX.a[1], 3);
+    EXPECT_EQ(regX.cte, 4);
 }
 
 TEST_F(ReadPolynomialTest, TypedEntryAsksAgainAfterATypingError) {

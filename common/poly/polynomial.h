@@ -26,6 +26,18 @@ struct BasicPolynomial {
 
 using Polynomial = BasicPolynomial<Real>;
 
+/// The same polynomial on another real: the coefficients up to its degree
+/// converted, the rest 0 (a wider real holds an 80-bit one exactly; an 80-bit
+/// one rounds a wider one).
+template <class To, class From>
+BasicPolynomial<To> convertedPolynomial(const BasicPolynomial<From>& p) {
+    BasicPolynomial<To> r;
+    r.degree = p.degree;
+    r.cte = static_cast<To>(p.cte);
+    for (int i = 0; i <= p.degree; ++i) r.a[i] = static_cast<To>(p.a[i]);
+    return r;
+}
+
 /// Fatal internal error when degree is outside -1..40 (never a silent truncation).
 void checkDegree(int degree, const char* operation);
 

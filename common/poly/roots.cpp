@@ -148,6 +148,7 @@ RootFinding findRootsBairstow() {
         for (int i = 0; i <= w.n; ++i) w.a[i] = w.b[i + 2];
     }
     rootsFound = true;
+    toolbox.rootsPolynomial = regX;
     return RootFinding::found;
 }
 

@@ -40,6 +40,8 @@ struct ToolboxState {
     bool abortFlag = false;
     /// Set false at the start of findRootsBairstow and true once it has filled the list.
     bool rootsFound = false;
+    /// The polynomial the root list was last filled for (regX when findRootsBairstow finished).
+    Polynomial rootsPolynomial;
     /// tabelor: the tolerance findRootsBairstow uses, set to rootTolerance per table item.
     Real workingRootTolerance = ToolboxSettings{}.rootTolerance;
     /// The state of the uniform pseudo-random generator (multiband-approx's root finder).

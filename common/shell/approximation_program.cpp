@@ -11,6 +11,7 @@ namespace shell {
 
 void startApproximationProgram(const ToolboxProfile& profile) {
     consoleInit();
+    setRefusalClosing(" [*]");  // every "[*] " line of these programs closes with " [*]"
     installToolboxProfile(profile);
     // The plot always uses the 640×200 two-colour mode; a missing display is
     // told when the plot enters graphics mode.

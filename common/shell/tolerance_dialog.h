@@ -4,6 +4,7 @@
 
 #include "common/console/real.h"
 
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -13,8 +14,13 @@ namespace shell {
 void promptTolerances(Real& optimizationTolerance);
 /// "Campo para reais" and "Decimais para reais".
 void promptRealFormat();
-/// promptReal for an initial plot limit, asked again while it is 0: the plot's
-/// window would have no width or height.
-void promptPlotLimit(std::string_view label, Real& value);
+/// The axis an initial plot limit sets: w from 0 to it, or y from −limit to it.
+enum class PlotAxis { w, y };
+/// Why an initial plot limit cannot be taken: 0 (the window would have no
+/// width or height), or a window the plot cannot map (usableView).
+std::string plotLimitProblem(Real limit, PlotAxis axis);
+/// promptReal for an initial plot limit, asked again (from the default 4)
+/// while plotLimitProblem refuses it.
+void promptPlotLimit(std::string_view label, Real& value, PlotAxis axis);
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 #include <string>
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
+#include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/approx/realizations.h"
 #include "tabelor/synthesis/ladder.h"
@@ -74,7 +75,11 @@ Completion completeDescribed(TableItem& item, const Parameters& params, ZeroOrde
         item.poleIm = rootList.im;
         if (!computeZeros(item)) return Completion::poleFinderStalled;
     }
-    realizeComputedItem(item, params, zeroOrder);
+    // Roots that lost digits in the pole or zero finder give way to polished ones.
+    PolishedRoots roots(item);
+    const bool rootsPolished = !rootsKeptDigits(item) && roots.pair() != nullptr;
+    if (rootsPolished) roots.storeInto(item);
+    realizeComputedItem(item, params, zeroOrder, roots, rootsPolished);
     return Completion::completed;
 }
 
@@ -120,8 +125,9 @@ void restartItem(TableItem& item) {
 
 }  // namespace
 
-void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder) {
+void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder, Attendance attendance) {
     abortFlag = false;
+    item.heldDesign.reset();
     highlightOut << "[Filtro no. " << number << "]";
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;
@@ -136,10 +142,16 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     if (!optimizationFinished(end)) {
         abortFlag = false;
         if (completeByProductForm(item, params, zeroOrder)) return;
-        // The product form failed too: the described iteration again, with its dialog.
+        // The product form failed too: the described iteration again, with its
+        // dialog; without anyone to answer it, the item is given up.
         item = start;
         abortFlag = end == approx::AlternationEnd::singularSystem;
         if (abortFlag) return;
+        if (attendance == Attendance::unattended) {
+            writeLine("[*] Problemas de convergência no cálculo das freqüências dos extremos");
+            abortFlag = true;
+            return;
+        }
         workingRootTolerance = toolboxSettings.rootTolerance;
         if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) return;
     }
@@ -152,13 +164,18 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
             return;
         case Completion::poleFinderStalled:
             if (completeByProductForm(item, params, zeroOrder)) return;
+            if (attendance == Attendance::unattended) {
+                writeLine("[*] Problemas de convergência em cálculo de raízes");
+                abortFlag = true;
+                return;
+            }
             // The product form failed too: the described steps again, with the dialog.
             if (completeDescribed(item, params, zeroOrder, false) == Completion::normalizationFailed) abortFlag = true;
             return;
     }
 }
 
-void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed) {
+void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed, Attendance attendance) {
     if (!tableComputed) {
         for (int i = 1; i <= table.count; ++i) {
             TableItem& item = table.item(i);
@@ -173,7 +190,7 @@ void computeTable(FilterTable& table, const Parameters& params, bool& tableCompu
         table.current = static_cast<std::int16_t>(i);
         if (abortFlag) continue;
         TableItem& item = table.item(i);
-        computeItem(item, i, params);
+        computeItem(item, i, params, ZeroOrder::automatic, attendance);
         if (abortFlag) restartItem(item);
     }
     tableComputed = !abortFlag;
@@ -182,10 +199,15 @@ void computeTable(FilterTable& table, const Parameters& params, bool& tableCompu
 void recomputeItem(FilterTable& table, const Parameters& params) {
     // An empty table has no item to ask for (every answer would be refused).
     if (table.count < 1) return;
-    do {
-        highlightOut << "Recalcular qual ítem dos [" << static_cast<int>(table.count) << "]";
-        readInt(table.current);
-    } while (table.current > table.count || table.current < 1);
+    const int count = table.count;
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Recalcular qual ítem dos [" << count << "]";
+            readInt(table.current);
+        },
+        [&] {
+            return table.current > count || table.current < 1 ? "Ítem: de 1 a " + std::to_string(count) : std::string();
+        });
     abortFlag = false;
     computeItem(table.item(table.current), table.current, params, ZeroOrder::asked);
 }

@@ -2,7 +2,9 @@
 
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/approx/precise_item.h"
 #include "tabelor/model/state.h"
+#include "testing/elliptic_reference.h"
 #include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
 
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -162,26 +166,28 @@ TEST_F(ComputeTable, InvariantsOfEveryComputedItem) {
     }
 }
 
-// amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n).
-// Order 8 is left out: E(s)E(−s) = 1 + y^8 is real and positive along the ray of the
-// pole finder's default start −1.1 + 1.1j, so Newton's iteration never leaves it.
-TEST_F(ComputeTable, ButterworthClosedForms) {
+// amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n),
+// for every order the table holds. The orders whose E(s)E(−s) is real along the ray of
+// the pole finder's default start −1.1 + 1.1j (8, 11, 16, 17, 24, 27, 30–33, 40) reach
+// their poles by the restart off that ray; from order 15 on the described ladder loses
+// digits and the realization goes to a wider real.
+TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
     const Real amax = 10 * std::log10(2.0L);
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    for (int n = 1; n <= 40; ++n) {
         SCOPED_TRACE("n " + std::to_string(n));
         const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
         const std::vector<C> poles = testing::butterworthPoles(n);
         for (int k = 1; k <= n; ++k) {
-            EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-14);
-            EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-14);
+            EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-15);
+            EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-15);
         }
         EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-14);
         EXPECT_NEAR(static_cast<double>(item.rl), 1, 1e-14);
         for (int k = 1; k <= n; ++k) {
-            const double g = 2 * std::sin((2 * k - 1) * M_PI / (2 * n));
+            const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n));
             const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
             const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
-            EXPECT_NEAR(static_cast<double>(value), g, 1e-13) << "section " << k;
+            EXPECT_LT(static_cast<double>(std::fabs(value / g - 1)), 1e-12) << "section " << k;
             EXPECT_EQ(other, 0) << "section " << k;
         }
     }
@@ -191,21 +197,67 @@ TEST_F(ComputeTable, ButterworthClosedForms) {
 // poles and (odd n, equal terminations) the classical ladder values.
 TEST_F(ComputeTable, ChebyshevClosedForms) {
     for (const Real amax : {0.1L, 0.5L, 1.0L, 3.0L}) {
-        for (int n : {3, 5, 7, 9}) {
+        for (int n : {3, 5, 7, 9, 13, 17, 21}) {
             SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
             const TableItem item = computed(specifiedItem(n, 1, n, amax, 40));
             const std::vector<C> poles = testing::chebyshevPoles(n, item.epsilon);
+            // The described optimization stops once no extremum frequency moves by
+            // more than 1E-11: the function, and so its poles, is that close to
+            // the equiripple one (3E-15 at order 17), not closer.
             for (int k = 1; k <= n; ++k) {
-                EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-12);
-                EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-12);
+                EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-13);
+                EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-13);
             }
             const std::vector<long double> g = testing::chebyshevLadderValues(n, amax);
             EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-12);
             for (int k = 1; k <= n; ++k) {
                 const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
-                EXPECT_NEAR(static_cast<double>(value), static_cast<double>(g[k]), 1e-10 * static_cast<double>(g[k]))
-                    << "section " << k;
+                EXPECT_LT(static_cast<double>(std::fabs(value / g[k] - 1)), 1e-12) << "section " << k;
             }
+        }
+    }
+}
+
+// Cauer filters against the elliptic closed form (odd orders with one zero at
+// each end, even orders with zeros 0 and 2): transmission zeros and poles, the
+// latter from a 100-digit factorization of the closed-form function. The
+// described optimization stops once no extremum frequency moves by 1E-11: its
+// zeros are within 1E-10, its poles within 5E-10. Where it gives up the
+// product form goes on to stagnation: within 1E-15 both.
+TEST_F(ComputeTable, CauerClosedFormsToOrder21) {
+    struct Case { int n; Real amax, amin; };
+    const Case cases[] = {{3, 1, 40}, {5, 0.1L, 60}, {7, 3, 20}, {9, 0.5L, 80}, {11, 1, 60}, {13, 0.1L, 100},
+                          {15, 3, 40}, {17, 1, 80}, {19, 0.5L, 20}, {21, 3, 20}, {21, 0.1L, 100},
+                          {4, 1, 40}, {8, 0.5L, 60}, {12, 3, 80}, {16, 0.1L, 40}, {20, 1, 20}};
+    for (const Case& c : cases) {
+        const int px = c.n % 2 != 0 ? 1 : 0, py = c.n % 2 != 0 ? 1 : 2;
+        SCOPED_TRACE("n " + std::to_string(c.n) + " " + std::to_string(static_cast<double>(c.amax)) + "/" +
+                     std::to_string(static_cast<double>(c.amin)));
+        console.clearOutput();
+        const TableItem item = computed(specifiedItem(c.n, px, py, c.amax, c.amin));
+        const bool productForm = console.output().find("Continuando pela forma fatorada") != std::string::npos;
+        const Real zeroTolerance = productForm ? 1e-15L : 1e-10L, poleTolerance = productForm ? 1e-15L : 5e-10L;
+        const auto exact = testing_support::cauerDesign(c.n, px, py, c.amax, c.amin);
+        ASSERT_TRUE(exact);
+        const std::vector<Real> zeros = testing_support::normalizedTransmissionZeros(*exact);
+        std::vector<Real> found;
+        for (int k = 1; k <= item.polyP.degree; ++k) {
+            if (item.zeroIm[k] > 0) found.push_back(item.zeroIm[k]);
+        }
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found.size(), zeros.size());
+        for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_LT(std::fabs(found[i] / zeros[i] - 1), zeroTolerance) << i;
+        approx::FactoredState closed;
+        closed.x.originZeros = px;
+        closed.y.originZeros = py;
+        for (const auto& a : exact->xZeros) closed.x.zeros.push_back({static_cast<Real>(a), static_cast<Real>(1 - a)});
+        for (const auto& b : exact->yZeros) closed.y.zeros.push_back({static_cast<Real>(b), static_cast<Real>(1 - b)});
+        const PreciseOutcome reference = computePreciseItem(item, closed, true);
+        ASSERT_TRUE(reference.item);
+        const auto& poles = reference.item->realization.poles;
+        for (int k = 1; k <= c.n; ++k) {
+            const Real re = static_cast<Real>(poles.re[k]), im = static_cast<Real>(poles.im[k]);
+            EXPECT_LT(std::hypot(item.poleRe[k] - re, item.poleIm[k] - im) / std::hypot(re, im), poleTolerance) << k;
         }
     }
 }
@@ -375,7 +427,9 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
         return count;
     };
     EXPECT_EQ(occurrences("Recalcular qual ítem dos 2"), 3) << output;
+    EXPECT_EQ(occurrences("* Ítem: de 1 a 2"), 2) << output;  // each refusal says why
     EXPECT_EQ(occurrences("Próximo zero (0=infinito)"), 4) << output;
+    EXPECT_EQ(occurrences("* Zero: de 0 a 2"), 1) << output;
     EXPECT_EQ(occurrences("Zeros de transmissäo:"), 3) << output;
     // U resumes the optimization from the stored result, which moves the values by ~1E-12.
     const TableItem& item = state.table.item(2);

@@ -1,5 +1,6 @@
 #include "tabelor/approx/precise_item.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tabelor {
@@ -9,29 +10,11 @@ namespace {
 using approx::PairReal;
 using approx::PreciseReal;
 
-template <class T>
-Polynomial rounded(const BasicPolynomial<T>& p) {
-    Polynomial r;
-    r.degree = p.degree;
-    r.cte = static_cast<Real>(p.cte);
-    for (int i = 0; i <= p.degree; ++i) r.a[i] = static_cast<Real>(p.a[i]);
-    return r;
-}
-
 template <class T, std::size_t N>
 std::array<Real, N> rounded(const std::array<T, N>& a) {
     std::array<Real, N> r{};
     for (std::size_t i = 0; i < N; ++i) r[i] = static_cast<Real>(a[i]);
     return r;
-}
-
-template <class T>
-BasicPolynomial<T> widened(const Polynomial& p) {
-    BasicPolynomial<T> w;
-    w.degree = p.degree;
-    w.cte = p.cte;
-    for (int i = 0; i <= p.degree; ++i) w.a[i] = p.a[i];
-    return w;
 }
 
 /// ±j√p_j, the positive ones first from the highest, then their conjugates from the lowest.
@@ -42,6 +25,47 @@ void transmissionZeros(const approx::PreciseCharacteristic& k, WideRealization<P
         r.zeroIm[j + 1] = sqrt(k.pRoots[j]);
         r.zeroIm[2 * h - j] = -r.zeroIm[j + 1];
     }
+}
+
+/// P(s) as a polynomial in z = s² when it has only even powers (a lowpass P:
+/// its zeros are ±jw), else nothing.
+template <class T>
+std::optional<BasicPolynomial<T>> evenPart(const BasicPolynomial<T>& p) {
+    if (p.degree % 2 != 0) return std::nullopt;
+    BasicPolynomial<T> q;
+    q.degree = static_cast<std::int16_t>(p.degree / 2);
+    q.cte = p.cte;
+    for (int i = 0; i <= p.degree; ++i) {
+        if (i % 2 != 0 && p.a[i] != 0) return std::nullopt;
+        if (i % 2 == 0) q.a[i / 2] = p.a[i];
+    }
+    return q;
+}
+
+/// The item's transmission zeros polished on P: each zero next to the axis as
+/// the real root −w² of P in z = s² (exactly on the axis, as an even P has
+/// them), any other zero on P itself.
+template <class T>
+bool polishedTransmissionZeros(const TableItem& item, WideRealization<T>& wide) {
+    using std::sqrt;
+    const auto q = evenPart(wide.p);
+    for (int k = 1; k <= item.polyP.degree; ++k) {
+        // The pole finder leaves a real part of rounding size off the axis.
+        const bool onAxis = std::fabs(item.zeroRe[k]) <= 1e-9L * std::fabs(item.zeroIm[k]);
+        if (q && onAxis && item.zeroIm[k] != 0) {
+            const auto z = polishedRealRoot(*q, -item.zeroIm[k] * item.zeroIm[k]);
+            if (!z || !(*z < 0)) return false;
+            const T w = sqrt(-*z);
+            wide.zeroRe[k] = 0;
+            wide.zeroIm[k] = item.zeroIm[k] > 0 ? w : T(-w);
+            continue;
+        }
+        const auto zero = polishedRoot(wide.p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k]));
+        if (!zero) return false;
+        wide.zeroRe[k] = zero->real();
+        wide.zeroIm[k] = zero->imag();
+    }
+    return true;
 }
 
 }  // namespace
@@ -72,23 +96,18 @@ PreciseOutcome computePreciseItem(const TableItem& item, const approx::FactoredS
 template <class T>
 std::optional<WideRealization<T>> realizationInputs(const TableItem& item) {
     WideRealization<T> wide;
-    wide.f = widened<T>(item.polyF);
-    wide.p = widened<T>(item.polyP);
+    wide.f = convertedPolynomial<T>(item.polyF);
+    wide.p = convertedPolynomial<T>(item.polyP);
     const auto poles = polishedPolesAndE(wide.f, wide.p, item.poleRe, item.poleIm);
     if (!poles) return std::nullopt;
     wide.poles = *poles;
-    for (int k = 1; k <= item.polyP.degree; ++k) {
-        const auto zero = polishedRoot(wide.p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k]));
-        if (!zero) return std::nullopt;
-        wide.zeroRe[k] = zero->real();
-        wide.zeroIm[k] = zero->imag();
-    }
+    if (!polishedTransmissionZeros(item, wide)) return std::nullopt;
     return wide;
 }
 
 template <class T>
 void storePoles(const WideRealization<T>& wide, TableItem& item) {
-    item.polyE = rounded(wide.poles.e);
+    item.polyE = convertedPolynomial<Real>(wide.poles.e);
     item.poleRe = rounded(wide.poles.re);
     item.poleIm = rounded(wide.poles.im);
     item.zeroRe = rounded(wide.zeroRe);
@@ -96,12 +115,13 @@ void storePoles(const WideRealization<T>& wide, TableItem& item) {
 }
 
 void storePreciseItem(const approx::FactoredState& design, const PreciseItem& precise, TableItem& item) {
+    item.heldDesign = design;
     item.polyX = approx::expandedPolynomial(design.x, item.order);
     item.polyY = approx::expandedPolynomial(design.y, item.order);
     item.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
     item.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
-    item.polyF = rounded(precise.realization.f);
-    item.polyP = rounded(precise.realization.p);
+    item.polyF = convertedPolynomial<Real>(precise.realization.f);
+    item.polyP = convertedPolynomial<Real>(precise.realization.p);
     storePoles(precise.realization, item);
 }
 

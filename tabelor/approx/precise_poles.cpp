@@ -20,59 +20,144 @@ using P = PreciseReal;
 using C80 = std::complex<Real>;
 
 // Aberth–Ehrlich converges from a circle in a few dozen sweeps; these bound it.
-constexpr int aberthSweeps = 500;
+constexpr int aberthSweepLimit = 500;
 constexpr Real aberthSettled = 1e-17L;
+// From 80-bit estimates it converges cubically: a handful of sweeps.
+constexpr int preciseSweepLimit = 40;
+constexpr Real preciseSettled = 1e-95L;
 // Newton's polish from 80-bit estimates: each step doubles the digits.
 constexpr int polishSteps = 12;
 
-/// G(z)/G′(z) at z from the zeros of F and P: G = (−1)^px·z^px·Π (z + f)² + c²·Π (z + p)².
-C80 newtonCorrection(const approx::PreciseCharacteristic& k, const std::vector<Real>& f, const std::vector<Real>& p,
-                     Real c2, C80 z) {
-    C80 t1 = (k.originZeros % 2 != 0) ? C80(-1) : C80(1);
-    C80 d1 = C80(k.originZeros) / z;
-    for (int i = 0; i < k.originZeros; ++i) t1 *= z;
-    for (Real fi : f) {
+/// G(z) = (−1)^px·z^px·Π (z + f)² + c²·Π (z + p)² from the zeros of F and P,
+/// on reals of type T: each term in product form, so that only their sum cancels.
+template <class T>
+struct FactoredFeldtkeller {
+    int originZeros = 0;
+    std::vector<T> f, p;
+    T c2 = 0;
+};
+
+template <class T>
+FactoredFeldtkeller<T> factoredFeldtkeller(const approx::PreciseCharacteristic& k) {
+    FactoredFeldtkeller<T> g;
+    g.originZeros = k.originZeros;
+    for (const P& x : k.fRoots) g.f.push_back(static_cast<T>(x));
+    for (const P& x : k.pRoots) g.p.push_back(static_cast<T>(x));
+    g.c2 = static_cast<T>(k.pConstant * k.pConstant);
+    return g;
+}
+
+/// G(z)/G′(z).
+template <class T>
+std::complex<T> newtonCorrection(const FactoredFeldtkeller<T>& g, const std::complex<T>& z) {
+    using Cx = std::complex<T>;
+    Cx t1 = (g.originZeros % 2 != 0) ? Cx(-1) : Cx(1);
+    Cx d1 = Cx(T(g.originZeros)) / z;
+    for (int i = 0; i < g.originZeros; ++i) t1 *= z;
+    for (const T& fi : g.f) {
         t1 *= (z + fi) * (z + fi);
-        d1 += C80(2) / (z + fi);
+        d1 += Cx(2) / (z + fi);
     }
-    C80 t2 = c2;
-    C80 d2 = 0;
-    for (Real pj : p) {
+    Cx t2 = Cx(g.c2);
+    Cx d2(0);
+    for (const T& pj : g.p) {
         t2 *= (z + pj) * (z + pj);
-        d2 += C80(2) / (z + pj);
+        d2 += Cx(2) / (z + pj);
     }
     return (t1 + t2) / (t1 * d1 + t2 * d2);
 }
 
-/// The n roots of G in 80 bits, all together.
+/// Aberth–Ehrlich sweeps on all the roots together until the largest relative
+/// step is below settled; false when that takes more than sweeps sweeps.
+template <class T>
+bool aberthSweeps(const FactoredFeldtkeller<T>& g, std::vector<std::complex<T>>& z, int sweeps, const T& settled) {
+    using Cx = std::complex<T>;
+    using std::abs;
+    const std::size_t n = z.size();
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        T largest = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Cx w = newtonCorrection(g, z[j]);
+            Cx sum(0);
+            for (std::size_t m = 0; m < n; ++m) {
+                if (m != j) sum += Cx(1) / (z[j] - z[m]);
+            }
+            const Cx step = w / (Cx(1) - w * sum);
+            using std::isfinite;
+            if (!isfinite(step.real()) || !isfinite(step.imag())) continue;
+            z[j] -= step;
+            const T size = abs(z[j]);
+            largest = std::max(largest, size > 0 ? T(abs(step) / size) : T(abs(step)));
+        }
+        if (largest < settled) return true;
+    }
+    return false;
+}
+
+/// The n roots of G in 80 bits, all together, from a circle.
 std::optional<std::vector<C80>> estimatedRoots(const approx::PreciseCharacteristic& k, const BasicPolynomial<P>& g) {
     const int n = g.degree;
-    std::vector<Real> f, p;
-    for (const P& x : k.fRoots) f.push_back(static_cast<Real>(x));
-    for (const P& x : k.pRoots) p.push_back(static_cast<Real>(x));
-    const Real c2 = static_cast<Real>(k.pConstant * k.pConstant);
     // A circle of the roots' geometric mean modulus, turned off the axes.
     using boost::multiprecision::abs;
     const Real radius = std::pow(static_cast<Real>(abs(g.a[0] / g.a[n])), Real(1) / n);
     std::vector<C80> z(n);
     for (int j = 0; j < n; ++j) z[j] = std::polar(radius, (2 * std::numbers::pi_v<Real> * j + 0.7L) / n);
     FloatingPointTrapsSuspended quiet;
-    for (int sweep = 0; sweep < aberthSweeps; ++sweep) {
-        Real largest = 0;
-        for (int j = 0; j < n; ++j) {
-            const C80 w = newtonCorrection(k, f, p, c2, z[j]);
-            C80 sum = 0;
-            for (int m = 0; m < n; ++m) {
-                if (m != j) sum += C80(1) / (z[j] - z[m]);
-            }
-            const C80 step = w / (C80(1) - w * sum);
-            if (!std::isfinite(step.real()) || !std::isfinite(step.imag())) continue;
-            z[j] -= step;
-            largest = std::max(largest, std::abs(step) / std::max(std::abs(z[j]), Real(1e-300L)));
-        }
-        if (largest < aberthSettled) return z;
+    if (!aberthSweeps(factoredFeldtkeller<Real>(k), z, aberthSweepLimit, aberthSettled)) return std::nullopt;
+    return z;
+}
+
+/// The roots refined on the 100-digit real by the same simultaneous iteration:
+/// where the poles crowd next to the axis (within 1E-9 of each other at order
+/// 21, 1 dB / 20 dB), 80-bit estimates lie between neighbouring roots and a
+/// Newton polish of each alone can fall into its neighbour's basin; the
+/// simultaneous iteration keeps them apart.
+std::optional<std::vector<PreciseComplex>> refinedRoots(const approx::PreciseCharacteristic& k,
+                                                        const std::vector<C80>& estimates) {
+    std::vector<PreciseComplex> z;
+    for (const C80& e : estimates) z.emplace_back(P(e.real()), P(e.imag()));
+    if (!aberthSweeps(factoredFeldtkeller<P>(k), z, preciseSweepLimit, P(preciseSettled))) return std::nullopt;
+    // G is real: a root within rounding of the real axis is on it.
+    using boost::multiprecision::abs;
+    for (PreciseComplex& root : z) {
+        if (abs(root.imag()) <= P(preciseSettled) * abs(root)) root.imag(0);
     }
-    return std::nullopt;
+    return z;
+}
+
+}  // namespace
+
+namespace {
+
+/// The real of Newton's derivative: the derivative sets only how fast the
+/// polish converges, not how far, so the pair real takes it in 80 bits (a
+/// rate of 1E-19 a step after the first, at half the cost); the 100-digit real
+/// needs its own digits there to converge in a few steps.
+template <class T>
+struct SlopeReal {
+    using type = T;
+};
+template <>
+struct SlopeReal<approx::PairReal> {
+    using type = Real;
+};
+
+/// Newton's move g(z)/g′(z) at z, g on its own real, g′ on the slope's;
+/// nothing where g′ vanishes.
+template <class T>
+std::optional<std::complex<typename SlopeReal<T>::type>> newtonMove(const BasicPolynomial<T>& g, const std::complex<T>& z) {
+    using Cx = std::complex<T>;
+    using S = typename SlopeReal<T>::type;
+    using Cs = std::complex<S>;
+    const Cs zs(static_cast<S>(z.real()), static_cast<S>(z.imag()));
+    Cx value = Cx(g.a[g.degree]);
+    Cs derivative(0);
+    for (int i = g.degree - 1; i >= 0; --i) {
+        derivative = derivative * zs + Cs(static_cast<S>(value.real()), static_cast<S>(value.imag()));
+        value = value * z + Cx(g.a[i]);
+    }
+    if (derivative == Cs(0)) return std::nullopt;
+    return complexDivide(Cs(static_cast<S>(value.real()), static_cast<S>(value.imag())), derivative);
 }
 
 }  // namespace
@@ -80,26 +165,52 @@ std::optional<std::vector<C80>> estimatedRoots(const approx::PreciseCharacterist
 template <class T>
 std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, C80 estimate) {
     using std::fabs;
+    using std::sqrt;
     using Cx = std::complex<T>;
     Cx z(T(estimate.real()), T(estimate.imag()));
-    using std::sqrt;
     const T settled = 8 * std::numeric_limits<T>::epsilon();
     // Near the root the error after a move is about the move squared (over the
     // root's size, times a factor that clustered roots make large): a move this
     // small leaves the root settled, with a margin of a thousand for that factor.
     const T lastMove = sqrt(settled) / 1000;
     for (int step = 0; step < polishSteps; ++step) {
-        Cx value = Cx(g.a[g.degree]), derivative(0);
-        for (int i = g.degree - 1; i >= 0; --i) {
-            derivative = derivative * z + value;
-            value = value * z + Cx(g.a[i]);
-        }
-        if (derivative == Cx(0)) return std::nullopt;
-        const Cx correction = complexDivide(value, derivative);
-        z -= correction;
+        const auto correction = newtonMove(g, z);
+        if (!correction) return std::nullopt;
+        z -= Cx(T(correction->real()), T(correction->imag()));
         const T size = fabs(z.real()) + fabs(z.imag());
-        const T move = fabs(correction.real()) + fabs(correction.imag());
+        const T move = T(fabs(correction->real()) + fabs(correction->imag()));
         if (move <= lastMove * size) return z;
+    }
+    return z;
+}
+
+template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
+    const auto move = newtonMove(g, std::complex<T>(T(estimate.real()), T(estimate.imag())));
+    if (!move) return std::numeric_limits<Real>::infinity();
+    const Real size = std::abs(estimate), length = static_cast<Real>(std::abs(*move));
+    return size == 0 ? length : length / size;
+}
+
+template <class T>
+std::optional<T> polishedRealRoot(const BasicPolynomial<T>& q, Real estimate) {
+    using std::fabs;
+    using std::sqrt;
+    using S = typename SlopeReal<T>::type;
+    T z(estimate);
+    const T lastMove = sqrt(8 * std::numeric_limits<T>::epsilon()) / 1000;  // as for a complex root
+    for (int step = 0; step < polishSteps; ++step) {
+        const S zs = static_cast<S>(z);
+        T value = q.a[q.degree];
+        S derivative = 0;
+        for (int i = q.degree - 1; i >= 0; --i) {
+            derivative = derivative * zs + static_cast<S>(value);
+            value = value * z + q.a[i];
+        }
+        if (derivative == 0) return std::nullopt;
+        const S correction = static_cast<S>(value) / derivative;
+        z -= T(correction);
+        if (T(fabs(correction)) <= lastMove * fabs(z)) return z;
     }
     return z;
 }
@@ -189,19 +300,33 @@ WidePoles<T> polesFromRoots(std::vector<std::complex<T>> z, const BasicPolynomia
 }
 
 /// Each estimate of a root of G polished; nothing when one does not settle or
-/// two settle on the same root.
+/// two settle on the same root. G is real: an estimate whose conjugate is also
+/// an estimate takes the conjugate of that one's polished root.
 template <class T>
 std::optional<std::vector<std::complex<T>>> polishedRoots(const BasicPolynomial<T>& g, const std::vector<C80>& estimates) {
-    std::vector<std::complex<T>> z;
-    for (const C80& e : estimates) {
-        const auto root = polishedRoot(g, e);
-        if (!root) return std::nullopt;
-        for (const std::complex<T>& other : z) {
+    const std::size_t n = estimates.size();
+    std::vector<std::optional<std::complex<T>>> z(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (estimates[k].imag() < 0) continue;
+        z[k] = polishedRoot(g, estimates[k]);
+        if (!z[k]) return std::nullopt;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (z[k]) continue;
+        for (std::size_t j = 0; j < n && !z[k]; ++j) {
+            if (estimates[j] == std::conj(estimates[k]) && z[j]) z[k] = std::conj(*z[j]);
+        }
+        if (!z[k]) z[k] = polishedRoot(g, estimates[k]);
+        if (!z[k]) return std::nullopt;
+    }
+    std::vector<std::complex<T>> roots;
+    for (const auto& root : z) {
+        for (const std::complex<T>& other : roots) {
             if (other == *root) return std::nullopt;
         }
-        z.push_back(*root);
+        roots.push_back(*root);
     }
-    return z;
+    return roots;
 }
 
 }  // namespace
@@ -212,7 +337,7 @@ std::optional<PrecisePoles> precisePolesAndE(const approx::PreciseCharacteristic
     const BasicPolynomial<P> g = feldtkellerPolynomial(f, p);
     const auto estimates = estimatedRoots(k, g);
     if (!estimates) return std::nullopt;
-    const auto z = polishedRoots(g, *estimates);
+    const auto z = refinedRoots(k, *estimates);
     if (!z) return std::nullopt;
     return polesFromRoots(*z, f, p);
 }
@@ -234,6 +359,9 @@ std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const
 
 template std::optional<std::complex<approx::PairReal>> polishedRoot(const BasicPolynomial<approx::PairReal>&, C80);
 template std::optional<PreciseComplex> polishedRoot(const BasicPolynomial<P>&, C80);
+template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, C80);
+template std::optional<approx::PairReal> polishedRealRoot(const BasicPolynomial<approx::PairReal>&, Real);
+template std::optional<P> polishedRealRoot(const BasicPolynomial<P>&, Real);
 template BasicPolynomial<approx::PairReal> feldtkellerPolynomial(const BasicPolynomial<approx::PairReal>&,
                                                                  const BasicPolynomial<approx::PairReal>&);
 template BasicPolynomial<P> feldtkellerPolynomial(const BasicPolynomial<P>&, const BasicPolynomial<P>&);

@@ -31,6 +31,15 @@ using PrecisePoles = WidePoles<approx::PreciseReal>;
 template <class T>
 std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, std::complex<Real> estimate);
 
+/// |G(z)/G′(z)|/|z| at an 80-bit estimate: the relative move of Newton's first
+/// step, about the estimate's relative error (infinite where G′ vanishes).
+template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& g, std::complex<Real> estimate);
+
+/// A real root of q polished the same way, on the real line.
+template <class T>
+std::optional<T> polishedRealRoot(const BasicPolynomial<T>& q, Real estimate);
+
 /// G(z) = F(s)·F(−s) + P(s)·P(−s) in z = s².
 template <class T>
 BasicPolynomial<T> feldtkellerPolynomial(const BasicPolynomial<T>& f, const BasicPolynomial<T>& p);

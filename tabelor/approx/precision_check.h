@@ -21,13 +21,12 @@
 
 namespace tabelor {
 
-/// A ladder whose power ratio departs from 1 + |F/P|² by more than this has
-/// lost digits: its elements are off by about as much.
-inline constexpr Real largestLadderDeviation = 1e-12L;
+/// A realization whose response departs from the one it realizes by more than
+/// this (relative) has lost digits: its elements are off by about as much.
+inline constexpr Real largestRealizationDeviation = 1e-12L;
 
-/// Where no ladder came out to check (it cannot be realized, or failed),
-/// the realizations from this order on are taken as having lost digits: the
-/// ladder's failure may be theirs, and the lattices lose digits from about there.
+/// A realization that failed from this order on may have failed for its lost
+/// digits: a wider real tries it again.
 inline constexpr int firstUncheckedWideOrder = 8;
 
 /// The largest relative difference between the ladder's power ratio and 1 + |F/P|² at a few
@@ -37,8 +36,14 @@ Real ladderDeviation(const TableItem& item);
 /// Whether every element of the item's ladder is positive (or an absent 0) and finite.
 bool ladderElementsUsable(const TableItem& item);
 
-/// Whether the realizations of the item kept their digits: its ladder (false
-/// ladderRealized when it failed) tells for the ladder and the lattices alike.
-bool realizationsKeptDigits(const TableItem& item, bool ladderRealized);
+/// The largest relative difference between P(jw)/E(jw) as the symmetric lattice
+/// realizes it and as the item's P and poles give it, at the same frequencies.
+Real latticeDeviation(const TableItem& item);
+
+/// Whether the item's ladder (realized false: it failed) kept its digits.
+bool ladderKeptDigits(const TableItem& item, bool realized);
+
+/// Whether the item's lattices (realized false: they failed) kept their digits.
+bool latticesKeptDigits(const TableItem& item, bool realized);
 
 }  // namespace tabelor

@@ -3,10 +3,12 @@
 #include "common/approx/pair_real.h"
 #include "common/console/console.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precision_check.h"
 #include "tabelor/synthesis/lattice.h"
 
 #include <functional>
+#include <optional>
 
 namespace tabelor {
 
@@ -16,18 +18,27 @@ bool latticesAsked(const Parameters& params) {
     return params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice;
 }
 
-/// One way of extracting the realizations into an item: on 80 bits from the
-/// item itself, or on a wide real from inputs computed there. Each writes a
-/// "[*] " line and sets abortFlag on failure, as the syntheses do.
+LadderOptions ladderOptions(const Parameters& params, ZeroOrder zeroOrder) {
+    return LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder};
+}
+
+/// One way of extracting the realizations into an item: in 80 bits from an
+/// item's own polynomials and roots (the item itself, or a copy with its
+/// poles, E and zeros polished), or on a wide real from inputs computed there.
+/// Each writes a "[*] " line and sets abortFlag on failure, as the syntheses do.
 struct Tier {
     std::function<void(TableItem&, const LadderOptions&)> ladder;
     std::function<void(TableItem&, LatticeBasis)> lattices;
+    const TableItem* base = nullptr;  ///< what an extraction starts from; nullptr: the item itself
+    bool polishedRoots = false;       ///< built from the polished poles, E and zeros
 };
 
-Tier describedTier() {
+Tier describedTier(const TableItem* base = nullptr) {
     return Tier{
         [](TableItem& item, const LadderOptions& options) { synthesizeLadder(item, options); },
         [](TableItem& item, LatticeBasis basis) { synthesizeLattice(item, basis); },
+        base,
+        base != nullptr,
     };
 }
 
@@ -58,14 +69,21 @@ Tier wideTier(const WideRealization<T>& wide) {
         input.poleIm = wide.poles.im;
         synthesizeLattice(input, item.lattice, basis);
     };
-    return Tier{ladder, lattices};
+    return Tier{ladder, lattices, nullptr, true};
 }
 
-/// The ladder by the tier; false, with its elements cleared, when it failed.
-bool realizeLadder(const Tier& tier, TableItem& item, const LadderOptions& options) {
+/// How an extraction ended: a failure with elements that are not positive and
+/// finite is one of lost digits (a wider real may avoid it), any other may be
+/// the design's own (no terminations, a zero that cannot be created).
+enum class Extraction { realized, failed, lostDigits };
+
+/// The ladder by the tier; on failure its elements are cleared.
+Extraction realizeLadder(const Tier& tier, TableItem& item, const LadderOptions& options) {
     abortFlag = false;
     tier.ladder(item, options);
     const bool realized = !abortFlag;
+    const Extraction end = realized ? Extraction::realized
+                                    : ladderElementsUsable(item) ? Extraction::failed : Extraction::lostDigits;
     if (!realized) {
         for (int s = 1; s <= item.order; ++s) {
             item.ladderC[s] = 0;
@@ -73,21 +91,19 @@ bool realizeLadder(const Tier& tier, TableItem& item, const LadderOptions& optio
         }
     }
     abortFlag = false;
-    return realized;
+    return end;
 }
 
 /// The lattices by the tier; on failure they are left empty.
-void realizeLattices(const Tier& tier, TableItem& item, const Parameters& params) {
+Extraction realizeLattices(const Tier& tier, TableItem& item, const Parameters& params) {
     abortFlag = false;
     tier.lattices(item, latticeBasis(params.latticeByImpedance));
-    if (abortFlag) {
+    const bool realized = !abortFlag;
+    if (!realized) {
         for (int r = 1; r <= 4; ++r) item.lattice[r].count = 0;
     }
     abortFlag = false;
-}
-
-LadderOptions ladderOptions(const Parameters& params, ZeroOrder zeroOrder) {
-    return LadderOptions{.listDetails = params.listLadderDetails, .zeroOrder = zeroOrder};
+    return realized ? Extraction::realized : Extraction::failed;
 }
 
 /// What the user asked for, by the tier, shown as it is extracted.
@@ -96,77 +112,136 @@ void realizeAsked(const Tier& tier, TableItem& item, const Parameters& params, Z
     if (latticesAsked(params)) realizeLattices(tier, item, params);
 }
 
-/// An extraction by one tier on a copy of the item, with its messages held: the
-/// ladder always (it tells whether the digits were kept), the lattices when asked.
-struct Trial {
-    TableItem item;
-    bool ladderRealized = false;
-    HeldOutput ladderOutput, latticeOutput;
+/// The tiers beyond the described one, built from the polished roots when first needed.
+class WideTiers {
+public:
+    WideTiers(PolishedRoots& roots, bool itemRootsPolished) : roots_(roots), itemRootsPolished_(itemRootsPolished) {}
+
+    /// 80-bit arithmetic from the polished roots: where the pole finder's
+    /// digits, not the extraction's, were lost (none when the item's roots are those).
+    const Tier* polished() {
+        if (itemRootsPolished_ || !roots_.polishedItem()) return nullptr;
+        if (!polished_) polished_ = describedTier(roots_.polishedItem());
+        return &*polished_;
+    }
+    const Tier* pair() {
+        if (!roots_.pair()) return nullptr;
+        if (!pair_) pair_ = wideTier(*roots_.pair());
+        return &*pair_;
+    }
+    const Tier* precise() {
+        if (!roots_.precise()) return nullptr;
+        if (!precise_) precise_ = wideTier(*roots_.precise());
+        return &*precise_;
+    }
+
+private:
+    PolishedRoots& roots_;
+    bool itemRootsPolished_;
+    std::optional<Tier> polished_, pair_, precise_;
 };
 
-Trial trialOf(const Tier& tier, const TableItem& item, const Parameters& params) {
-    Trial trial{item};
-    {
-        HoldOutput hold(trial.ladderOutput);
-        trial.ladderRealized = realizeLadder(tier, trial.item, LadderOptions{});
-    }
-    if (latticesAsked(params)) {
-        HoldOutput hold(trial.latticeOutput);
-        realizeLattices(tier, trial.item, params);
-    }
+/// One realization (the ladder or the lattices): how to extract it by a tier
+/// into an item, whether the result kept its digits,
+/// and how to take it from one item into another.
+struct Realization {
+    std::function<Extraction(const Tier&, TableItem&)> extract;
+    std::function<bool(const TableItem&, bool)> keptDigits;
+    std::function<void(const TableItem&, TableItem&)> take;
+};
+
+/// An extraction by a tier on a copy of what the tier starts from, its messages held.
+struct Trial {
+    TableItem item;
+    Extraction end = Extraction::failed;
+    HeldOutput output;
+
+    bool realized() const { return end == Extraction::realized; }
+};
+
+Trial trialOf(const Realization& realization, const Tier& tier, const TableItem& item) {
+    Trial trial{tier.base != nullptr ? *tier.base : item, Extraction::failed, {}};
+    HoldOutput hold(trial.output);
+    trial.end = realization.extract(tier, trial.item);
     return trial;
 }
 
-bool keptDigits(const Trial& trial) { return realizationsKeptDigits(trial.item, trial.ladderRealized); }
-
-/// The trial's results and messages, for what the user asked; the ladder
-/// again, shown, where its options need the keyboard.
-void keepTrial(const Trial& trial, const Tier& tier, TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
-    if (params.realizeLadder) {
-        const LadderOptions options = ladderOptions(params, zeroOrder);
-        if (options.listDetails || options.zeroOrder == ZeroOrder::asked) {
-            realizeLadder(tier, item, options);
+/// The realization on the narrowest tier that keeps its digits: the described
+/// one, the polished roots in 80 bits, the pair real, the 100-digit real. A
+/// realization that fails with the same words on the described tier and on
+/// the pair real cannot be made and stays as the described one failed. finish, when given, extracts the
+/// kept tier's result again, shown (for options that need the keyboard), into
+/// the item given. Returns whether the kept tier was built from polished roots.
+bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& tiers,
+                    const std::function<void(const Tier&, TableItem&)>& finish) {
+    const Tier described = describedTier();
+    const auto settle = [&](const Trial& trial, const Tier& tier) {
+        if (finish) {
+            TableItem work = tier.base != nullptr ? *tier.base : item;
+            finish(tier, work);
+            realization.take(work, item);
         } else {
-            item.rg = trial.item.rg;
-            item.rl = trial.item.rl;
-            item.ladderC = trial.item.ladderC;
-            item.ladderL = trial.item.ladderL;
-            trial.ladderOutput.show();
+            realization.take(trial.item, item);
+            trial.output.show();
         }
+        return tier.polishedRoots;
+    };
+    const Trial first = trialOf(realization, described, item);
+    if (realization.keptDigits(first.item, first.realized())) return settle(first, described);
+    if (const Tier* polished = tiers.polished()) {
+        const Trial second = trialOf(realization, *polished, item);
+        if (realization.keptDigits(second.item, second.realized())) return settle(second, *polished);
     }
-    if (latticesAsked(params)) {
-        item.lattice = trial.item.lattice;
-        trial.latticeOutput.show();
+    bool failedTwice = false;
+    if (const Tier* pair = tiers.pair()) {
+        const Trial third = trialOf(realization, *pair, item);
+        // The same failure, word for word, and not one of lost digits.
+        failedTwice = first.end == Extraction::failed && third.end == Extraction::failed &&
+                      first.output.text() == third.output.text();
+        if (!failedTwice && realization.keptDigits(third.item, third.realized())) return settle(third, *pair);
     }
+    // A realization that fails alike in 80 bits and on the pair real cannot be
+    // made: no wider real will make it.
+    if (failedTwice) return settle(first, described);
+    if (const Tier* precise = tiers.precise()) return settle(trialOf(realization, *precise, item), *precise);
+    // The poles would not polish on a wide real: the 80-bit result is what there is.
+    return settle(first, described);
 }
 
 }  // namespace
 
-void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
-    if (!params.realizeLadder && !latticesAsked(params)) return;
-    const Tier described = describedTier();
-    const Trial describedTrial = trialOf(described, item, params);
-    if (keptDigits(describedTrial)) {
-        keepTrial(describedTrial, described, item, params, zeroOrder);
-        return;
-    }
-    if (const auto pair = realizationInputs<approx::PairReal>(item)) {
-        const Tier tier = wideTier(*pair);
-        const Trial trial = trialOf(tier, item, params);
-        // A ladder that fails on both reals does not exist (no resistive
-        // terminations, a zero it cannot create): no wider real will make one.
-        const bool noLadder = !describedTrial.ladderRealized && !trial.ladderRealized;
-        if (noLadder || keptDigits(trial)) {
-            keepTrial(trial, tier, item, params, zeroOrder);
-            return;
+void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, PolishedRoots& roots,
+                         bool rootsPolished) {
+    WideTiers tiers(roots, rootsPolished);
+    bool polishedRootsKept = false;
+    if (params.realizeLadder) {
+        const LadderOptions options = ladderOptions(params, zeroOrder);
+        const Realization ladder{
+            [](const Tier& tier, TableItem& target) { return realizeLadder(tier, target, LadderOptions{}); },
+            ladderKeptDigits,
+            [](const TableItem& from, TableItem& to) {
+                to.rg = from.rg;
+                to.rl = from.rl;
+                to.ladderC = from.ladderC;
+                to.ladderL = from.ladderL;
+            },
+        };
+        std::function<void(const Tier&, TableItem&)> finish;
+        if (options.listDetails || options.zeroOrder == ZeroOrder::asked) {
+            finish = [&options](const Tier& tier, TableItem& target) { realizeLadder(tier, target, options); };
         }
+        polishedRootsKept = realizeOnTiers(ladder, item, tiers, finish);
     }
-    if (const auto wide = realizationInputs<approx::PreciseReal>(item)) {
-        realizeAsked(wideTier(*wide), item, params, zeroOrder);
-        return;
+    if (latticesAsked(params)) {
+        const Realization lattices{
+            [&params](const Tier& tier, TableItem& target) { return realizeLattices(tier, target, params); },
+            latticesKeptDigits,
+            [](const TableItem& from, TableItem& to) { to.lattice = from.lattice; },
+        };
+        polishedRootsKept = realizeOnTiers(lattices, item, tiers, {}) || polishedRootsKept;
     }
-    // The poles would not polish on a wide real: the 80-bit results are what there is.
-    keepTrial(describedTrial, described, item, params, zeroOrder);
+    // A realization built from the polished poles, E and zeros shows them in the item too.
+    if (polishedRootsKept && !rootsPolished) roots.storeInto(item);
 }
 
 void realizeWideItem(TableItem& item, const WideRealization<approx::PreciseReal>& wide, const Parameters& params,

@@ -9,6 +9,7 @@
 // asked for) apply to the extraction that is kept, which alone is shown.
 
 #include "common/approx/precise_real.h"
+#include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
@@ -17,8 +18,10 @@
 namespace tabelor {
 
 /// The realizations the parameters ask for, of an item whose F, P, E, poles and
-/// zeros the 80-bit steps computed. A realization that failed is left empty.
-void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder);
+/// zeros the 80-bit steps computed (rootsPolished: then replaced by the
+/// polished ones of roots). A realization that failed is left empty.
+void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, PolishedRoots& roots,
+                         bool rootsPolished);
 
 /// The realizations the parameters ask for, extracted on the 100-digit real
 /// from a design's wide inputs (a design held by its zeros).

@@ -54,6 +54,7 @@ struct TabelorState {
     Parameters params;
     FilterTable table;
     bool tableComputed = false;
+    bool tableUnsaved = false;  ///< computed (C or U) and not saved (S) since
     bool terminate = false;
     GraphSettings graph;
     DenormalizationSettings denormalization;

@@ -2,11 +2,13 @@
 // The filter table of tabelor and its items: each item is one filter's
 // specification together with everything computed from it.
 
+#include "common/approx/factored_optimization.h"
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,11 @@ struct TableItem {
     std::array<Real, 41> zeroRe{}, zeroIm{};
     std::array<Real, 41> ladderC{}, ladderL{};
     std::array<LatticeRealization, 5> lattice{};  ///< [1..4]
+    /// X and Y held by their zeros, where the product form computed the item
+    /// (polyX and polyY are then their expansions, which at high orders cannot
+    /// carry the function); empty where the coefficient form did. A design
+    /// whose expansions are not the item's polyX and polyY is not the item's.
+    std::optional<approx::FactoredState> heldDesign;
 };
 
 struct FilterTable {

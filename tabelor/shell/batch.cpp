@@ -1,93 +1,89 @@
 #include "tabelor/shell/batch.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/json_table.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/table_file.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tabelor {
 
 namespace {
 
-/// The file a rename must replace: the target of a symbolic link, so that the
-/// link itself stays.
-std::filesystem::path replacedFile(const std::string& path) {
-    std::error_code error;
-    std::filesystem::path file(path);
-    if (std::filesystem::is_symlink(file, error)) {
-        std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
-        if (!error) return target;
-    }
-    return file;
+constexpr int usageErrorStatus = 64;  // EX_USAGE
+
+/// sysexits.h's EX_DATAERR and EX_IOERR: some input gave no table; some table
+/// could not be written.
+constexpr int statusTablesNotComputed = 65;
+constexpr int statusTablesNotSaved = 74;
+
+/// "[*] LABEL: a.txt, b.txt" (the names on plainOut: brackets in them are characters).
+void writeNameList(const char* label, const std::vector<std::string>& names) {
+    highlightOut << "[*] ";
+    plainOut << label;
+    for (std::size_t i = 0; i < names.size(); ++i) plainOut << (i == 0 ? "" : ", ") << shownFileName(names[i]);
+    plainOut.endLine();
 }
 
-/// A new empty file beside target, with target's permissions; its name.
-std::string createTemporaryBeside(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(pattern.data());
-    if (fd < 0) terminateWithFileError(errno);
-    struct stat info {};
-    mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
-    if (fchmod(fd, mode) != 0 || ::close(fd) != 0) {
-        int error = errno;
-        ::unlink(pattern.c_str());
-        terminateWithFileError(error);
-    }
-    return pattern;
-}
+/// What the run could not do, as its last lines: the tables not saved, then
+/// the tables not computed.
+struct BatchOutcome {
+    std::vector<std::string> notComputed;
+    std::vector<std::string> notSaved;
 
-/// The rename is on disk only once the folder is: flush the folder too.
-void flushFolder(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;  // the data is safe; only the rename's durability is left to the system
-    ::fsync(fd);
-    ::close(fd);
-}
+    void report() const {
+        if (!notSaved.empty()) writeNameList("Tabelas näo gravadas: ", notSaved);
+        if (!notComputed.empty()) writeNameList("Tabelas näo calculadas: ", notComputed);
+    }
+    int status() const {
+        if (!notComputed.empty()) return statusTablesNotComputed;
+        return notSaved.empty() ? 0 : statusTablesNotSaved;
+    }
+};
 
 }  // namespace
 
-void replaceWithTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
-                          bool tableComputed) {
-    const std::filesystem::path target = replacedFile(path);
-    const std::string temporary = createTemporaryBeside(target);
-    {
-        TextFileWriter file(temporary);
-        writeTableContents(file, table, params, tableComputed);
-        file.flushToDisk();
-        file.close();
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temporary.c_str());
-        terminateWithFileError(error);
-    }
-    flushFolder(target);
+bool replaceWithTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
+                          bool tableComputed, std::optional<FileIdentity> readFile) {
+    return saveTextFile(
+        path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); }, readFile);
 }
 
-void runBatch(const std::vector<std::string>& files, TabelorState& state) {
+void refuseJsonWithoutFiles() {
+    highlightOut << "[*] A opçäo --json pede arquivos de especificaçöes";
+    highlightOut.endLine();
+    terminateProgram(usageErrorStatus);
+}
+
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson) {
     highlightOut.lineFeed();
     highlightOut << "[Modo \"batch\"]";
     highlightOut.lineFeed();
     highlightOut.endLine();
+    BatchOutcome outcome;
     for (const std::string& file : files) {
         state.fileName = file;
-        // A missing file, or one the reader refuses, is never overwritten: batch
-        // mode ends there and the command loop takes over.
-        if (readSpecificationFile(file, state.table, state.tableComputed) != SpecReadResult::ok) return;
-        computeTable(state.table, state.params, state.tableComputed);
-        replaceWithTableFile(file, state.table, state.params, state.tableComputed);
+        // A missing file, or one the reader refuses, is never overwritten.
+        ReadSpecificationFile read;
+        if (readSpecificationFile(file, state.table, state.tableComputed, &read) != SpecReadResult::ok) {
+            outcome.notComputed.push_back(file);
+            // At a terminal the user can take over: batch mode ends and the command
+            // loop starts, as it always did. Without one nobody can: the run goes on.
+            if (!inputIsTerminal()) continue;
+            outcome.report();
+            return;
+        }
+        computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
+        if (!state.tableComputed) outcome.notComputed.push_back(file);
+        // A table not written is still the user's, should the command loop take over.
+        state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
+        const bool jsonWritten = !writeJson || writeJsonTable(state, file);
+        if (state.tableUnsaved || !jsonWritten) outcome.notSaved.push_back(file);
     }
-    terminateProgram(0);
+    outcome.report();
+    terminateWithStatus(outcome.status());
 }
 
 }  // namespace tabelor

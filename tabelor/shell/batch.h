@@ -2,23 +2,34 @@
 // Batch mode: each specification file named on the command line is read,
 // computed and replaced by its table file.
 
+#include "common/console/file_reading.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tabelor {
 
-/// Ends the program with status 0 when every file was processed; returns when a
-/// file is missing or refused, so that the caller enters the command loop with
-/// the state as the last file left it.
-void runBatch(const std::vector<std::string>& files, TabelorState& state);
+/// Processes every file and ends the program: status 0 when every table was
+/// computed and written; otherwise its last lines name the files ("[*] Tabelas
+/// näo gravadas: ", then "[*] Tabelas näo calculadas: ") and the status is 65
+/// when a table was not computed (a file missing or refused counts so), else 74.
+/// With a keyboard, a file missing or refused returns instead, so that the
+/// caller enters the command loop with the state as the last file left it.
+/// With writeJson each table file gets its JSON twin beside it (json_table.h);
+/// one that cannot be written counts the file as not written.
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson = false);
+
+/// `tabelor --json` without a file: one line, and the usage error of sysexits.h (64).
+[[noreturn]] void refuseJsonWithoutFiles();
 
 /// Replaces the file by the table file of the table without ever leaving it
-/// truncated: the table goes to a temporary file in the same folder, which is
-/// flushed to disk and then renamed over it (keeping its permissions).
-void replaceWithTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
-                          bool tableComputed);
+/// truncated (file_saving.h: a temporary beside it, renamed over it). With
+/// readFile, only that file is replaced: if the name now leads elsewhere the
+/// file is left alone. False, after its "[*] Erro ao gravar" line, on failure.
+bool replaceWithTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
+                          bool tableComputed, std::optional<FileIdentity> readFile = std::nullopt);
 
 }  // namespace tabelor

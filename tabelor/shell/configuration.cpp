@@ -1,6 +1,8 @@
 #include "tabelor/shell/configuration.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
+#include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/poly/toolbox.h"
 
@@ -17,66 +19,85 @@ std::array<bool*, 10> flagParameters(Parameters& p) {
             &p.realizeUncoupledLattice};
 }
 
-std::array<std::int16_t*, 4> intParameters(Parameters& p) {
-    return {&p.tableRealWidth, &p.tableRealDecimals, &toolboxSettings.realWidth,
-            &toolboxSettings.realDecimals};
+std::array<std::int16_t*, 4> intParameters(Parameters& p, ToolboxSettings& t) {
+    return {&p.tableRealWidth, &p.tableRealDecimals, &t.realWidth, &t.realDecimals};
 }
 
-std::array<Real*, 8> realParameters(Parameters& p) {
-    ToolboxSettings& t = toolboxSettings;
+std::array<Real*, 8> realParameters(Parameters& p, ToolboxSettings& t) {
     return {&t.rootTolerance, &t.initialApproxRe, &t.initialApproxIm, &t.magnitudeTolerance,
             &p.optimizationTolerance, &t.pivotTolerance, &t.derivativeTolerance, &t.trimThreshold};
 }
 
-/// Reads what the file holds; returns early, values kept, where the file ends.
-void readParameters(TextFileReader& file, Parameters& params) {
-    // A flag line counts only by its first character: a capital T is true.
-    for (bool* flag : flagParameters(params)) {
-        if (file.atEnd()) return;
-        const std::string line = file.readLine();
-        *flag = !line.empty() && line[0] == 'T';
-    }
-    // The numbers are tokens, whatever their line layout.
-    for (std::int16_t* value : intParameters(params)) {
-        if (file.atEnd()) return;
-        *value = file.readInt();
-    }
-    for (Real* value : realParameters(params)) {
-        if (file.atEnd()) return;
-        *value = file.readReal();
-    }
+bool fitsInt16(long value) { return value >= -32768 && value <= 32767; }
+
+void refuseEarlyEnd(TextFileReader& file) {
+    if (file.atEnd()) file.refuseHere("falta um valor");
 }
 
 }  // namespace
 
-void loadConfiguration(Parameters& params) {
-    auto file = TextFileReader::open(configurationFileName);
-    if (!file) return;
-    if (file->atEnd() || file->readLine() != programVersion) return;
-    readParameters(*file, params);
+bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSettings& settings) {
+    if (file.atEnd() || file.readLine() != programVersion) return false;
+    Parameters readParams = params;
+    ToolboxSettings readSettings = settings;
+    // A flag line counts only by its first character: a capital T is true.
+    for (bool* flag : flagParameters(readParams)) {
+        refuseEarlyEnd(file);
+        if (file.refused()) return false;
+        const std::string line = file.readLine();
+        *flag = !line.empty() && line[0] == 'T';
+    }
+    // The numbers are tokens, whatever their line layout.
+    for (std::int16_t* value : intParameters(readParams, readSettings)) {
+        refuseEarlyEnd(file);
+        const long read = file.readInt();
+        if (!file.refused() && !fitsInt16(read)) file.refuse("número fora de -32768..32767");
+        if (file.refused()) return false;
+        *value = static_cast<std::int16_t>(read);
+    }
+    for (Real* value : realParameters(readParams, readSettings)) {
+        refuseEarlyEnd(file);
+        *value = file.readReal();
+        if (file.refused()) return false;
+    }
+    params = readParams;
+    settings = readSettings;
+    return true;
 }
 
-void saveConfiguration(const Parameters& params) {
+void loadConfiguration(Parameters& params) {
+    TextFileReader::Opening opening = TextFileReader::open(configurationFileName);
+    if (opening.outcome == FileReading::Outcome::missing) return;
+    if (opening.outcome == FileReading::Outcome::read &&
+        readConfigurationFrom(*opening.file, params, toolboxSettings))
+        return;
+    if (opening.outcome == FileReading::Outcome::read && !opening.file->refused()) return;  // another version's file
+    reportFileFault(configurationFileName, opening.file ? opening.file->fault() : opening.fault);
+    writeLine("[*] Configuraçäo ignorada: parâmetros com os valores iniciais");
+}
+
+bool saveConfiguration(const Parameters& params) {
     // The field lists point into the parameters for reading them too: writing
     // goes through a copy, so that one list gives the order of both.
     Parameters saved = params;
-    TextFileWriter file(configurationFileName);
-    file.useCrLf(true);
-    file << programVersion;
-    file.endLine();
-    for (bool* flag : flagParameters(saved)) {
-        file << (*flag ? "TRUE" : "FALSE");
+    ToolboxSettings settings = toolboxSettings;
+    return saveTextFile(configurationFileName, [&](TextFileWriter& file) {
+        file.useCrLf(true);
+        file << programVersion;
         file.endLine();
-    }
-    for (std::int16_t* value : intParameters(saved)) {
-        file << static_cast<long>(*value);
-        file.endLine();
-    }
-    for (Real* value : realParameters(saved)) {
-        file << formatScientific(*value);
-        file.endLine();
-    }
-    file.close();
+        for (bool* flag : flagParameters(saved)) {
+            file << (*flag ? "TRUE" : "FALSE");
+            file.endLine();
+        }
+        for (std::int16_t* value : intParameters(saved, settings)) {
+            file << static_cast<long>(*value);
+            file.endLine();
+        }
+        for (Real* value : realParameters(saved, settings)) {
+            file << formatScientific(*value);
+            file.endLine();
+        }
+    });
 }
 
 }  // namespace tabelor

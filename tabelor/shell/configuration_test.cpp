@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,7 +34,7 @@ const std::vector<std::string> changedLines = {
     "1.4j de 21/07/06", "FALSE", "TRUE", "FALSE", "TRUE", "FALSE", "TRUE", "TRUE", "FALSE", "TRUE", "FALSE",
     "12", "7", "30", "20",
     " 1.23456789012345E-0014", "-2.50000000000000E+0000", " 3.75000000000001E-0001", " 9.87654321098765E-0011",
-    " 2.00000000000000E-0009", " 5.00000000000000E-0008", " 4.44444444444444E-0005", " 1.00000000000000E+0000",
+    " 2.00000000000000E-0009", " 5.00000000000000E-0008", " 4.44444444444444E-0005", " 1.00000000000000E-0006",
 };
 
 const std::string keepAllAndSave = "p" + std::string(22, '\n') + "S" + esc + "S";
@@ -90,15 +91,67 @@ TEST(Configuration, NumbersAreTokensWhateverTheLineLayout) {
     std::vector<std::string> lines(changedLines.begin(), changedLines.begin() + 11);
     lines.push_back("12 7   30");
     lines.push_back("20 1.23456789012345E-14 -2.5 0.375000000000001");
-    lines.push_back("9.87654321098765e-11 2e-9 5E-8 4.44444444444444E-5 1");
+    lines.push_back("9.87654321098765e-11 2e-9 5E-8 4.44444444444444E-5 1e-6");
     EXPECT_EQ(roundTrip(crlf(lines)), crlf(changedLines));
 }
 
-TEST(Configuration, FileEndingEarlyKeepsItsValuesAndTheDefaults) {
-    std::vector<std::string> lines(changedLines.begin(), changedLines.begin() + 13);  // through the 12th value
-    std::vector<std::string> expected = changedLines;
-    std::copy(defaultLines.begin() + 13, defaultLines.end(), expected.begin() + 13);
-    EXPECT_EQ(roundTrip(crlf(lines)), crlf(expected));
+TEST(Configuration, ACorruptFileIsIgnoredWholeAndNamed) {
+    const auto withLine = [](int index, const std::string& text) {
+        std::vector<std::string> lines = changedLines;
+        lines[static_cast<std::size_t>(index)] = text;
+        return crlf(lines);
+    };
+    const std::vector<std::string> early(changedLines.begin(), changedLines.begin() + 13);  // through the 12th value
+    const struct {
+        std::string content;
+        std::string fault;  // what follows the file's name
+    } cases[] = {
+        {withLine(12, "abc"), ", linha 13: número impróprio"},
+        {withLine(17, "1,5"), ", linha 18: número impróprio"},
+        {withLine(11, "70000"), ", linha 12: número fora de -32768..32767"},
+        {crlf(early), ", linha 14: falta um valor"},
+        {"\r\n", ": vazio"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        writeFile(dir.file("tabelor2.cfg"), c.content);
+        // The session goes on with the built-in values, which a save on leaving writes.
+        const Transcript run = runTabelor(keepAllAndSave, dir);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg" + c.fault)) << c.fault;
+        EXPECT_TRUE(hasLine(run.lines, "* Configuraçäo ignorada: parâmetros com os valores iniciais")) << c.fault;
+        EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(defaultLines)) << c.fault;
+    }
+}
+
+TEST(Configuration, ACorruptFileIsLeftAsItIsUnlessTheConfigurationIsSaved) {
+    std::vector<std::string> lines = changedLines;
+    lines[12] = "abc";
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"), crlf(lines));
+    const Transcript run = runTabelor(std::string(esc) + "S", dir);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(lines));
+}
+
+TEST(Configuration, AConfigurationThatIsNoFileDoesNotHoldTheStartUp) {
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo(dir.file("tabelor2.cfg").c_str(), 0600), 0);  // no writer: reading would wait for ever
+    const Transcript run = runTabelor(std::string(esc) + "S", dir);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg: näo é um arquivo comum"));
+}
+
+TEST(Configuration, AConfigurationThatCannotBeSavedKeepsTheProgramRunning) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.file("tabelor2.cfg"));
+    // Save the configuration on leaving; it fails; the program goes on, and
+    // leaves when the parameter is turned off again.
+    const std::string keys = "p" + std::string(22, '\n') + "S" + esc + "S" + "p" + std::string(22, '\n') + "N" + esc + "S";
+    const Transcript run = runTabelor(keys, dir);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(hasLine(run.lines, "* Erro ao gravar tabelor2.cfg: é uma pasta"));
+    EXPECT_EQ(countLines(run.lines, "Terminar"), 2);
 }
 
 TEST(Configuration, AToleranceEnteredInLowerCaseIsWrittenInScientificForm) {
@@ -107,16 +160,6 @@ TEST(Configuration, AToleranceEnteredInLowerCaseIsWrittenInScientificForm) {
     std::vector<std::string> expected = defaultLines;
     expected[15] = " 1.00000000000000E-0009";
     EXPECT_EQ(roundTrip("", keys), crlf(expected));
-}
-
-TEST(Configuration, MalformedNumberEndsTheStartWith106) {
-    std::vector<std::string> lines = defaultLines;
-    lines[12] = "5x";
-    ScratchDir dir;
-    writeFile(dir.file("tabelor2.cfg"), crlf(lines));
-    const Transcript run = runTabelor("", dir);
-    EXPECT_EQ(run.exitStatus, 106);
-    EXPECT_TRUE(hasLine(run.lines, "Formato numérico impróprio"));
 }
 
 TEST(Configuration, SavingIsNotAskedByDefault) {

@@ -1,6 +1,8 @@
 #include "tabelor/shell/denormalize.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
+#include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <cmath>
 #include <numbers>
 
 namespace tabelor {
@@ -30,6 +34,29 @@ std::vector<LadderElement> scaledLadder(const TableItem& item, Real impedanceFac
     return ladder;
 }
 
+std::string elementScaleProblem(Real scale, int decimals) {
+    FloatingPointTrapsSuspended quiet;  // a scale computed from extreme factors may be infinite or 0
+    if (!(scale < largestListedScale)) return "Com estes fatores os elementos passariam de " + formatCompact(largestListedScale);
+    if (!(scale >= std::pow(10.0L, -decimals)))
+        return "Com estes fatores os elementos sairiam nulos com " + std::to_string(decimals) + " decimais";
+    return {};
+}
+
+std::string denormalizationProblem(const TableItem& item, const DenormalizationSettings& settings, int decimals) {
+    FloatingPointTrapsSuspended quiet;  // the Hz scale of a huge factor overflows
+    const Real impedanceFactor = settings.impedanceFactor;
+    const Real frequencyScale = tabelor::frequencyScale(settings);
+    for (const Real scale : {impedanceFactor, impedanceFactor / frequencyScale, 1 / impedanceFactor / frequencyScale}) {
+        std::string problem = elementScaleProblem(scale, decimals);
+        if (!problem.empty()) return problem;
+    }
+    // Elements far from 1 may still leave the range where the scales do not.
+    for (const LadderElement& e : scaledLadder(item, impedanceFactor, frequencyScale)) {
+        if (!std::isfinite(e.value) || std::fabs(e.value) < LDBL_MIN) return "Com estes fatores um elemento sairia do alcance dos reais";
+    }
+    return {};
+}
+
 namespace {
 
 /// Rg, Rl, C1, L2 ... as listed; upper-case terminations (RG, RL) in the file.
@@ -38,32 +65,38 @@ std::string elementName(const LadderElement& e, bool upperCase) {
     return std::string(1, e.kind) + std::to_string(e.section);
 }
 
-/// readReal until the factor is not 0: every scaled capacitance is divided by it.
-void readNonZeroFactor(const char* prompt, Real& factor) {
-    do {
-        plainOut << prompt;
-        readReal(factor);
-    } while (factor == 0);
+std::string positiveFactorProblem(const Real& factor) {
+    // A negative factor would list negative R, L and C; a zero one divides C by 0.
+    return factor > 0 ? std::string() : std::string("Fator deve ser positivo");
 }
 
-void askFactors(DenormalizationSettings& s) {
+void askFactors(const TableItem& item, DenormalizationSettings& s) {
     plainOut << "Desnormalizar";
     askYesNo(s.denormalize);
-    if (s.denormalize) {
-        plainOut << "Desnormalizar para freqüências em Hz";
-        askYesNo(s.denormalizeInHertz);
-        readNonZeroFactor("Fator de desnormalizaçäo em impedância", s.impedanceFactor);
-        readNonZeroFactor("Fator de desnormalizaçäo em freqüência", s.frequencyFactor);
-    } else {
+    if (!s.denormalize) {
         s.impedanceFactor = 1;  // also the default of the next dialog; the frequency factor stays
+        return;
     }
+    plainOut << "Desnormalizar para freqüências em Hz";
+    askYesNo(s.denormalizeInHertz);
+    // The two factors scale C together, so a pair that cannot be listed is asked again as a pair.
+    const int decimals = toolboxSettings.realDecimals;
+    askUntilAccepted(
+        [&] {
+            promptReal("Fator de desnormalizaçäo em impedância", s.impedanceFactor, [&](const Real& z) {
+                const std::string sign = positiveFactorProblem(z);
+                return sign.empty() ? elementScaleProblem(z, decimals) : sign;
+            });
+            promptReal("Fator de desnormalizaçäo em freqüência", s.frequencyFactor, positiveFactorProblem);
+        },
+        [&] { return denormalizationProblem(item, s, decimals); });
 }
 
 }  // namespace
 
 void denormalizeLadder(const TableItem& item, const Parameters& params, DenormalizationSettings& s) {
     if (!params.realizeLadder) return;
-    askFactors(s);
+    askFactors(item, s);
     const Real scale = frequencyScale(s);
     const std::vector<LadderElement> ladder = scaledLadder(item, s.impedanceFactor, scale);
     for (const LadderElement& e : ladder) {
@@ -71,20 +104,20 @@ void denormalizeLadder(const TableItem& item, const Parameters& params, Denormal
                      << formatFixed(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
         highlightOut.endLine();
     }
-    std::optional<std::string> name = offerSave();
-    if (!name) return;
-    if (isNetlistName(*name)) writeSpiceNetlist(*name, ladder, item.order, scale);
-    else writeElementFile(*name, ladder);
+    offerToSave([&](const std::string& name) {
+        if (isNetlistName(name)) return writeSpiceNetlist(name, ladder, item.order, scale);
+        return writeElementFile(name, ladder);
+    });
 }
 
-void writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder) {
-    TextFileWriter file(path);
-    for (const LadderElement& e : ladder) {
-        file << elementName(e, true) << ' ';
-        file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-        file.endLine();
-    }
-    file.close();
+bool writeElementFile(const std::string& path, const std::vector<LadderElement>& ladder) {
+    return saveTextFile(path, [&](TextFileWriter& file) {
+        for (const LadderElement& e : ladder) {
+            file << elementName(e, true) << ' ';
+            file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+            file.endLine();
+        }
+    });
 }
 
 bool isNetlistName(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "tabelor/shell/denormalize_netlist.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 
 #include <cmath>
@@ -93,11 +94,10 @@ std::string spiceNetlist(const std::vector<LadderElement>& ladder, int order, Re
     return net;
 }
 
-void writeSpiceNetlist(const std::string& path, const std::vector<LadderElement>& ladder, int order,
+bool writeSpiceNetlist(const std::string& path, const std::vector<LadderElement>& ladder, int order,
                        Real frequencyScale) {
-    TextFileWriter file(path);
-    file << spiceNetlist(ladder, order, frequencyScale);
-    file.close();
+    const std::string netlist = spiceNetlist(ladder, order, frequencyScale);
+    return saveTextFile(path, [&](TextFileWriter& file) { file << netlist; });
 }
 
 }  // namespace tabelor

@@ -14,7 +14,8 @@ namespace tabelor {
 /// normalized unit) places the .ac sweep around the passband edge.
 std::string spiceNetlist(const std::vector<LadderElement>& ladder, int order, Real frequencyScale);
 
-void writeSpiceNetlist(const std::string& path, const std::vector<LadderElement>& ladder, int order,
+/// false, after its "[*] Erro ao gravar" line, when it could not be saved.
+bool writeSpiceNetlist(const std::string& path, const std::vector<LadderElement>& ladder, int order,
                        Real frequencyScale);
 
 }  // namespace tabelor

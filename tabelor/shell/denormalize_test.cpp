@@ -260,5 +260,48 @@ TEST(DenormalizationDialog, RefusesAZeroFactorAndForgetsTheImpedanceAfterNo) {
         << "an empty answer to Salvar? writes no file";
 }
 
+// Factors the listing cannot carry are refused where they are typed, with the
+// reason; the two factors scale C together, so a pair is asked again as a pair.
+// Every case ends with 50 Ω at 1 kHz, which is then listed.
+TEST(DenormalizationDialog, RefusesFactorsTheListingCannotCarryAndGoesOn) {
+    struct Case {
+        const char* name;
+        std::string answers;  // after "Desnormalizar" S and "em Hz" S
+        std::vector<std::string> reasons;
+        std::size_t impedancePrompts, frequencyPrompts;
+    };
+    const std::string huge = "Com estes fatores os elementos passariam de 1E+20";
+    const std::string vanishing = "Com estes fatores os elementos sairiam nulos com 18 decimais";
+    const Case cases[] = {
+        {"a negative impedance factor (negative R, L, C)", "-50\n50\n1000\n", {"Fator deve ser positivo"}, 2, 1},
+        {"a zero frequency factor", "50\n0\n1000\n", {"Fator deve ser positivo"}, 1, 2},
+        // the pair that ended with 205: 1E-100 Ω lists R as zeros, then C = 1/(z·2π·1E-4940) overflows
+        {"impedance 1E-100, then frequency 1E-4940", "1e-100\n50\n1e-4940\n\n1000\n", {vanishing, huge}, 3, 2},
+        // the 4000-digit elements
+        {"frequency 1E-4000", "50\n1e-4000\n\n1000\n", {huge}, 2, 2},
+        {"frequency 1E+30 (C near 3E-33)", "50\n1e30\n\n1000\n", {vanishing}, 2, 2},
+        {"impedance 1E+25", "1e25\n50\n1000\n", {huge}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        writeFile(dir.file("cauer.txt"), cauerSpecification);
+        const std::string keys = "Acauer.txt\nC" + listingKeys("SS" + c.answers, "") + "\x1bS";
+        const auto run = runProgram("tabelor", keys, RunOptions{{}, {}, dir.path()});
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.output;
+        for (const std::string& reason : c.reasons)
+            EXPECT_EQ(linesStartingWith(run.output, "* " + reason).size(), 1u) << c.name << ": " << reason;
+        EXPECT_EQ(linesStartingWith(run.output, "Fator de desnormalizaçäo em impedância").size(), c.impedancePrompts)
+            << c.name;
+        EXPECT_EQ(linesStartingWith(run.output, "Fator de desnormalizaçäo em freqüência").size(), c.frequencyPrompts)
+            << c.name;
+        const std::vector<std::string> rg = linesStartingWith(run.output, "Rg: ");
+        ASSERT_EQ(rg.size(), 1u) << c.name << run.output;
+        EXPECT_EQ(rg[0], "Rg:      50.000000000000000000") << c.name;
+        const std::vector<std::string> c1 = linesStartingWith(run.output, "C1: ");
+        ASSERT_EQ(c1.size(), 1u) << c.name;
+        EXPECT_GT(std::strtold(c1[0].substr(4).c_str(), nullptr), 0) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tabelor

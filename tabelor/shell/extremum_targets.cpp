@@ -1,12 +1,15 @@
 #include "tabelor/shell/extremum_targets.h"
 
 #include "common/approx/extremum_attenuation.h"
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace tabelor {
 
@@ -60,20 +63,34 @@ int readEditorChoice() {
 }
 
 void readIndex(std::int16_t& index, int extrema) {
-    do {
-        plainOut << "Indice";
-        readInt(index);
-    } while (index < 1 || index > extrema);
+    promptInt("Indice", index, [extrema](int i) { return approx::indexProblem(i, extrema); });
 }
 
+approx::Side sideOf(bool isX) { return isX ? approx::Side::x : approx::Side::y; }
+
+void editTarget(Real& target, int index, Real epsilon, Real alpha, bool isX) {
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Extremo f([" << index << "])";
+            readReal(target);
+        },
+        [&] { return approx::extremumTargetProblem(sideOf(isX), target, epsilon, alpha); });
+}
+
+/// The target stays as it was until an attenuation gives one that can be taken.
 void editAttenuation(Real& target, Real& attenuation, int index, Real epsilon, Real alpha, bool isX) {
-    for (;;) {
-        highlightOut << "Atenuaçäo no extremo f([" << index << "]) (dB)";
-        readReal(attenuation);
-        if (targetFromAttenuation(attenuation, epsilon, alpha, isX, target)) return;
-        highlightOut << "[*] Atenuaçäo inválida (0 dB näo tem alvo finito)";
-        highlightOut.endLine();
-    }
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Atenuaçäo no extremo f([" << index << "]) (dB)";
+            readReal(attenuation);
+        },
+        [&]() -> std::string {
+            Real t = target;
+            if (!targetFromAttenuation(attenuation, epsilon, alpha, isX, t)) return "Atenuaçäo inválida (0 dB näo tem alvo finito)";
+            std::string problem = approx::extremumTargetProblem(sideOf(isX), t, epsilon, alpha);
+            if (problem.empty()) target = t;
+            return problem;
+        });
 }
 
 }  // namespace
@@ -92,8 +109,7 @@ bool editExtremumTargets(std::array<Real, 21>& targets, Real epsilon, Real alpha
         readIndex(index, extrema);
         const auto at = static_cast<std::size_t>(index);
         if (key == 'F') {
-            highlightOut << "Extremo f([" << static_cast<int>(index) << "])";
-            readReal(targets[at]);
+            editTarget(targets[at], index, epsilon, alpha, isX);
         } else {
             editAttenuation(targets[at], attenuations[at], index, epsilon, alpha, isX);
         }

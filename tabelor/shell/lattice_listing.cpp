@@ -1,6 +1,7 @@
 #include "tabelor/shell/lattice_listing.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
@@ -64,17 +65,17 @@ void listRealization(const LatticeRealization& r) {
         highlightOut << "[" << alignRight(e.name, 4) << "]: " << formatFixed(e.value, width, decimals);
         highlightOut.endLine();
     }
-    if (std::optional<std::string> name = offerSave()) writeRealizationFile(*name, r);
+    offerToSave([&](const std::string& name) { return writeRealizationFile(name, r); });
 }
 
-void writeRealizationFile(const std::string& path, const LatticeRealization& r) {
-    TextFileWriter file(path);
-    for (const ShownElement& e : shownElements(r)) {
-        file << e.name << ' ';
-        file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-        file.endLine();
-    }
-    file.close();
+bool writeRealizationFile(const std::string& path, const LatticeRealization& r) {
+    return saveTextFile(path, [&](TextFileWriter& file) {
+        for (const ShownElement& e : shownElements(r)) {
+            file << e.name << ' ';
+            file.writeReal(e.value, toolboxSettings.realWidth, toolboxSettings.realDecimals);
+            file.endLine();
+        }
+    });
 }
 
 }  // namespace tabelor

@@ -28,7 +28,8 @@ std::vector<ShownElement> shownElements(const LatticeRealization& r);
 void listRealizations(const TableItem& item, const Parameters& params);
 /// One realization on the console, then "Salvar?" and its realization file.
 void listRealization(const LatticeRealization& r);
-/// The realization file: one line per shown element, name, a blank and the value.
-void writeRealizationFile(const std::string& path, const LatticeRealization& r);
+/// The realization file: one line per shown element, name, a blank and the value;
+/// false, after its "[*] Erro ao gravar" line, when it could not be saved.
+bool writeRealizationFile(const std::string& path, const LatticeRealization& r);
 
 }  // namespace tabelor

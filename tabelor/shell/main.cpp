@@ -2,8 +2,10 @@
 // the LC realizations.
 
 #include "common/console/console.h"
+#include "common/shell/program_help.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/batch.h"
+#include "tabelor/shell/description.h"
 #include "tabelor/shell/main_menu.h"
 #include "tabelor/shell/startup.h"
 
@@ -11,13 +13,19 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // --help, --version and a refused line end here, before the terminal is touched.
+    const shell::StartRequest start = shell::readCommandLine(tabelor::programDescription(), argc, argv);
+    if (start.endNow()) return start.exitStatus;
     // The one program state: tabelor is one process with one table.
     tabelor::TabelorState state;
     tabelor::startUp(state);
-    const std::vector<std::string> files(argv + 1, argv + argc);
+    const std::vector<std::string>& files = start.line.operands;
+    // --json: batch mode that also writes each table as JSON.
+    const bool json = start.line.has("json");
+    if (json && files.empty()) tabelor::refuseJsonWithoutFiles();
     if (!files.empty()) {
         // Returns only when a file is missing: the command loop takes over.
-        tabelor::runBatch(files, state);
+        tabelor::runBatch(files, state, json);
     } else {
         plainOut.endLine();
         tabelor::showMainMenu(state.tableComputed);

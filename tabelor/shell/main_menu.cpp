@@ -1,6 +1,7 @@
 #include "tabelor/shell/main_menu.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
@@ -29,21 +30,36 @@ void writePrompt() {
 }
 
 /// Esc: "Terminar", and the configuration written when the user asked for it.
-void endProgram(bool& terminate, const Parameters& params) {
+/// A computed table that was not saved is pointed out first. A configuration
+/// that cannot be saved keeps the program running (its line says why), so the
+/// user can set things right or leave without saving it.
+void endProgram(TabelorState& state) {
+    if (state.tableComputed && state.tableUnsaved) writeLine("[*] A tabela calculada näo foi salva");
     plainOut << "Terminar";
-    askYesNo(terminate);
-    if (terminate && params.saveConfigOnExit) {
-        saveConfiguration(params);
+    askYesNo(state.terminate);
+    if (state.terminate && state.params.saveConfigOnExit) {
+        if (!saveConfiguration(state.params)) {
+            state.terminate = false;
+            return;
+        }
         highlightOut << "[-] Configuraçäo salva no arquivo [" << configurationFileName << "]";
         highlightOut.endLine();
     }
+}
+
+void computeCommand(TabelorState& state) {
+    computeTable(state.table, state.params, state.tableComputed);
+    state.tableUnsaved = state.tableComputed;
 }
 
 /// U, X, H and T: only once the table is computed.
 void runComputedCommand(int key, TabelorState& state) {
     if (!state.tableComputed) return;
     switch (key) {
-        case 'U': recomputeItem(state.table, state.params); break;
+        case 'U':
+            recomputeItem(state.table, state.params);
+            state.tableUnsaved = true;
+            break;
         case 'X': responseGraph(1, state.graph, state.table); break;
         case 'H': responseGraph(2, state.graph, state.table); break;
         case 'T': responseGraph(3, state.graph, state.table); break;
@@ -59,16 +75,18 @@ AfterCommand runCommand(int key, TabelorState& state) {
             if (specifyTable(state.table, state.tableComputed) == DialogEnd::restart) return AfterCommand::showMenu;
             break;
         case 'A': readSpecification(state.fileName, state.table, state.tableComputed); break;
-        case 'C': computeTable(state.table, state.params, state.tableComputed); break;
+        case 'C': computeCommand(state); break;
         case 'L': listTable(state.table, state.params, state.tableComputed, state.denormalization); break;
-        case 'S': saveTable(state.fileName, state.table, state.params, state.tableComputed); break;
+        case 'S':
+            if (saveTable(state.fileName, state.table, state.params, state.tableComputed)) state.tableUnsaved = false;
+            break;
         case 'U':
         case 'X':
         case 'H':
         case 'T': runComputedCommand(key, state); break;
         case 'P': editParameters(state.params); break;
         case 'D': listDirectory(); break;
-        case keyEsc: endProgram(state.terminate, state.params); break;
+        case keyEsc: endProgram(state); break;
         case keyEnter: showMainMenu(state.tableComputed); break;
         case '?': showInstructions(); break;
         default: break;

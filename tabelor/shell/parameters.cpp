@@ -1,5 +1,6 @@
 #include "tabelor/shell/parameters.h"
 
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
@@ -19,17 +20,17 @@ void editParameters(Parameters& p) {
     promptYesNo("Realizar em lattice desbal. c/acoplamentos", p.realizeCoupledLattice);
     promptYesNo("Realizar em lattice desbal. s/acoplamentos", p.realizeUncoupledLattice);
     promptInt("Campo para reais nas tabelas", p.tableRealWidth);
-    promptInt("Decimais para reais nas tabelas", p.tableRealDecimals);
+    promptInt("Decimais para reais nas tabelas", p.tableRealDecimals, approx::decimalsProblem);
     promptInt("Campo para reais normal", t.realWidth);
-    promptInt("Decimais para reais normal", t.realDecimals);
-    promptReal("Tolerância p/raízes", t.rootTolerance);
-    promptReal("Aprox. inicial real", t.initialApproxRe);
-    promptReal("Aprox. inicial imag", t.initialApproxIm);
-    promptReal("Tolerância p/magnitudes", t.magnitudeTolerance);
-    promptReal("Tolerância p/otimizaçäo", p.optimizationTolerance);
-    promptReal("Tolerância p/pivot", t.pivotTolerance);
-    promptReal("Tolerância p/derivadas", t.derivativeTolerance);
-    promptReal("Dispersäo máxima para polinômios", t.trimThreshold);
+    promptInt("Decimais para reais normal", t.realDecimals, approx::decimalsProblem);
+    promptReal("Tolerância p/raízes", t.rootTolerance, approx::toleranceProblem);
+    promptReal("Aprox. inicial real", t.initialApproxRe, approx::initialApproximationProblem);
+    promptReal("Aprox. inicial imag", t.initialApproxIm, approx::initialApproximationProblem);
+    promptReal("Tolerância p/magnitudes", t.magnitudeTolerance, approx::toleranceProblem);
+    promptReal("Tolerância p/otimizaçäo", p.optimizationTolerance, approx::toleranceProblem);
+    promptReal("Tolerância p/pivot", t.pivotTolerance, approx::toleranceProblem);
+    promptReal("Tolerância p/derivadas", t.derivativeTolerance, approx::toleranceProblem);
+    promptReal("Dispersäo máxima para polinômios", t.trimThreshold, approx::relativeToleranceProblem);
     promptYesNo("Salvar configuraçäo ao terminar", p.saveConfigOnExit);
 }
 

@@ -4,10 +4,13 @@
 #include "tabelor/shell/response_graph.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
+#include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/graphics/graphics.h"
 #include "common/poly/registers.h"
 #include "tabelor/model/state.h"
+#include "tabelor/shell/graph_legend.h"
 #include "tabelor/shell/response_curve.h"
 #include "tabelor/shell/response_graph_frame.h"
 
@@ -34,7 +37,8 @@ struct GraphSession {
     Real& yMin;
     Real& yMax;
     bool& logScale;
-    std::unique_ptr<TextFileWriter> curveFile;  ///< set by the dialog: the next drawing is saved
+    std::unique_ptr<FileSave> curveFile;  ///< set by the dialog: the next drawing is saved
+    std::string curveFileName;
 };
 
 const char* unitLabel(int kind) {
@@ -80,10 +84,11 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, cons
     const GraphAxes axes = drawGraphFrame(kind, limits, g);
     const std::vector<Real> frequencies = columnFrequencies(axes, g);
     const int colors = graphics::maxColor();
+    std::vector<std::vector<int>> curveRows;  // where the legend must not go
     for (int i = 1; i <= t.count; ++i) {
         t.current = static_cast<std::int16_t>(i);
         const TableItem& item = t.item(i);
-        graphics::setColor(colors - ((i - 1) % colors));
+        graphics::setColor(curveColor(i, colors));
         Polynomial derivative;
         if (kind == 3) {
             regX = item.polyE;
@@ -91,7 +96,9 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, cons
             derivative = regX;
         }
         const std::vector<CurvePoint> points = responseCurve(kind, item, derivative, frequencies, axes, g);
+        std::vector<int>& rows = curveRows.emplace_back();
         for (std::size_t k = 0; k < points.size(); ++k) {
+            rows.push_back(points[k].row);
             if (curveFile) {
                 *curveFile << curveFileLine(points[k]);
                 curveFile->endLine();
@@ -103,6 +110,10 @@ bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& t, cons
         if (curveFile) curveFile->endLine();
         graphics::presentIfDue();
     }
+    if (t.count > 0) {
+        const std::vector<LegendLine> lines = legendLines(t, colors, legendCapacity(g), g.frameColor);
+        drawLegend(lines, quietestBox(legendBoxes(lines, g), curveRows, g), g);
+    }
     return true;
 }
 
@@ -112,15 +123,46 @@ bool isBlankName(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-/// readReal on a pair of limits until drawable accepts them.
+/// "Salvar curva? ([Cr] ou nome) [": a file that cannot be made is reported and
+/// the name asked again, until one can be made or the answer is empty.
+void askCurveFile(GraphSession& s) {
+    for (;;) {
+        highlightOut << "Salvar curva? ([Cr] ou nome) [";
+        const std::string name = readLine();
+        highlightOut << "]";
+        // As at every "Salvar?" of the suite, an answer of blanks only is no name.
+        if (isBlankName(name)) return;
+        auto save = std::make_unique<FileSave>(name);
+        if (!save->failed()) {
+            s.curveFile = std::move(save);
+            s.curveFileName = name;
+            return;
+        }
+        reportSaveFailure(name, save->commit());
+    }
+}
+
+/// Puts the curve file of the drawing in place; true when that failed (the
+/// failure reported in text mode and the name asked again).
+bool finishCurveFile(GraphSession& s) {
+    const std::string failure = s.curveFile->commit();
+    s.curveFile.reset();
+    if (failure.empty()) return false;
+    textMode80();
+    reportSaveFailure(s.curveFileName, failure);
+    askCurveFile(s);
+    return true;
+}
+
+/// A pair of limits, asked again (both) while problem refuses them.
 void readLimitPair(const char* minPrompt, const char* maxPrompt, Real& low, Real& high,
-                   const std::function<bool(Real, Real)>& drawable) {
-    do {
-        plainOut << minPrompt;
-        readReal(low);
-        plainOut << maxPrompt;
-        readReal(high);
-    } while (!drawable(low, high));
+                   const std::function<std::string(Real, Real)>& problem) {
+    askUntilAccepted(
+        [&] {
+            promptReal(minPrompt, low);
+            promptReal(maxPrompt, high);
+        },
+        [&] { return problem(low, high); });
 }
 
 void parametersDialog(GraphSession& s) {
@@ -132,19 +174,17 @@ void parametersDialog(GraphSession& s) {
     askYesNo(s.logScale);
     plainOut << "Traçar grade";
     askYesNo(s.graph.graphGrid);
-    // Limits that would divide by zero are asked again; other odd ones only
-    // switch off the logarithmic scale or the grid when drawing.
+    // Limits the mapping cannot carry (no span, or a slope that overflows or
+    // vanishes) are refused with the reason and asked again; other odd ones
+    // only switch off the logarithmic scale or the grid when drawing.
     const bool log = s.logScale;
-    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax, [log](Real low, Real high) {
-        return graphLimitsDrawable(low, high, 0, 1, log && low > 0 && high > 0);
+    const GraphSettings& g = s.graph;
+    readLimitPair("w mínimo", "w máximo", s.wMin, s.wMax, [log, &g](Real low, Real high) {
+        return graphLimitsProblem(g, low, high, 0, 1, log && low > 0 && high > 0);
     });
     readLimitPair("y mínimo", "y máximo", s.yMin, s.yMax,
-                  [](Real low, Real high) { return graphLimitsDrawable(0, 1, low, high, false); });
-    highlightOut << "Salvar curva? ([Cr] ou nome) [";
-    const std::string name = readLine();
-    highlightOut << "]";
-    // As at every "Salvar?" of the suite, an answer of blanks only is no name.
-    if (!isBlankName(name)) s.curveFile = std::make_unique<TextFileWriter>(name);
+                  [&g](Real low, Real high) { return graphLimitsProblem(g, 1, 2, low, high, false); });
+    askCurveFile(s);
 }
 
 /// Whether a logarithmic w limit of ln value would still be a finite real.
@@ -202,9 +242,9 @@ bool applyKey(int key, GraphSession& s) {
 /// The session of a kind of graph: each kind has its own y limits in the settings.
 GraphSession sessionOf(int kind, GraphSettings& g) {
     switch (kind) {
-        case 1: return {g, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr};
-        case 2: return {g, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr};
-        default: return {g, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr};
+        case 1: return {g, g.graphWMin, g.graphWMax, g.charYMin, g.charYMax, g.graphLogScale, nullptr, {}};
+        case 2: return {g, g.graphWMin, g.graphWMax, g.lossYMin, g.lossYMax, g.graphLogScale, nullptr, {}};
+        default: return {g, g.graphWMin, g.graphWMax, g.delayYMin, g.delayYMax, g.graphLogScale, nullptr, {}};
     }
 }
 
@@ -225,11 +265,11 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
     bool& logScale = s.logScale;
     for (;;) {
         adjustGraphLimits(wMin, wMax, yMin, yMax, logScale, graph.graphGrid);
-        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, table, graph, s.curveFile.get());
-        if (s.curveFile) {  // saved once: the dialog asks again for the next file
-            s.curveFile->close();
-            s.curveFile.reset();
-        }
+        drawResponseGraph(kind, GraphLimits{wMin, wMax, yMin, yMax, logScale}, table, graph,
+                          s.curveFile ? &s.curveFile->writer() : nullptr);
+        // Saved once: the dialog asks again for the next file. A save that failed
+        // is drawn again into the name given instead (none: drawn again only).
+        if (s.curveFile && finishCurveFile(s)) continue;
         const int key = readGraphKey();
         if (key == escKey) {
             textMode80();
@@ -238,7 +278,7 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
         const Real before[4] = {wMin, wMax, yMin, yMax};
         if (!applyKey(key, s)) {
             parametersDialog(s);
-        } else if (!graphLimitsDrawable(wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
+        } else if (!graphLimitsDrawable(graph, wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
             // a zoom that would leave no span on an axis is not taken
             wMin = before[0], wMax = before[1], yMin = before[2], yMax = before[3];
         }

@@ -20,9 +20,10 @@ struct GraphLimits {
     bool logScale = false;
 };
 
-/// One drawing on the graphics layer: frame, grid, labels and every item's
-/// curve, each curve also written to curveFile when given. Stops at once when a
-/// key is waiting (false), leaving the key for the caller.
+/// One drawing on the graphics layer: frame, grid, labels, every item's curve
+/// (each also written to curveFile when given) and the legend. Stops at once
+/// when a key is waiting (false), leaving the key for the caller; a drawing
+/// stopped has no legend.
 bool drawResponseGraph(int kind, const GraphLimits& limits, FilterTable& table, const GraphSettings& graph,
                        TextFileWriter* curveFile);
 

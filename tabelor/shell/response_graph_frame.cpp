@@ -2,6 +2,8 @@
 
 #include "tabelor/shell/response_graph_frame.h"
 
+#include "common/console/console.h"
+
 #include <cmath>
 
 namespace tabelor {
@@ -13,10 +15,20 @@ void adjustGraphLimits(Real wMin, Real wMax, Real yMin, Real yMax, bool& logScal
     if (wMax <= wMin || yMax <= yMin) grid = false;
 }
 
-bool graphLimitsDrawable(Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {
-    if (yMax - yMin == 0) return false;
-    if (logScale && wMin > 0 && wMax > 0) return std::log(wMax) - std::log(wMin) != 0;
-    return wMax - wMin != 0;
+std::string graphLimitsProblem(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {
+    FloatingPointTrapsSuspended quiet;  // the slopes of extreme limits overflow or vanish
+    const bool noSpan = yMax - yMin == 0 || (logScale ? std::log(wMax) - std::log(wMin) == 0 : wMax - wMin == 0);
+    if (noSpan) return "Limites do gráfico iguais";
+    const GraphAxes a = graphAxes(graph, wMin, wMax, yMin, yMax, logScale);
+    const Real uMax = logScale ? std::log(wMax) : wMax;
+    bool mapped = a.ax != 0 && a.ay != 0;
+    for (const Real term : {a.ax, a.bx, a.ay, a.by, a.ax * uMax, a.ay * yMax}) mapped = mapped && std::isfinite(term);
+    if (!mapped) return "Limites do gráfico grandes ou pequenos demais";
+    return {};
+}
+
+bool graphLimitsDrawable(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {
+    return graphLimitsProblem(graph, wMin, wMax, yMin, yMax, logScale).empty();
 }
 
 GraphAxes graphAxes(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale) {

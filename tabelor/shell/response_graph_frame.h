@@ -5,6 +5,7 @@
 #include "common/console/real.h"
 #include "tabelor/model/state.h"
 
+#include <string>
 #include <vector>
 
 namespace tabelor {
@@ -21,8 +22,12 @@ struct GraphAxes {
 /// Before every drawing: a limit at or below 0 switches the logarithmic scale
 /// off; limits in the wrong order (or equal) switch the grid off.
 void adjustGraphLimits(Real wMin, Real wMax, Real yMin, Real yMax, bool& logScale, bool& grid);
-/// Whether the limits give a finite mapping (no zero span on either axis).
-bool graphLimitsDrawable(Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
+/// Why the limits give no finite mapping onto the plot rectangle: a zero span
+/// on an axis, or a span so wide or so narrow that a slope overflows or
+/// vanishes; "" when they give one.
+std::string graphLimitsProblem(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
+/// Whether graphLimitsProblem has nothing to say.
+bool graphLimitsDrawable(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
 GraphAxes graphAxes(const GraphSettings& graph, Real wMin, Real wMax, Real yMin, Real yMax, bool logScale);
 /// The frequency of a plot column.
 Real columnFrequency(const GraphAxes& axes, int column);

@@ -20,9 +20,9 @@ TEST(GraphLimits, InvalidLimitsSwitchOffLogScaleOrGrid) {
         EXPECT_EQ(log, c.log) << static_cast<double>(c.wMin) << " " << static_cast<double>(c.wMax);
         EXPECT_EQ(grid, c.grid) << static_cast<double>(c.wMin) << " " << static_cast<double>(c.wMax);
     }
-    EXPECT_FALSE(graphLimitsDrawable(1, 1, -4, 4, false));
-    EXPECT_FALSE(graphLimitsDrawable(1, 2, 3, 3, false));
-    EXPECT_TRUE(graphLimitsDrawable(2, 1, -4, 4, true));
+    EXPECT_FALSE(graphLimitsDrawable(GraphSettings{}, 1, 1, -4, 4, false));
+    EXPECT_FALSE(graphLimitsDrawable(GraphSettings{}, 1, 2, 3, 3, false));
+    EXPECT_TRUE(graphLimitsDrawable(GraphSettings{}, 2, 1, -4, 4, true));
 }
 
 TEST(GraphGrid, DefaultLogarithmicRangeHasItsDecadeLineAtOne) {

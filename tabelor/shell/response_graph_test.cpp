@@ -58,23 +58,43 @@ TEST(ResponseGraphProgram, CurveFileHoldsOneLinePerColumnAndAnEmptyLinePerFilter
     }
 }
 
-TEST(ResponseGraphProgram, LimitsWithoutSpanAreAskedAgain) {
-    ScratchDir dir;
-    writeFile(dir.file("spec.txt"), "1 filtros\n n        Amax/min px/y fx/y\n 3    1.0000000000    1 -1\n"
-                                    "     40.0000000000    1 -1\n");
-    // X, then the dialog: w from 1 to 1 (asked again: 0.1 to 10), y from 4 to 4
-    // (asked again: -4 to 4), no curve file; Esc leaves the graph and the program.
-    const std::string keys = "Aspec.txt\nCXZ\n\n1\n1\n0.1\n10\n4\n4\n-4\n4\n\n\x1b\x1bS";
-    const auto run = runProgram("tabelor", keys,
-                                RunOptions{{}, {{"FILTER_GRAPHICS", "png"}, {"FILTER_PNG_DIR", dir.path()}}, dir.path()});
-    ASSERT_EQ(run.exitStatus, 0) << run.output;
-    auto count = [&](const std::string& text) {
-        int n = 0;
-        for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1)) ++n;
-        return n;
+// Limits the mapping cannot carry are refused with the reason and the pair is
+// asked again; the valid pair typed next is drawn (0.1 to 10, −4 to 4).
+TEST(ResponseGraphProgram, LimitsTheMappingCannotCarryAreAskedAgainWithTheReason) {
+    struct Case {
+        const char* name;
+        const char* limits;  // w min, w max, y min, y max, with the refused pair typed first
+        const char* pairPrompt;
+        const char* reason;
     };
-    EXPECT_EQ(count("w mínimo"), 2) << run.output;
-    EXPECT_EQ(count("y máximo"), 2);
+    const Case cases[] = {
+        {"equal w limits", "1\n1\n0.1\n10\n-4\n4\n", "w mínimo", "Limites do gráfico iguais"},
+        {"equal y limits", "0.1\n10\n4\n4\n-4\n4\n", "y máximo", "Limites do gráfico iguais"},
+        // y from −1E+4932 to 1E+4932 ended with 205 (the span overflows); 0 to 1E-4940 likewise (the slope does)
+        {"an overflowing y span", "0.1\n10\n-1e4932\n1e4932\n-4\n4\n", "y mínimo",
+         "Limites do gráfico grandes ou pequenos demais"},
+        {"a vanishing y span", "0.1\n10\n0\n1e-4940\n-4\n4\n", "y mínimo", "Limites do gráfico grandes ou pequenos demais"},
+        {"an overflowing w span", "-1e4932\n1e4932\n0.1\n10\n-4\n4\n", "w máximo",
+         "Limites do gráfico grandes ou pequenos demais"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        writeFile(dir.file("spec.txt"), "1 filtros\n n        Amax/min px/y fx/y\n 3    1.0000000000    1 -1\n"
+                                        "     40.0000000000    1 -1\n");
+        // X, then the dialog (scale and grid kept), no curve file; Esc leaves the graph and the program.
+        const std::string keys = "Aspec.txt\nCXZ\n\n" + std::string(c.limits) + "\n\x1b\x1bS";
+        const auto run = runProgram("tabelor", keys,
+                                    RunOptions{{}, {{"FILTER_GRAPHICS", "png"}, {"FILTER_PNG_DIR", dir.path()}}, dir.path()});
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.output;
+        auto count = [&](const std::string& text) {
+            int n = 0;
+            for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(count(c.pairPrompt), 2) << c.name;
+        EXPECT_EQ(count(std::string("* ") + c.reason), 1) << c.name;
+        EXPECT_EQ(count("Overflow"), 0) << c.name;
+    }
 }
 
 }  // namespace

@@ -23,40 +23,46 @@ struct FilterSpecification {
     std::array<Real, 21> yExtremumValue{};
 };
 
-bool validZeros(int order, int zeros) {
+bool validZeros(long order, long zeros) {
     return order >= 1 && order <= maxFilterOrder && zeros >= 0 && zeros <= order && (order - zeros) % 2 == 0;
 }
 
-void readTargets(TextFileReader& file, int count, std::array<Real, 21>& values) {
-    for (int i = 1; i <= count; ++i) values[static_cast<std::size_t>(i)] = file.readReal();
+void readTargets(TextFileReader& file, long count, std::array<Real, 21>& values) {
+    for (long i = 1; i <= count; ++i) values[static_cast<std::size_t>(i)] = file.readReal();
 }
 
-void refuseFilter(int number) {
-    highlightOut << "[*] Parâmetros inválidos no filtro no. [" << number << "] do arquivo";
-    highlightOut.endLine();
+void refuseFilter(TextFileReader& file, int number) {
+    file.refuse("parâmetros inválidos no filtro no. " + std::to_string(number));
 }
 
-/// The two lines of one filter; false (after its message) when a zero count
-/// does not fit the order, since the number of targets then has no meaning.
+/// The two lines of one filter; false (the file refused) at a bad number or
+/// when a zero count does not fit the order, since the number of targets then
+/// has no meaning.
 bool readFilter(TextFileReader& file, int number, FilterSpecification& filter) {
-    filter.order = file.readInt();
+    const long order = file.readInt();
     filter.amax = file.readReal();
-    filter.originZeros = file.readInt();
-    if (!validZeros(filter.order, filter.originZeros)) {
-        refuseFilter(number);
+    const long originZeros = file.readInt();
+    if (file.refused()) return false;
+    if (!validZeros(order, originZeros)) {
+        refuseFilter(file, number);
         return false;
     }
-    readTargets(file, (filter.order - filter.originZeros) / 2, filter.xExtremumValue);
+    readTargets(file, (order - originZeros) / 2, filter.xExtremumValue);
     file.skipLine();
     filter.amin = file.readReal();
-    filter.infinityZeros = file.readInt();
-    if (!validZeros(filter.order, filter.infinityZeros)) {
-        refuseFilter(number);
+    const long infinityZeros = file.readInt();
+    if (file.refused()) return false;
+    if (!validZeros(order, infinityZeros)) {
+        refuseFilter(file, number);
         return false;
     }
-    readTargets(file, (filter.order - filter.infinityZeros) / 2, filter.yExtremumValue);
+    readTargets(file, (order - infinityZeros) / 2, filter.yExtremumValue);
+    if (file.refused()) return false;
+    filter.order = static_cast<std::int16_t>(order);
+    filter.originZeros = static_cast<std::int16_t>(originZeros);
+    filter.infinityZeros = static_cast<std::int16_t>(infinityZeros);
     if (!validSpecification(filter.order, filter.originZeros, filter.infinityZeros, filter.amax, filter.amin)) {
-        refuseFilter(number);
+        refuseFilter(file, number);
         return false;
     }
     return true;
@@ -79,29 +85,45 @@ void storeFilter(const FilterSpecification& filter, TableItem& item) {
 
 }  // namespace
 
-SpecReadResult readSpecificationFile(const std::string& path, FilterTable& table, bool& tableComputed) {
-    auto file = TextFileReader::open(path);
-    if (!file) {
+bool readSpecificationFrom(TextFileReader& file, FilterTable& table, bool& tableComputed) {
+    const long count = file.readInt();
+    if (file.refused()) return false;
+    if (count < 0 || count > table.capacity) {
+        file.refuse("número de filtros " + std::to_string(count) + " fora de 0.." + std::to_string(table.capacity));
+        return false;
+    }
+    file.skipLine();
+    file.skipLine();
+    // The whole file is read and checked before any item changes.
+    std::vector<FilterSpecification> filters(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        if (!readFilter(file, i, filters[static_cast<std::size_t>(i - 1)])) return false;
+    for (int i = 1; i <= count; ++i) storeFilter(filters[static_cast<std::size_t>(i - 1)], table.item(i));
+    table.count = static_cast<std::int16_t>(count);
+    tableComputed = false;
+    return true;
+}
+
+SpecReadResult readSpecificationFile(const std::string& path, FilterTable& table, bool& tableComputed,
+                                     ReadSpecificationFile* kept) {
+    TextFileReader::Opening opening = TextFileReader::open(path);
+    if (opening.outcome == FileReading::Outcome::missing) {
         highlightOut << "[*] Arquivo inexistente";
         highlightOut.endLine();
         return SpecReadResult::missing;
     }
-    const int count = file->readInt();
-    file->skipLine();
-    file->skipLine();
-    if (count < 0 || count > table.capacity) {
-        highlightOut << "[*] Número de filtros inválido no arquivo: [" << count << "] (máx=[" << table.capacity
-                     << "])";
-        highlightOut.endLine();
+    if (opening.outcome == FileReading::Outcome::refused) {
+        reportFileFault(path, opening.fault);
         return SpecReadResult::refused;
     }
-    // The whole file is read and checked before any item changes.
-    std::vector<FilterSpecification> filters(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i)
-        if (!readFilter(*file, i, filters[static_cast<std::size_t>(i - 1)])) return SpecReadResult::refused;
-    for (int i = 1; i <= count; ++i) storeFilter(filters[static_cast<std::size_t>(i - 1)], table.item(i));
-    table.count = static_cast<std::int16_t>(count);
-    tableComputed = false;
+    if (!readSpecificationFrom(*opening.file, table, tableComputed)) {
+        reportFileFault(path, opening.file->fault());
+        return SpecReadResult::refused;
+    }
+    if (kept != nullptr) {
+        kept->identity = opening.identity;
+        kept->descriptor = std::move(opening.descriptor);
+    }
     return SpecReadResult::ok;
 }
 

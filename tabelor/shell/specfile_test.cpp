@@ -1,5 +1,6 @@
-// The reader of specification files: parsing, a missing file, refusals that
-// leave the table as it was, and a malformed number ending the program.
+// The reader of specification files: parsing, a missing file, and refusals
+// (a bad number, a broken rule, a file that is no text file) that leave the
+// table as it was.
 
 #include "tabelor/shell/specfile.h"
 
@@ -117,38 +118,56 @@ TEST_F(SpecificationFile, MissingFileLeavesTheTable) {
 TEST_F(SpecificationFile, RefusedFileLeavesTheTable) {
     const std::string header = " n        Amax/min px/y fx/y\n";
     const std::string good = " 5 1 1 1 -1\n 40 1 1 -1\n";
-    const char* badFilter2 = "* Parâmetros inválidos no filtro no. 2 do arquivo\n";
-    const char* badFilter1 = "* Parâmetros inválidos no filtro no. 1 do arquivo\n";
-    const std::tuple<const char*, std::string, std::string> refused[] = {
-        {"count above the capacity", "101 filtros\n" + header + good,
-         "* Número de filtros inválido no arquivo: 101 (máx=100)\n"},
-        {"negative count", "-1 filtros\n" + header, "* Número de filtros inválido no arquivo: -1 (máx=100)\n"},
-        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n", badFilter2},
-        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n", badFilter2},
-        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n", badFilter1},
-        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n", badFilter1},
-        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n", badFilter1},
-        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n", badFilter1},
+    const std::string badFilter2 = "parâmetros inválidos no filtro no. 2";
+    const std::string badFilter1 = "parâmetros inválidos no filtro no. 1";
+    const std::tuple<const char*, std::string, int, std::string> refused[] = {
+        {"count above the capacity", "101 filtros\n" + header + good, 1, "número de filtros 101 fora de 0..100"},
+        {"count beyond 16 bits", "65537 filtros\n" + header + good, 1, "número de filtros 65537 fora de 0..100"},
+        {"negative count", "-1 filtros\n" + header, 1, "número de filtros -1 fora de 0..100"},
+        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n", 5, badFilter2},
+        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n", 5, badFilter2},
+        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n", 3, badFilter1},
+        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n", 4, badFilter1},
+        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n", 4, badFilter1},
+        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n", 4, badFilter1},
+        {"malformed target", "1 filtros\n header\n 5 1 1 1 -1\n 40 1 1 x\n", 4, "número impróprio"},
+        {"decimal comma", "1 filtros\n header\n 5 1,0 1 1 -1\n 40 1 1 -1\n", 3, "número impróprio"},
+        {"a file that ends early", "2 filtros\n" + header + good, 5, "falta um número"},
+        // A polynomial file: its degree is taken as the count, its coefficients as a filter.
+        {"a polynomial file", "2\n     -1.000000000000000000\n      0.000000000000000000\n", 3, "número impróprio"},
     };
-    for (const auto& [name, content, message] : refused) {
+    for (const auto& [name, content, line, reason] : refused) {
         specifyOneFilter();
         state.tableComputed = true;
         console.clearOutput();
         EXPECT_EQ(read(content), SpecReadResult::refused) << name;
-        EXPECT_EQ(console.output(), message) << name;
+        EXPECT_EQ(console.output(), "* Arquivo " + dir.file("filters.tab") + ", linha " + std::to_string(line) +
+                                        ": " + reason + "\n")
+            << name;
         expectTableUnchanged();
     }
 }
 
-TEST_F(SpecificationFile, MalformedNumberEndsWith106AfterChangingNothing) {
-    specifyOneFilter();
-    try {
-        read("1 filtros\n header\n 5 1 1 1 -1\n 40 1 1 x\n");
-        ADD_FAILURE() << "the reader returned";
-    } catch (const ConsoleTerminated& end) {
-        EXPECT_EQ(end.code, 106);
+TEST_F(SpecificationFile, AFileThatIsNoTextFileIsRefusedWhole) {
+    writeFile(dir.file("empty.tab"), "");
+    const std::pair<std::string, std::string> refused[] = {
+        {dir.path(), "é uma pasta"},
+        {"/dev/zero", "näo é um arquivo comum"},
+        {dir.file("empty.tab"), "vazio"},
+    };
+    for (const auto& [path, reason] : refused) {
+        specifyOneFilter();
+        console.clearOutput();
+        EXPECT_EQ(tabelor::readSpecificationFile(path, state.table, state.tableComputed), SpecReadResult::refused);
+        EXPECT_EQ(console.output(), "* Arquivo " + path + ": " + reason + "\n");
+        expectTableUnchanged();
     }
-    expectTableUnchanged();
+}
+
+TEST_F(SpecificationFile, AByteOrderMarkAtTheStartIsSkipped) {
+    ASSERT_EQ(read(std::string("\xEF\xBB\xBF") + exampleFile), SpecReadResult::ok);
+    EXPECT_EQ(state.table.count, 1);
+    EXPECT_EQ(state.table.item(1).order, 5);
 }
 
 TEST_F(SpecificationFile, TableFileReadsBackAsItsSpecification) {
@@ -209,15 +228,6 @@ TEST(SpecificationFileInTabelor, MissingFileIsReported) {
     const Transcript run = runTabelor("anone.tab\n", dir);
     EXPECT_TRUE(hasLine(run.lines, "* Arquivo inexistente"));
     EXPECT_EQ(run.exitStatus, 255);
-}
-
-TEST(SpecificationFileInTabelor, MalformedNumberEndsTheProgramWith106) {
-    ScratchDir dir;
-    writeFile(dir.file("bad.tab"), "1 filtros\n header\n 5 1,5 1 1 -1\n 40 1 1 -1\n");
-    using namespace tabelor_test;
-    const Transcript run = runTabelor("abad.tab\n", dir);
-    EXPECT_EQ(run.exitStatus, 106);
-    EXPECT_TRUE(hasLine(run.lines, "Formato numérico impróprio"));
 }
 
 }  // namespace

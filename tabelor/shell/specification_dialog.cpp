@@ -1,10 +1,14 @@
 #include "tabelor/shell/specification_dialog.h"
 
+#include "common/approx/input_limits.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/table.h"
 #include "tabelor/shell/extremum_targets.h"
 #include "tabelor/shell/specification_rules.h"
+
+#include <string>
 
 namespace tabelor {
 
@@ -28,11 +32,17 @@ struct SideBuild {
 
 void readCount(FilterTable& table, bool& tableComputed) {
     std::int16_t count = table.count;
-    // A count above the capacity, or below 0, is asked again.
-    do {
-        highlightOut << "Número de filtros na tabela (máx=[" << static_cast<int>(table.capacity) << "])";
-        readInt(count);
-    } while (count > table.capacity || count < 0);
+    const int capacity = table.capacity;
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Número de filtros na tabela (máx=[" << capacity << "])";
+            readInt(count);
+        },
+        [&]() -> std::string {
+            if (count > capacity) return "Número de filtros: máximo " + std::to_string(capacity);
+            if (count < 0) return "Número de filtros: mínimo 0";
+            return {};
+        });
     // Items beyond the old count may never have been computed for the values
     // they hold (specified, then cut off before the computation): a computed
     // table that grows is out of date even when every filter is confirmed.
@@ -40,17 +50,19 @@ void readCount(FilterTable& table, bool& tableComputed) {
     table.count = count;
 }
 
+/// Each value is refused where it is typed when it cannot be taken alone; the
+/// rules that join the order and the zero counts come after the five.
 void readMainValues(TableItem& item) {
-    highlightOut << "Ordem da aproximaçäo (máx=[" << maxFilterOrder << "])";
-    readInt(item.order);
-    plainOut << "Atenuaçäo mínima na banda de rejeiçäo (dB)";
-    readReal(item.amin);
-    plainOut << "Atenuaçäo máxima na banda passante (dB)";
-    readReal(item.amax);
-    plainOut << "No. de zeros de atenuaçäo na origem";
-    readInt(item.originZeros);
-    plainOut << "No. de zeros de transmissäo no infinito";
-    readInt(item.infinityZeros);
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Ordem da aproximaçäo (máx=[" << maxFilterOrder << "])";
+            readInt(item.order);
+        },
+        [&] { return approx::orderProblem(item.order); });
+    promptReal("Atenuaçäo mínima na banda de rejeiçäo (dB)", item.amin, attenuationProblem);
+    promptReal("Atenuaçäo máxima na banda passante (dB)", item.amax, attenuationProblem);
+    promptInt("No. de zeros de atenuaçäo na origem", item.originZeros, approx::zeroCountProblem);
+    promptInt("No. de zeros de transmissäo no infinito", item.infinityZeros, approx::zeroCountProblem);
 }
 
 void showEpsilonAlpha(const TableItem& item) {
@@ -87,9 +99,11 @@ FilterEnd specifyFilter(TableItem& item, int number, int count, bool& tableCompu
         highlightOut << "[Filtro no. " << number << "] (de " << count << ")[:]";
         highlightOut.endLine();
         readMainValues(item);
-        if (!validSpecification(item.order, item.originZeros, item.infinityZeros, item.amax, item.amin)) {
-            highlightOut << "[*] Parâmetros inválidos";
-            highlightOut.endLine();
+        const std::string problem =
+            specificationProblem(item.order, item.originZeros, item.infinityZeros, item.amax, item.amin);
+        if (!problem.empty()) {
+            writeLine("[*] Parâmetros inválidos");
+            writeRefusal(problem);
             continue;
         }
         deriveEpsilonAlpha(item);

@@ -32,6 +32,8 @@ void setUpGraphics(GraphSettings& g) {
     }
 }
 
+std::string bannerVersionLine() { return "Versäo " + std::string(programVersion) + " - Precisäo extendida"; }
+
 namespace {
 
 void showBanner() {
@@ -42,7 +44,7 @@ void showBanner() {
     highlightOut.endLine();
     plainOut << "Tabelas de filtros passa-baixas normalizados, simétricos e antimétricos";
     plainOut.endLine();
-    plainOut << "Versäo " << programVersion << " - Precisäo " << "extendida";
+    plainOut << bannerVersionLine();
     plainOut.endLine();
 }
 
@@ -59,6 +61,7 @@ void startUp(TabelorState& state) {
     state.fileName.clear();
     state.terminate = false;
     showBanner();
+    graphics::reportPngFolderProblem();
     loadConfiguration(state.params);
 }
 

@@ -1,6 +1,7 @@
 #include "tabelor/shell/table_file.h"
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 #include "tabelor/shell/table_file_frames.h"
 
@@ -47,18 +48,27 @@ void writeTableContents(TextFileWriter& file, const FilterTable& table, const Pa
     writeResultTables(file, table, params);
 }
 
-void writeTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
+bool writeTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
                     bool tableComputed) {
-    TextFileWriter file(path);
-    writeTableContents(file, table, params, tableComputed);
-    file.close();
+    return saveTextFile(path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); });
 }
 
-void saveTable(std::string& fileName, const FilterTable& table, const Parameters& params, bool tableComputed) {
-    highlightOut << "Arquivo onde salvar a tabela: ";
-    editField(fileName, whereX(), whereY(), 1);
-    plainOut.endLine();
-    writeTableFile(fileName, table, params, tableComputed);
+bool saveTable(std::string& fileName, const FilterTable& table, const Parameters& params, bool tableComputed) {
+    // The first answer edits the last file name; after a failure the name is
+    // asked again on an empty field. A blank answer gives up.
+    std::string name = fileName;
+    for (bool first = true;; first = false) {
+        highlightOut << "Arquivo onde salvar a tabela: ";
+        editField(name, whereX(), whereY(), 1);
+        plainOut.endLine();
+        if (first) fileName = name;
+        if (name.find_first_not_of(" \t") == std::string::npos) return false;
+        if (writeTableFile(name, table, params, tableComputed)) {
+            fileName = name;
+            return true;
+        }
+        name.clear();
+    }
 }
 
 }  // namespace tabelor

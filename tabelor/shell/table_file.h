@@ -16,10 +16,13 @@ namespace tabelor {
 void listTable(FilterTable& table, const Parameters& params, bool tableComputed,
                DenormalizationSettings& denormalization);
 /// Asks for the file name, editing fileName (the last file name of the program),
-/// and writes the table file there.
-void saveTable(std::string& fileName, const FilterTable& table, const Parameters& params, bool tableComputed);
-/// The table file of the table (specification part, then the results).
-void writeTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
+/// and writes the table file there. A save that fails ("[*] Erro ao gravar NAME:
+/// REASON") asks for the name again on an empty field, until a save succeeds
+/// (true; fileName is the name saved to) or the answer is empty (false).
+bool saveTable(std::string& fileName, const FilterTable& table, const Parameters& params, bool tableComputed);
+/// The table file of the table (specification part, then the results); false,
+/// after its "[*] Erro ao gravar" line, when it could not be saved.
+bool writeTableFile(const std::string& path, const FilterTable& table, const Parameters& params,
                     bool tableComputed);
 /// What writeTableFile writes, into a file already open.
 void writeTableContents(TextFileWriter& file, const FilterTable& table, const Parameters& params,

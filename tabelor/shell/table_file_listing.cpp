@@ -5,6 +5,8 @@
 
 #include "common/console/console.h"
 #include "common/poly/polyfile.h"
+#include "tabelor/approx/certificate.h"
+#include "tabelor/shell/certificate_listing.h"
 #include "tabelor/shell/denormalize.h"
 #include "tabelor/shell/lattice_listing.h"
 
@@ -47,6 +49,7 @@ void listResults(TableItem& item, const Parameters& params, DenormalizationSetti
     line("Rede [ladder LC d. t.]");
     denormalizeLadder(item, params, denormalization);
     listRealizations(item, params);
+    listCertificate(certifyItem(item, params));
 }
 
 }  // namespace

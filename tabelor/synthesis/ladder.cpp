@@ -1,6 +1,7 @@
 #include "tabelor/synthesis/ladder.h"
 
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/complex_value.h"
@@ -27,6 +28,7 @@ public:
     LadderSynthesis(LadderNetwork<T>& network, const LadderOptions& options, const T& trimThreshold)
         : item_(network), options_(options), n_(network.order), trimThreshold_(trimThreshold) {}
     void run();
+    bool elementsPhysical() const;
 
 private:
     Poly& numerator() { return numerator_; }
@@ -75,16 +77,6 @@ T tolerance() {
 template <class T>
 void writeReal(OutputChannel& out, const T& x) {
     out.writeReal(static_cast<Real>(x), toolboxSettings.realWidth, toolboxSettings.realDecimals);
-}
-
-/// The 80-bit record of a polynomial of type T, for the listings.
-template <class T>
-Polynomial rounded(const BasicPolynomial<T>& p) {
-    Polynomial r;
-    r.degree = p.degree;
-    r.cte = static_cast<Real>(p.cte);
-    for (int i = 0; i <= maxPolynomialDegree; ++i) r.a[i] = static_cast<Real>(p.a[i]);
-    return r;
 }
 
 template <class T>
@@ -148,10 +140,10 @@ void LadderSynthesis<T>::listZ22() {
     highlightOut.endLine();
     highlightOut << "[Numerador da impedância Z22] (Ee+Fe):";
     highlightOut.endLine();
-    listPolynomial(rounded(numerator()));
+    listPolynomial(convertedPolynomial<Real>(numerator()));
     highlightOut << "[Denominador da impedância Z22] (Eo+Fo):";
     highlightOut.endLine();
-    listPolynomial(rounded(denominator()));
+    listPolynomial(convertedPolynomial<Real>(denominator()));
 }
 
 template <class T>
@@ -339,10 +331,13 @@ void LadderSynthesis<T>::askForZero() {
         highlightOut.endLine();
     }
     std::int16_t k = static_cast<std::int16_t>(nextZero_);
-    do {
-        highlightOut << "Próximo zero (0=infinito)";
-        readInt(k);
-    } while (k < 0 || k > h_);
+    const int last = h_;
+    askUntilAccepted(
+        [&] {
+            highlightOut << "Próximo zero (0=infinito)";
+            readInt(k);
+        },
+        [&] { return k < 0 || k > last ? "Zero: de 0 a " + std::to_string(last) : std::string(); });
     if (k == 0) {
         removePoleAtInfinity();
         return;
@@ -370,6 +365,17 @@ void LadderSynthesis<T>::runStep() {
 }
 
 template <class T>
+bool LadderSynthesis<T>::elementsPhysical() const {
+    using std::isfinite;
+    for (int s = 1; s <= n_; ++s) {
+        for (const T& value : {item_.capacitance[s], item_.inductance[s]}) {
+            if (!isfinite(value) || value < 0) return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
 void LadderSynthesis<T>::run() {
     if (!setTerminations()) return;
     formZ22();
@@ -388,6 +394,12 @@ void LadderSynthesis<T>::run() {
         runStep();
         if (abortFlag) return;
         if (step_ < n_) swapImmittance();
+    }
+    // A negative, infinite or undefined element is no LC ladder, whatever the
+    // extraction made of it.
+    if (!elementsPhysical()) {
+        fail("[*] Realizaçäo duplamente terminada impossível: Elemento näo positivo");
+        return;
     }
     highlightOut << "[-] Rede ladder LC d. t. calculada";
     highlightOut.endLine();

@@ -70,6 +70,19 @@ TEST_F(Ladder, DetailsListZ22AndEachSection) {
     }
 }
 
+// In 80 bits the expansion of a Butterworth ladder of order 20 runs into a
+// negative element: no LC ladder, and said so, not listed as computed.
+TEST_F(Ladder, ANegativeElementMakesTheLadderImpossible) {
+    TableItem item = butterworthItem(20);
+    console.clearOutput();
+    synthesizeLadder(item, LadderOptions{});
+    const std::string output = console.output();
+    EXPECT_TRUE(abortFlag);
+    EXPECT_NE(output.find("* Realizaçäo duplamente terminada impossível: Elemento näo positivo"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Rede ladder LC d. t. calculada"), std::string::npos) << output;
+}
+
 // rg0 = (E0 + F0)/(E0 − F0) infinite or not positive: no terminations exist.
 TEST_F(Ladder, TerminationsThatDoNotExistAbort) {
     for (const Real f0 : {1.0L, 2.0L}) {

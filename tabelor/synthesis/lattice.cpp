@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <type_traits>
 #include <vector>
 
 namespace tabelor {
@@ -94,6 +95,19 @@ void formArmPolynomials(Arm<T>& arm) {
     n.degree = static_cast<std::int16_t>(m - 1);
 }
 
+/// The leading coefficient below which an arm has nothing left to extract: the
+/// program's magnitude tolerance in 80 bits; on a wide real, whose expansion
+/// carries elements far below it (1E-10 H at order 13, 1 dB / 20 dB), a size
+/// at its own rounding level.
+template <class T>
+T magnitudeTolerance() {
+    if constexpr (std::is_same_v<T, Real>) {
+        return toolboxSettings.magnitudeTolerance;
+    } else {
+        return T(Real(1e-30L)) * T(Real(1e-30L));
+    }
+}
+
 template <class T>
 void divideCoefficients(BasicComplexPolynomial<T>& p, const std::complex<T>& c) {
     for (int i = 0; i <= p.degree; ++i) p.c[i] = complexDivide(p.c[i], c);
@@ -115,7 +129,7 @@ struct Expansion {
     // Removes the term k·s (power 1) or the constant k (power 0) of a/b at infinity.
     bool extractTerm(int power) {
         using std::fabs;
-        const T tol = T(toolboxSettings.magnitudeTolerance);
+        const T tol = magnitudeTolerance<T>();
         const std::complex<T> lead = b.degree >= 0 ? b.c[b.degree] : std::complex<T>(0, 0);
         if ((fabs(lead.real()) < tol && fabs(lead.imag()) < tol) || a.degree - b.degree != power) {
             writeLine("[*] Nada a extrair");

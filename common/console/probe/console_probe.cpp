@@ -3,6 +3,7 @@
 //   console_probe [--program=sym] COMMAND [ARG]
 
 #include "common/console/console.h"
+#include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 
 #include <cmath>
@@ -71,11 +72,11 @@ int main(int argc, char** argv) {
     } else if (command == "internal") {
         internalError("índice fora dos limites");
     } else if (command == "write") {
-        TextFileWriter file(argument);
-        file << "linha";
-        file.endLine();
-        file.close();
-        plainOut << "escrito";
+        const bool saved = saveTextFile(argument, [](TextFileWriter& file) {
+            file << "linha";
+            file.endLine();
+        });
+        plainOut << (saved ? "escrito" : "continua");
         plainOut.endLine();
     } else if (command == "memory") {
         std::size_t huge = std::numeric_limits<std::size_t>::max() / 4;

@@ -1,0 +1,108 @@
+#include "tabelor/approx/certificate.h"
+
+#include "tabelor/approx/item_characteristic.h"
+#include "tabelor/synthesis/ladder_response.h"
+#include "tabelor/synthesis/lattice_response.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace tabelor {
+
+namespace {
+
+Real decibels(Real powerRatio) { return 10 * std::log10(powerRatio); }
+
+/// The difference between a network's power ratio and the loss K gives, as the
+/// certificate counts it. A ratio that is no power ratio (a broken network can
+/// give one) is as far as can be.
+Real lossDeviation(Real ratio, Real expected) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) return std::numeric_limits<Real>::max();
+    const Real network = decibels(ratio);
+    const Real difference = std::fabs(network - expected);
+    if (network > certificateRelativeAboveDb && expected > certificateRelativeAboveDb) return difference / expected;
+    return difference;
+}
+
+bool latticeRequested(const Parameters& params) {
+    return params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice;
+}
+
+/// The grid around the edge and the extremum frequencies, all in the
+/// networks' frequency (w·wp is the frequency of X and Y).
+std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale) {
+    std::vector<Real> w;
+    for (int i = 0; i < certificateFrequencies; ++i) {
+        const Real exponent = -certificateDecades + 2 * certificateDecades * i / (certificateFrequencies - 1);
+        w.push_back(edge * std::pow(Real(10), exponent));
+    }
+    // The passband's extrema at w, the stopband's at 1/w; w = 0 and ∞ are left out.
+    for (const CharacteristicSide side : {CharacteristicSide::x, CharacteristicSide::y}) {
+        const auto extrema = k.extremumFrequencies(side);
+        if (!extrema) continue;
+        for (const Real e : *extrema) {
+            if (e > 0) w.push_back((side == CharacteristicSide::x ? e : 1 / e) / scale);
+        }
+    }
+    return w;
+}
+
+std::optional<Real> targetError(const TableItem& item, const ItemCharacteristic& k) {
+    Real largest = 0;
+    for (const CharacteristicSide side : {CharacteristicSide::x, CharacteristicSide::y}) {
+        const auto extrema = k.extremumFrequencies(side);
+        if (!extrema) return std::nullopt;
+        const std::array<Real, 21>& targets =
+            side == CharacteristicSide::x ? item.xExtremumValue : item.yExtremumValue;
+        for (std::size_t i = 0; i < extrema->size(); ++i) {
+            const std::optional<Real> v = k.sideValue(side, (*extrema)[i]);
+            if (!v) return std::nullopt;
+            largest = std::max(largest, std::fabs(*v - targets[i + 1]));
+        }
+    }
+    return largest;
+}
+
+}  // namespace
+
+bool ladderRealized(const TableItem& item) {
+    for (int s = 1; s <= item.order; ++s) {
+        if (item.ladderC[s] != 0 || item.ladderL[s] != 0) return true;
+    }
+    return false;
+}
+
+Certificate certifyItem(const TableItem& item, const Parameters& params) {
+    Certificate certificate;
+    const ItemCharacteristic k(item);
+    certificate.fromZeros = k.fromZeros();
+    certificate.maxTargetError = targetError(item, k);
+    certificate.passbandEdge = k.passbandEdge();
+    const Real wp = certificate.passbandEdge.value_or(1);
+    // Normalized networks have their passband edge at w = 1.
+    const Real scale = params.normalizeCutoff ? wp : 1;
+    const Real edge = params.normalizeCutoff ? 1 : wp;
+
+    const bool ladder = params.realizeLadder && ladderRealized(item);
+    const bool lattice = latticeRequested(params) && item.lattice[1].count > 0;
+    Real ladderLargest = 0, latticeLargest = 0;
+    for (const Real w : comparisonFrequencies(k, edge, scale)) {
+        const std::optional<Real> y = k.value(w * scale);
+        if (!y) continue;  // a transmission zero: both losses infinite
+        const Real expected = decibels(1 + item.epsilon * item.epsilon * *y * *y);
+        ++certificate.frequencies;
+        if (ladder) ladderLargest = std::max(ladderLargest, lossDeviation(ladderPowerRatio(item, w), expected));
+        if (lattice) {
+            const std::optional<Real> ratio = latticePowerRatio(item, w);
+            if (ratio) latticeLargest = std::max(latticeLargest, lossDeviation(*ratio, expected));
+        }
+    }
+    if (ladder) certificate.ladderDeviationDb = ladderLargest;
+    if (lattice) certificate.latticeDeviationDb = latticeLargest;
+    if (ladder || lattice) certificate.maxDeviationDb = std::max(ladderLargest, latticeLargest);
+    return certificate;
+}
+
+}  // namespace tabelor

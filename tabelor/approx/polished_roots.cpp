@@ -1,0 +1,60 @@
+#include "tabelor/approx/polished_roots.h"
+
+#include "tabelor/approx/precise_poles.h"
+
+#include <cmath>
+#include <complex>
+
+namespace tabelor {
+
+using approx::PairReal;
+
+bool rootsKeptDigits(const TableItem& item) {
+    const auto f = convertedPolynomial<PairReal>(item.polyF), p = convertedPolynomial<PairReal>(item.polyP);
+    const BasicPolynomial<PairReal> g = feldtkellerPolynomial(f, p);
+    for (int k = 1; k <= item.order; ++k) {
+        if (item.poleIm[k] < 0) continue;  // G is real: the conjugate moves alike
+        const std::complex<Real> pole(item.poleRe[k], item.poleIm[k]);
+        // z = s²: a relative move of z is twice the pole's.
+        if (!(relativeNewtonMove(g, pole * pole) <= 2 * largestRootMove)) return false;
+    }
+    for (int k = 1; k <= item.polyP.degree; ++k) {
+        if (item.zeroIm[k] < 0) continue;
+        if (!(relativeNewtonMove(p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k])) <= largestRootMove)) return false;
+    }
+    return true;
+}
+
+const WideRealization<PairReal>* PolishedRoots::pair() {
+    if (!pairTried_) {
+        pairTried_ = true;
+        pair_ = realizationInputs<PairReal>(item_);
+    }
+    return pair_ ? &*pair_ : nullptr;
+}
+
+const WideRealization<approx::PreciseReal>* PolishedRoots::precise() {
+    if (!preciseTried_) {
+        preciseTried_ = true;
+        precise_ = realizationInputs<approx::PreciseReal>(item_);
+    }
+    return precise_ ? &*precise_ : nullptr;
+}
+
+const TableItem* PolishedRoots::polishedItem() {
+    if (!polishedItem_ && pair()) {
+        polishedItem_ = item_;
+        storePoles(*pair_, *polishedItem_);
+    }
+    return polishedItem_ ? &*polishedItem_ : nullptr;
+}
+
+void PolishedRoots::storeInto(TableItem& item) const {
+    if (precise_) {
+        storePoles(*precise_, item);
+    } else if (pair_) {
+        storePoles(*pair_, item);
+    }
+}
+
+}  // namespace tabelor

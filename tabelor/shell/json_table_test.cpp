@@ -1,0 +1,85 @@
+#include "tabelor/shell/json_table.h"
+
+#include "common/console/json_document.h"
+#include "testing/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace tabelor {
+namespace {
+
+using testing_support::readFile;
+using testing_support::RunOptions;
+using testing_support::runProgram;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+TEST(JsonTable, JsonFileNames) {
+    EXPECT_EQ(jsonPathFor("ex.txt"), "ex.json");
+    EXPECT_EQ(jsonPathFor("dir.d/ex"), "dir.d/ex.json");
+    EXPECT_EQ(jsonPathFor("/tmp/a.b.spec"), "/tmp/a.b.json");
+    // A specification file named .json keeps its table file: the JSON goes beside it.
+    EXPECT_EQ(jsonPathFor("table.json"), "table.json.json");
+}
+
+// The bundled example computed with --json: the JSON read back by Python's
+// json module with every real as an exact decimal agrees with each value the
+// table file prints (to its 5 decimals), and every filter's ladder and lattice
+// are certified below 1E-9 dB.
+TEST(JsonTable, BundledExampleReadBackByPython) {
+    ScratchDir dir;
+    const std::string example = std::string(FILTER_SOURCE_DIR) + "/examples/butterworth_a_cauer.txt";
+    std::filesystem::copy_file(example, dir.file("ex.txt"));
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.args = {"--json", "ex.txt"};
+    const auto run = runProgram("tabelor", "", options);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(dir.file("ex.json")));
+
+    const std::string check = std::string("python3 ") + FILTER_SOURCE_DIR + "/tabelor/shell/json_table_check.py " +
+                              dir.file("ex.txt") + " " + dir.file("ex.json") + " > " + dir.file("check.txt") +
+                              " 2>&1";
+    EXPECT_EQ(std::system(check.c_str()), 0) << readFile(dir.file("check.txt"));
+    EXPECT_EQ(readFile(dir.file("check.txt")), "ok\n");
+}
+
+// A table whose optimization was given up is saved as its specification; its
+// JSON says so and holds no results.
+TEST(JsonTable, NotComputedTableHasNoResults) {
+    ScratchDir dir;
+    writeFile(dir.file("bad.spec"),
+              "1 filtros\n"
+              " n        Amax/min px/y fx/y\n"
+              " 5    1.0000000000    1  1 1\n"
+              "     40.0000000000    1  1 -1\n");
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.args = {"--json", "bad.spec"};
+    runProgram("tabelor", "", options);
+    const JsonDocument json = JsonDocument::parse(readFile(dir.file("bad.json")));
+    EXPECT_EQ(json["tableComputed"], false);
+    const JsonDocument& filter = json["filters"][0];
+    EXPECT_EQ(filter["status"]["computed"], false);
+    EXPECT_EQ(filter["status"]["reason"], "tableNotComputed");
+    EXPECT_TRUE(filter["X"].is_null());
+    EXPECT_TRUE(filter["certificate"].is_null());
+    EXPECT_EQ(filter["targetsX"][1].get<Real>(), 1);
+}
+
+TEST(JsonTable, JsonWithoutFilesIsAUsageError) {
+    ScratchDir dir;
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.args = {"--json"};
+    const auto run = runProgram("tabelor", "", options);
+    EXPECT_EQ(run.exitStatus, 64);
+    EXPECT_NE(run.output.find("--json pede arquivos"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace tabelor
