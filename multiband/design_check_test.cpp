@@ -5,7 +5,6 @@
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
 
-#include "common/approx/stationary_points.h"
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
 
@@ -25,7 +24,7 @@ protected:
         ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     }
     DesignCheck check(const Polynomial& x, const Polynomial& y) const {
-        return checkDesign(state, approx::widened(x), approx::widened(y));
+        return checkDesign(state, convertedPolynomial<approx::PreciseReal>(x), convertedPolynomial<approx::PreciseReal>(y));
     }
     ScriptedConsole console{""};
     MultibandState state;

@@ -250,9 +250,9 @@ FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& desi
 
 void storeHeldDesign(MultibandState& state, const approx::FactoredRatio& design) {
     for (int i = 1; i <= state.bandCount; ++i)
-        state.band(i).factor = approx::roundedPolynomial(approx::preciseGroup(design.groups[i - 1]));
-    state.polyX = approx::roundedPolynomial(approx::preciseSide(design, true));
-    state.polyY = approx::roundedPolynomial(approx::preciseSide(design, false));
+        state.band(i).factor = convertedPolynomial<Real>(approx::preciseGroup(design.groups[i - 1]));
+    state.polyX = convertedPolynomial<Real>(approx::preciseSide(design, true));
+    state.polyY = convertedPolynomial<Real>(approx::preciseSide(design, false));
     regX = state.polyX;
     regY = state.polyY;
 }

@@ -2,9 +2,8 @@
 
 #include "common/approx/extremum_polynomial.h"
 #include "common/approx/settle_check.h"
-#include "common/approx/stationary_points.h"
-#include "common/console/prompts.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
@@ -328,7 +327,8 @@ OptimizationOutcome runOptimization(MultibandState& state) {
     switch (end) {
         case DescribedEnd::interrupted: return reportInterrupted();
         case DescribedEnd::settled:
-            if (checkDesign(state, approx::widened(state.polyX), approx::widened(state.polyY)).met)
+            if (checkDesign(state, convertedPolynomial<approx::PreciseReal>(state.polyX),
+                            convertedPolynomial<approx::PreciseReal>(state.polyY)).met)
                 return reportCompleted(state);
             break;
         case DescribedEnd::gaveUp:

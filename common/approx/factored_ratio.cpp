@@ -123,12 +123,4 @@ BasicPolynomial<PreciseReal> preciseSide(const FactoredRatio& ratio, bool numera
 
 PreciseReal preciseValue(const AnchoredPoint& u) { return PreciseReal(u.anchor) + PreciseReal(u.offset); }
 
-Polynomial roundedPolynomial(const BasicPolynomial<PreciseReal>& p) {
-    Polynomial r;
-    r.degree = p.degree;
-    r.cte = static_cast<Real>(p.cte);
-    for (int i = 0; i <= p.degree; ++i) r.a[i] = static_cast<Real>(p.a[i]);
-    return r;
-}
-
 }  // namespace approx

@@ -56,7 +56,4 @@ BasicPolynomial<PreciseReal> preciseSide(const FactoredRatio& ratio, bool numera
 /// The exact value of a point on the wide real.
 PreciseReal preciseValue(const AnchoredPoint& u);
 
-/// A wide polynomial rounded to the 80-bit record (degree ≤ 40).
-Polynomial roundedPolynomial(const BasicPolynomial<PreciseReal>& p);
-
 }  // namespace approx

@@ -81,12 +81,4 @@ std::optional<std::vector<PreciseReal>> stationaryPoints(const Wide& x, const Wi
     return w;
 }
 
-Wide widened(const Polynomial& p) {
-    Wide w;
-    w.degree = p.degree;
-    w.cte = p.cte;
-    for (int i = 0; i <= std::max<int>(p.degree, 0); ++i) w.a[i] = p.a[i];
-    return w;
-}
-
 }  // namespace approx

@@ -17,7 +17,4 @@ namespace approx {
 std::optional<std::vector<PreciseReal>> stationaryPoints(const BasicPolynomial<PreciseReal>& x,
                                                          const BasicPolynomial<PreciseReal>& y);
 
-/// The exact wide copy of an 80-bit polynomial.
-BasicPolynomial<PreciseReal> widened(const Polynomial& p);
-
 }  // namespace approx
