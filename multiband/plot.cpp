@@ -29,6 +29,14 @@ void showCharacteristicPlot(MultibandState& state) {
     input.alpha = state.alpha;
     input.view = &state.parameters.plotView;
     for (int i = 1; i <= state.bandCount; ++i) input.bands.push_back(plotBandOf(state.band(i)));
+    if (state.heldDesign) {
+        // From the zeros: from 10 passband zeros on the coefficients lose the function.
+        const approx::FactoredRatio& design = *state.heldDesign;
+        input.fraction = [&design](Real w) {
+            const approx::AnchoredPoint u{0, w * w};
+            return std::pair{approx::sideValue(design, true, w, u), approx::sideValue(design, false, w, u)};
+        };
+    }
     characteristicPlot(input);
 }
 
