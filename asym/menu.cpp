@@ -37,9 +37,9 @@ void runCommand(int key, AsymState& state) {
         case 'K': generateKsCommand(state); break;
         case 'L': listFunctionCommand(); break;
         case 'G': plotCommand(state); break;
-        case 'E': shell::scaleFrequencyCommand(); break;
-        case 'X': numeratorRootsCommand(); break;
-        case 'Y': denominatorRootsCommand(); break;
+        case 'E': scaleFrequencyCommand(state); break;
+        case 'X': numeratorRootsCommand(state); break;
+        case 'Y': denominatorRootsCommand(state); break;
         case 'T': parametersCommand(state); break;
         case 'D': listDirectory(); break;
         default: break;

@@ -3,17 +3,21 @@
 #include "asym/edit_extrema.h"
 #include "common/approx/alternation.h"
 #include "common/approx/approximation_order.h"
+#include "common/approx/factored_optimization.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
+#include "common/shell/held_design.h"
 #include "common/shell/messages.h"
 #include "common/shell/register_commands.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace asym {
@@ -104,27 +108,133 @@ approx::SideSettings sideSettings(const AsymState& state, int m, const std::func
 
 }  // namespace
 
-int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting) {
-    approx::AlternationSettings settings;
-    settings.x = sideSettings(state, state.originZeros, keyWaiting);
-    settings.y = sideSettings(state, state.infinityZeros, keyWaiting);
-    // A singular system leaves that side's polynomial as it was; the alternation goes on.
-    settings.singularSide = approx::SingularSide::goOn;
-    settings.keyWaiting = keyWaiting;
-    highlightOut.endLine();
-    const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
-                                 state.xExtremumFreq, state.yExtremumFreq};
-    // This program's root-finder dialog never gives up; a waiting key stays for the menu.
-    const approx::AlternationResult result = approx::alternateSides(sides, settings);
+namespace {
+
+/// Registers X = α·X(w), Y = Yr(w) from polyX and polyY.
+void loadRegisters(const AsymState& state) {
     regX = state.polyX;
     scaleX(state.alpha);
     regY = state.polyY;
     reversePolynomial(regY);
     trimPolynomial(regY);
+}
+
+void writeFinalLine(bool met) {
     highlightOut.lineFeed();
     highlightOut.lineFeed();
-    writeLine("[*] Otimizaçäo completa [*]");
-    return result.pairs;
+    writeLine(met ? "[*] Otimizaçäo completa [*]" : shell::notConvergedLine);
+}
+
+approx::DesignSpecification specification(const AsymState& state) {
+    approx::DesignSpecification spec;
+    spec.order = state.order;
+    spec.xOriginZeros = state.originZeros;
+    spec.yOriginZeros = state.infinityZeros;
+    spec.alpha = state.alpha;
+    spec.xTargets = state.xExtremumValue;
+    spec.yTargets = state.yExtremumValue;
+    return spec;
+}
+
+/// Converging alternations of this program set a new smallest move within 14
+/// pairs at most (over orders 3 to 20, Amax 0.1 to 3 dB, Amin 20 to 100 dB);
+/// those that wander at the noise of the coefficients go hundreds of pairs
+/// without one (order 11, 0.1 dB / 60 dB: 268, then 7270 before a chance settling).
+constexpr int describedStallPairs = 50;
+
+/// The described alternation on the state's polynomials.
+approx::AlternationResult alternateDescribed(AsymState& state, const std::function<bool()>& keyWaiting) {
+    approx::AlternationSettings settings;
+    settings.x = sideSettings(state, state.originZeros, keyWaiting);
+    settings.y = sideSettings(state, state.infinityZeros, keyWaiting);
+    // A singular system leaves a side that cannot be improved: the alternation
+    // would go on with it unchanged and settle on frequencies that did not move.
+    settings.singularSide = approx::SingularSide::stop;
+    settings.keyWaiting = keyWaiting;
+    settings.stallPairs = describedStallPairs;
+    const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
+                                 state.xExtremumFreq, state.yExtremumFreq};
+    return approx::alternateSides(sides, settings);
+}
+
+/// The described result in the registers, checked.
+approx::DesignCheck takeDescribed(const AsymState& state, approx::AlternationEnd end) {
+    loadRegisters(state);
+    return approx::checkDesign(state.polyX, state.polyY, specification(state), end == approx::AlternationEnd::settled);
+}
+
+/// The product form from the described start; nothing when it fails (its reason written).
+std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const std::function<bool()>& keyWaiting,
+                                                       approx::FactoredState& design) {
+    approx::FactoredProblem problem;
+    problem.order = state.order;
+    problem.alpha = state.alpha;
+    problem.xTargets = state.xExtremumValue;
+    problem.yTargets = state.yExtremumValue;
+    design = approx::initialFactoredState(state.order, state.originZeros, state.infinityZeros);
+    approx::FactoredSettings settings;
+    settings.settle = {state.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
+    settings.keyWaiting = keyWaiting;
+    settings.stagnationPairs = approx::digitsStagnationPairs;
+    const approx::FactoredResult result = approx::optimizeFactored(problem, design, settings);
+    if (result.end == approx::FactoredEnd::failed) {
+        if (whereX() > 1) highlightOut.endLine();
+        highlightOut << "[*] Forma fatorada: " << result.reason;
+        highlightOut.endLine();
+        return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace
+
+OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting) {
+    OptimizationOutcome outcome;
+    state.result = {};
+    highlightOut.endLine();
+    const AsymState start = state;
+    approx::AlternationResult described;
+    {
+        // Where the described alternation would ask for help, the product form goes on first.
+        StallsGiveUp deferred;
+        described = alternateDescribed(state, keyWaiting);
+    }
+    outcome.pairs = described.pairs;
+    outcome.check = takeDescribed(state, described.end);
+    if (outcome.met() || described.end == approx::AlternationEnd::interrupted) {
+        writeFinalLine(outcome.met());
+        state.result.unconverged = !outcome.met();
+        return outcome;
+    }
+    const AsymState describedState = state;
+    // A given-up search leaves its progress line open.
+    if (whereX() > 1) highlightOut.endLine();
+    writeLine("[*] Continuando pela forma fatorada");
+    approx::FactoredState design;
+    if (const auto factored = optimizeFactored(state, keyWaiting, design)) {
+        outcome.pairs += factored->pairs;
+        outcome.factoredPairs = factored->pairs;
+        outcome.productForm = true;
+        state.polyX = approx::expandedPolynomial(design.x, state.order);
+        state.polyY = approx::expandedPolynomial(design.y, state.order);
+        state.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
+        state.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
+        state.result.held = shell::HeldDesign{design, state.order, state.alpha};
+        shell::loadHeldRegisters(*state.result.held);
+        outcome.check = approx::checkDesign(design, specification(state), factored->end == approx::FactoredEnd::converged);
+    } else if (described.end == approx::AlternationEnd::rootsGivenUp) {
+        // The described alternation again, with the root finder's dialog.
+        state = start;
+        const approx::AlternationResult again = alternateDescribed(state, keyWaiting);
+        outcome.pairs += again.pairs;
+        outcome.check = takeDescribed(state, again.end);
+    } else {
+        state = describedState;
+        loadRegisters(state);
+    }
+    writeFinalLine(outcome.met());
+    state.result.unconverged = !outcome.met();
+    return outcome;
 }
 
 void optimizationCommand(AsymState& state) {

@@ -3,6 +3,7 @@
 // sides, and the alternation of half-steps until no extremum frequency moves.
 
 #include "asym/state.h"
+#include "common/approx/design_check.h"
 #include "common/approx/extremum_attenuation.h"
 
 #include <functional>
@@ -16,9 +17,23 @@ void optimizationCommand(AsymState& state);
 /// with "[*] Parâmetros inválidos [*]", when the order and zeros are refused.
 bool initializeSide(AsymState& state, Side side);
 
+struct OptimizationOutcome {
+    int pairs = 0;            ///< X/Y pairs run (in the product form too)
+    int factoredPairs = 0;    ///< those of the product form
+    bool productForm = false; ///< the design ended in the product form (held in state)
+    approx::DesignCheck check;
+    bool met() const { return check.met(); }
+};
+
 /// The alternation of X and Y half-steps from polyX and polyY with the targets
 /// in state, and the final registers X = α·X(w), Y = Yr(w). keyWaiting ends it
-/// between iterations. Returns the number of X/Y pairs run.
-int alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting);
+/// between iterations. Where the described alternation gives up (the root
+/// finder, a singular system, the limit without a keyboard) or its result
+/// misses the targets: "[*] Continuando pela forma fatorada" and the product
+/// form from the described start (its own failure named; then the described
+/// alternation again with the root finder's dialog, where that was what gave
+/// up). The design check decides the final line; state.result says what the
+/// registers hold.
+OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting);
 
 }  // namespace asym

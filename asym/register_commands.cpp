@@ -29,11 +29,15 @@ void readPolynomialsCommand(AsymState& state) {
         return;
     }
     state.alpha = regX.cte;
+    // The polynomials read are taken as given: no design is held, K takes them.
+    state.result = {};
     plainOut << "α.X(w)/Yr(w) gerado.";
     plainOut.endLine();
 }
 
-void generateKsCommand(const AsymState& state) { shell::generateCharacteristicPolynomials(state.epsilon); }
+void generateKsCommand(const AsymState& state) { shell::generateCharacteristicPolynomials(state.epsilon, state.result); }
+
+void scaleFrequencyCommand(AsymState& state) { shell::scaleFrequencyCommand(state.result); }
 
 void listFunctionCommand() {
     shell::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
@@ -43,20 +47,17 @@ void plotCommand(AsymState& state) {
     CharPlotInput input;
     input.form = CharPlotForm::asym;
     input.alpha = state.alpha;
-    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.result);
 }
 
-void numeratorRootsCommand() {
+void numeratorRootsCommand(const AsymState& state) {
     writeLine("Raízes do polinômio X(w), freqüências dos [zeros de atenuaçäo]:");
-    shell::findAndListRoots();
+    shell::listNumeratorRoots(state.result);
 }
 
-void denominatorRootsCommand() {
+void denominatorRootsCommand(const AsymState& state) {
     writeLine("Raízes do polinômio Yr(w), freqüências dos [zeros de transmissäo]:");
-    regT = regX;
-    regX = regY;
-    shell::findAndListRoots();
-    regX = regT;
+    shell::listDenominatorRoots(state.result);
 }
 
 }  // namespace asym

@@ -10,7 +10,8 @@ void readPolynomialsCommand(AsymState& state);  ///< P: Y(w) then α·X(w), from
 void generateKsCommand(const AsymState& state); ///< K: F(s) and P(s), X and Y kept
 void listFunctionCommand();                     ///< L: list/save X and Y
 void plotCommand(AsymState& state);             ///< G: the interactive plot of K(jw)/ε
-void numeratorRootsCommand();                   ///< X: roots of X(w), the attenuation zeros
-void denominatorRootsCommand();                 ///< Y: roots of Yr(w), the transmission zeros
+void scaleFrequencyCommand(AsymState& state);   ///< E: the passband edge moved to w = 1
+void numeratorRootsCommand(const AsymState& state);    ///< X: roots of X(w), the attenuation zeros
+void denominatorRootsCommand(const AsymState& state);  ///< Y: roots of Yr(w), the transmission zeros
 
 }  // namespace asym

@@ -6,6 +6,7 @@
 #include "common/approx/extremum_attenuation.h"
 #include "common/console/real.h"
 #include "common/poly/polynomial.h"
+#include "common/shell/held_design.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,8 @@ struct AsymState {
     ExtremumArray xExtremumFreq{};
     ExtremumArray yExtremumValue{};
     ExtremumArray yExtremumFreq{};
+
+    shell::OptimizedResult result;  ///< what the registers hold after an O command
 
     // Program parameters of this program only (the rest live in toolboxSettings).
     Real optimizationTolerance = 1e-12L;        ///< convergence of the extremum frequencies

@@ -45,7 +45,7 @@ void run(benchmark::State& bench, const Spec& spec) {
         asym::AsymState state = prepared(spec);
         int calls = 0;
         try {
-            pairs = asym::alternateHalfSteps(state, [&] { return ++calls > 4 * pairLimit; });
+            pairs = asym::alternateHalfSteps(state, [&] { return ++calls > 4 * pairLimit; }).pairs;
         } catch (const ConsoleTerminated&) {
             rootsFailed = true;
         }

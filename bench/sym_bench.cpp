@@ -1,4 +1,5 @@
-// Speed and reach of the symmetric optimization (the O command of sym-approx):
+// Speed and reach of the described symmetric optimization alone (the O command
+// goes on in the product form where it gives up: bench/approx_reach_bench):
 // n = 3 … 20 with the fewest zeros at the origin (m = n mod 2), over a grid of
 // passband and stopband attenuations.
 //
@@ -7,7 +8,7 @@
 // dialog ends only that case. The root finder's dialog ("Nova tolerância",
 // "Nova aprox. para u", "... v") is answered as SYM_BENCH_DIALOG says:
 //   enter (default): Enter three times, so the tolerance becomes 1.01 × the
-//     current step (which may be huge, and stays for the rest of the run);
+//     current step (which may be huge) for that root finding;
 //   tight: the tolerance typed as 1E-13, u and v kept with Enter.
 // Counters: converged (1/0), iterations, alphaRaises, rootDialogs, and how a
 // case that did not converge ended: stopped (iteration or time limit, as a key

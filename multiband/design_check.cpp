@@ -65,7 +65,7 @@ DesignCheck checkDesign(const MultibandState& state, const Wide& x, const Wide& 
             const PreciseReal value = bandFunction(state, a, x, y, w[k - 1]);
             const PreciseReal deviation = target == 0 ? abs(value) : abs(value - target) / abs(target);
             check.worstDeviation = std::max(check.worstDeviation, static_cast<Real>(deviation));
-            if (!(deviation <= targetTolerance) && check.failure.empty())
+            if (!(deviation <= approx::designTolerance) && check.failure.empty())
                 check.failure = bandLine("[*] Alvo näo atingido no extremo ", k) + " da banda " + std::to_string(a);
         }
     }

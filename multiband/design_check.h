@@ -2,17 +2,15 @@
 // Whether a multiband result is the design that was asked for: every band
 // with zeros takes its prescribed values at its extrema, found again from X
 // and Y on the wide real (the right number of them in the band, collected as
-// the optimization collects them).
+// the optimization collects them), each within approx::designTolerance.
 
+#include "common/approx/design_check.h"
 #include "common/approx/precise_real.h"
 #include "multiband/state.h"
 
 #include <string>
 
 namespace multiband {
-
-/// A value meets its target within this part of it (within this much where the target is 0).
-inline constexpr Real targetTolerance = 1e-6L;
 
 struct DesignCheck {
     bool met = false;

@@ -33,13 +33,13 @@ void printMenu() { shell::printMenu(menuLines); }
 void runCommand(int key, SymState& state) {
     switch (key) {
         case 'O': optimizationCommand(state); break;
-        case 'P': readPolynomialCommand(); break;
+        case 'P': readPolynomialCommand(state); break;
         case 'Q': listNumeratorCommand(); break;
         case 'K': generateKsCommand(state); break;
         case 'L': listFunctionCommand(); break;
-        case 'E': shell::scaleFrequencyCommand(); break;
+        case 'E': scaleFrequencyCommand(state); break;
         case 'G': plotCommand(state); break;
-        case 'R': rootsCommand(); break;
+        case 'R': rootsCommand(state); break;
         case 'T': parametersCommand(state); break;
         case 'D': listDirectory(); break;
         default: break;

@@ -62,8 +62,14 @@ void optimizationCommand(SymState& state) {
     askModifiedApproximation(state);
     const Real epsilon = state.epsilon;
     const Real alpha = state.alpha;
-    optimizeSymmetric(state.order, state.originZeros, alpha, state.optimizationTolerance,
-                      [epsilon, alpha](const Real& f) { return targetProblem(f, epsilon, alpha); });
+    const OptimizationResult result =
+        optimizeSymmetric(state.order, state.originZeros, alpha, state.optimizationTolerance,
+                          [epsilon, alpha](const Real& f) { return targetProblem(f, epsilon, alpha); });
+    // Refused parameters leave the registers as they were.
+    if (result.end == OptimizationEnd::invalidParameters) return;
+    state.result = {};
+    state.result.unconverged = !result.met;
+    if (result.held) state.result.held = shell::HeldDesign{*result.held, state.order, state.alpha};
 }
 
 }  // namespace sym

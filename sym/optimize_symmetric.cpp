@@ -6,13 +6,16 @@
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
 #include "common/approx/settle_check.h"
+#include "common/approx/unattended_limit.h"
 #include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/messages.h"
+#include "sym/optimize_factored.h"
 
 #include <cmath>
 
@@ -20,19 +23,9 @@ namespace sym {
 
 namespace {
 
-// The continuation in α starts by doubling it; each settling after a
-// divergence takes one more square root of the step.
-constexpr Real initialStepFactor = 2;
-// While α is raised the frequencies only have to settle roughly before α is
-// brought back towards α₀.
-constexpr Real raisedTolerance = 0.5L;
 // Start value of the previous frequencies: above the band 0 ≤ w < 1, so the
 // first iteration never counts as settled.
 constexpr Real previousFrequencyStart = 2;
-
-void writeAlpha(Real alpha) {
-    highlightOut.writeReal(alpha, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-}
 
 bool parametersValid(int n, int m) { return approx::orderValid(n, m) && approx::extremumPolynomialFits(n, m); }
 
@@ -75,53 +68,35 @@ void buildExtremumSystem(LinearSystem& system, int m, int s, Real alphaC, const 
 }
 
 /// Y ← Qr(w) from X = Q(w); X.cte ← α₀.
-void finishOptimization(Real alpha0) {
+void finishRegisters(Real alpha0) {
     regY = regX;
     reversePolynomial(regY);
     trimPolynomial(regY);
     regX.cte = regX.cte * alpha0;
+}
+
+/// The line that ends the O command: success only for a design that met its targets.
+void writeFinalLine(bool met) {
     highlightOut.lineFeed();
-    writeLine("[*] Otimizaçäo completa [*]");
+    writeLine(met ? "[*] Otimizaçäo completa [*]" : "[*] Otimizaçäo näo convergiu");
 }
 
-/// The state of the continuation in α across iterations.
-struct Continuation {
-    Real alphaC;
-    Real stepFactor = initialStepFactor;
-    Real tolerance;
-    bool raised = false;
-    bool halveStep = false;
-};
-
-void raiseAlpha(Continuation& c) {
-    c.alphaC = c.alphaC * c.stepFactor;
-    highlightOut << "[*] Divergência: α aumentado p/";
-    writeAlpha(c.alphaC);
-    highlightOut << " [*]";
-    highlightOut.endLine();
-    c.tolerance = raisedTolerance;
-    c.raised = true;
-    c.halveStep = true;
+approx::DesignSpecification specification(int n, int m, Real alpha0, const ExtremumArray& targets) {
+    approx::DesignSpecification spec;
+    spec.order = n;
+    spec.xOriginZeros = spec.yOriginZeros = m;
+    spec.alpha = alpha0;
+    spec.xTargets = spec.yTargets = targets;
+    return spec;
 }
 
-/// After a settled iteration with α raised: one step back towards α₀.
-void lowerAlpha(Continuation& c, Real alpha0, Real optimizationTolerance) {
-    if (c.halveStep) {
-        c.stepFactor = std::sqrt(c.stepFactor);
-        c.halveStep = false;
-    }
-    c.alphaC = c.alphaC / c.stepFactor;
-    if (alpha0 >= c.alphaC) {
-        c.raised = false;
-        c.alphaC = alpha0;
-        c.tolerance = optimizationTolerance;
-        highlightOut << "[*] Convergência: α final = ";
-    } else {
-        highlightOut << "[*] Convergência: α reduzido p/";
-    }
-    writeAlpha(c.alphaC);
-    highlightOut << " [*]";
-    highlightOut.endLine();
+/// The check of the described result in the registers (X = α₀·Q, Y = Qr).
+void checkDescribed(OptimizationResult& result, int n, int m, Real alpha0, const ExtremumArray& targets) {
+    Polynomial q = regX;
+    q.cte = 1;
+    result.check = approx::checkDesign(q, q, specification(n, m, alpha0, targets),
+                                       result.end == OptimizationEnd::converged);
+    result.met = result.check.met();
 }
 
 void askExtremumTargets(int s, ExtremumArray& targets, const ValueCheck<Real>& targetCheck) {
@@ -157,11 +132,11 @@ OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizatio
 
     ExtremumArray targets{};
     askExtremumTargets(approx::extremumCount(n, m), targets, targetCheck);
-    return iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, [] { return keyPressed(); });
+    return designSymmetric(n, m, alpha0, optimizationTolerance, targets, [] { return keyPressed(); });
 }
 
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
-                                    const ExtremumArray& targets, const StopTest& stop) {
+                                    const ExtremumArray& targets, const StopTest& stop, int iterationLimit) {
     OptimizationResult result;
     const int s = approx::extremumCount(n, m);
     result.extremumCount = s;
@@ -170,13 +145,17 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
     ExtremumArray previous{};
     for (int i = 1; i <= s - 1; ++i) previous[i] = previousFrequencyStart;
 
-    Continuation c{alpha0, initialStepFactor, optimizationTolerance};
+    Continuation c(alpha0, optimizationTolerance);
     highlightOut.endLine();
 
     LinearSystem system;
     bool converged = false;
     result.end = OptimizationEnd::converged;
     while (!converged) {
+        if (iterationLimit > 0 && result.iterations >= iterationLimit) {
+            result.end = OptimizationEnd::iterationLimit;
+            break;
+        }
         const Polynomial savedX = regX;
         ++result.iterations;
         if (approx::findExtremumRoots(regX, regX, m) == RootFinding::givenUp) {
@@ -192,7 +171,7 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
             break;
         }
         if (!readExtremumFrequencies(s, freq)) {
-            if (c.alphaC * c.stepFactor > alphaCeiling) {
+            if (c.raiseWouldOverflow()) {
                 writeLine("[*] Divergência: α ilimitado [*]");
                 regX = savedX;
                 result.end = OptimizationEnd::alphaUnbounded;
@@ -220,8 +199,80 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
             converged = false;
         }
     }
-    finishOptimization(alpha0);
+    finishRegisters(alpha0);
     return result;
+}
+
+}  // namespace sym
+
+namespace sym {
+
+namespace {
+
+/// The product form's result into the registers and the result.
+void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const ExtremumArray& targets,
+                  OptimizationResult& result) {
+    const int m = f.q.originZeros;
+    regX = approx::expandedPolynomial(f.q, n);
+    finishRegisters(alpha0);
+    result.end = f.end == approx::FactoredEnd::converged ? OptimizationEnd::converged
+                 : f.end == approx::FactoredEnd::interrupted ? OptimizationEnd::interrupted
+                                                             : OptimizationEnd::iterationLimit;
+    result.iterations += f.iterations;
+    result.factoredIterations = f.iterations;
+    result.alphaRaises += f.alphaRaises;
+    result.extremumFreq = approx::extremumFrequencies(f.extrema);
+    approx::FactoredState design{f.q, f.q, f.extrema, f.extrema};
+    result.check = approx::checkDesign(design, specification(n, m, alpha0, targets),
+                                       f.end == approx::FactoredEnd::converged);
+    result.met = result.check.met();
+    result.held = design;
+}
+
+}  // namespace
+
+OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                   const ExtremumArray& targets, const StopTest& stop) {
+    const Polynomial start = regX;
+    OptimizationResult described;
+    {
+        // Where the described iteration would ask for help, the product form goes on first.
+        StallsGiveUp deferred;
+        described = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
+    }
+    checkDescribed(described, n, m, alpha0, targets);
+    if (described.met || described.end == OptimizationEnd::interrupted) {
+        writeFinalLine(described.met);
+        return described;
+    }
+    const Polynomial describedX = regX, describedY = regY;
+    // A given-up search leaves its progress line open.
+    if (whereX() > 1) highlightOut.endLine();
+    writeLine("[*] Continuando pela forma fatorada");
+    const FactoredSymmetricResult f =
+        iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
+    if (f.end != approx::FactoredEnd::failed) {
+        OptimizationResult result = described;
+        result.iterations = described.iterations;
+        takeFactored(f, n, alpha0, targets, result);
+        writeFinalLine(result.met);
+        return result;
+    }
+    highlightOut << "[*] Forma fatorada: " << f.reason;
+    highlightOut.endLine();
+    if (described.end == OptimizationEnd::rootsGivenUp) {
+        // The described iteration again, with the root finder's dialog.
+        regX = start;
+        OptimizationResult again = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop,
+                                                    approx::unattendedLimit());
+        checkDescribed(again, n, m, alpha0, targets);
+        writeFinalLine(again.met);
+        return again;
+    }
+    regX = describedX;
+    regY = describedY;
+    writeFinalLine(false);
+    return described;
 }
 
 }  // namespace sym

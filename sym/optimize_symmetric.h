@@ -5,11 +5,15 @@
 // with a continuation in α when the extrema stop being real.
 
 #include "common/approx/approximation_order.h"
+#include "common/approx/design_check.h"
+#include "common/approx/factored_optimization.h"
 #include "common/console/prompts.h"
 #include "common/console/real.h"
+#include "sym/alpha_continuation.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace sym {
 
@@ -17,25 +21,37 @@ using approx::ExtremumArray;
 
 /// How the iteration ended; alphaUnbounded: the continuation would have raised α
 /// beyond alphaCeiling (the iteration cannot recover, and α would overflow);
-/// rootsGivenUp: the root finder's failure reaction gave up.
-enum class OptimizationEnd { invalidParameters, converged, interrupted, unsolvable, alphaUnbounded, rootsGivenUp };
-
-/// The largest α the continuation raises to: far below the 80-bit limit (about
-/// 1.19E+4932), so that α and its products with the system's powers of W < 1 stay finite.
-inline constexpr Real alphaCeiling = 1e4000L;
+/// rootsGivenUp: the root finder's failure reaction gave up; iterationLimit:
+/// not converged within the limit without a keyboard.
+enum class OptimizationEnd {
+    invalidParameters,
+    converged,
+    interrupted,
+    unsolvable,
+    alphaUnbounded,
+    rootsGivenUp,
+    iterationLimit,
+};
 
 struct OptimizationResult {
     OptimizationEnd end = OptimizationEnd::invalidParameters;
     int extremumCount = 0;      ///< s; the extrema are 1 … s − 1
     ExtremumArray extremumValue{};
     ExtremumArray extremumFreq{};  ///< the frequencies of the last iteration
-    int iterations = 0;
+    int iterations = 0;            ///< the described ones and those of the product form
+    int factoredIterations = 0;    ///< those of the product form
     int alphaRaises = 0;
+    /// The O command's verdict: the design met its targets ("[*] Otimizaçäo
+    /// completa [*]"), or not ("[*] Otimizaçäo näo convergiu").
+    bool met = false;
+    approx::DesignCheck check;
+    /// Where the design ended in the product form: Q by its zeros (X = Y = Q).
+    std::optional<approx::FactoredState> held;
 };
 
 /// The whole optimization of the O command: checks, initial approximation, the
-/// target prompts, the iteration (stopped by a waiting key) and the final step.
-/// Result in the registers: X = α₀·Q(w), Y = Qr(w) with cte 1. A target that
+/// target prompts, then designSymmetric (stopped by a waiting key). Result in
+/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1. A target that
 /// targetCheck refuses is asked again after its reason.
 OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                      const ValueCheck<Real>& targetCheck = {});
@@ -43,10 +59,20 @@ OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizatio
 /// Returns true when the iteration is to stop between two iterations.
 using StopTest = std::function<bool()>;
 
-/// The iteration and the final step alone, from the polynomial in register X,
-/// with the targets given (for the O command after its prompts, and for
-/// benchmarks). n and m must satisfy the checks of optimizeSymmetric.
+/// The described iteration and its final registers, from the polynomial in
+/// register X, with the targets given (no final line). n and m must satisfy
+/// the checks of optimizeSymmetric; iterationLimit 0: none.
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
-                                    const ExtremumArray& targets, const StopTest& stop);
+                                    const ExtremumArray& targets, const StopTest& stop, int iterationLimit = 0);
+
+/// The optimization as the O command runs it from the start in register X:
+/// the described iteration; where it gives up (the root finder, a singular
+/// system, α without bound, the limit without a keyboard) or its result misses
+/// the targets, "[*] Continuando pela forma fatorada" and the product form
+/// from the same start (its own failure named; then the described iteration
+/// again with the root finder's dialog, where that was what gave up); the
+/// design check; the final line.
+OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                   const ExtremumArray& targets, const StopTest& stop);
 
 }  // namespace sym

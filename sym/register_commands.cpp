@@ -9,9 +9,11 @@
 
 namespace sym {
 
-void readPolynomialCommand() {
+void readPolynomialCommand(SymState& state) {
     // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
     if (!readPolynomial()) return;
+    // The polynomial read is taken as given: no design is held, K takes it.
+    state.result = {};
     // The constant read stays in X and plays the role of α.
     regY = regX;
     reversePolynomial(regY);
@@ -30,7 +32,9 @@ void listFunctionCommand() {
     shell::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
 }
 
-void generateKsCommand(const SymState& state) { shell::generateCharacteristicPolynomials(state.epsilon); }
+void generateKsCommand(const SymState& state) { shell::generateCharacteristicPolynomials(state.epsilon, state.result); }
+
+void scaleFrequencyCommand(SymState& state) { shell::scaleFrequencyCommand(state.result); }
 
 void plotCommand(SymState& state) {
     CharPlotInput input;
@@ -38,12 +42,12 @@ void plotCommand(SymState& state) {
     input.alpha = state.alpha;
     input.alphaUnmodified = state.alphaUnmodified;
     input.modifiedApproximation = &state.modifiedApproximation;
-    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY);
+    shell::plotRegisters(input, state.plotLimitX, state.plotLimitY, state.result);
 }
 
-void rootsCommand() {
+void rootsCommand(const SymState& state) {
     writeLine("Raízes de Q(w), freqüências dos [zeros de atenuaçäo]:");
-    shell::findAndListRoots();
+    shell::listNumeratorRoots(state.result);
 }
 
 }  // namespace sym

@@ -3,6 +3,7 @@
 // (X = α·Q(w), Y = Qr(w)) and the toolbox settings.
 
 #include "common/console/real.h"
+#include "common/shell/held_design.h"
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ struct SymState {
     Real alpha = 0;                   ///< α of the last optimization (possibly modified)
     Real alphaUnmodified = 0;         ///< α before the modification
     bool modifiedApproximation = false;  ///< K(jw) = (2αQ(w) − Qr(w))/Qr(w) is in use
+
+    shell::OptimizedResult result;  ///< what the registers hold after an O command
 
     // Program parameters of this program only (the rest live in toolboxSettings).
     Real optimizationTolerance = 1e-12L;  ///< convergence of the extremum frequencies

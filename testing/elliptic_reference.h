@@ -15,8 +15,12 @@
 //     M(1) = 1/k (px = 0, py = 2: M(u) = V·u/(u + c), V the largest pole;
 //     px = py = 0: u = k·v; px = 2, py = 0: v = v₀ + c·u; px = py = 2:
 //     v = (v₀·c + V·u)/(c + u), v₀ = sn_1²).
-// Each result is the zeros of X and of Y in u (ascending) and the passband edge
-// wp (where |y| = 1 last in 0 < w < 1: x = 1, u = M⁻¹(1)).
+// Each result is the zeros of X and of Y in u (ascending), the passband edge
+// wp (where |y| = 1 last in 0 < w < 1: x = 1, u = M⁻¹(1)) and the extremum
+// frequencies of both sides in 0 ≤ w < 1: of y at the passband extrema of the
+// elliptic function (v = sn_j², j of the parity of n − 1 … up to n − 2, and
+// v = 0 for even n), of α·Y/Xr at the mirror images 1/u of its stopband
+// extrema (v = 1/(k²·sn_j²), and v = ∞ for even n).
 
 #include "common/console/real.h"
 
@@ -34,8 +38,9 @@ namespace testing_support {
 using Wide = boost::multiprecision::cpp_bin_float_50;
 
 struct EllipticDesign {
-    std::vector<Wide> xZeros, yZeros;  ///< in u = w², ascending
-    Wide passbandEdge;                 ///< wp in w
+    std::vector<Wide> xZeros, yZeros;      ///< in u = w², ascending
+    Wide passbandEdge;                     ///< wp in w
+    std::vector<Wide> xExtrema, yExtrema;  ///< in w, ascending
 };
 
 inline Wide discrimination(Real amax, Real amin) {
@@ -67,14 +72,14 @@ inline Wide nomeOfModulus(const Wide& k) {
     return exp(-boost::math::constants::pi<Wide>() * ellint_1(kPrime) / ellint_1(k));
 }
 
-/// The Cauer design of order n with px, py zeros at the origin: (1, 1) for odd
-/// n; (0, 2), (0, 0), (2, 0), (2, 2) for even n. Nothing for other cases.
-inline std::optional<EllipticDesign> cauerDesign(int n, int px, int py, Real amax, Real amin) {
+/// The Cauer design of order n with px, py zeros at the origin and
+/// discrimination L: (1, 1) for odd n; (0, 2), (0, 0), (2, 0), (2, 2) for even
+/// n. Nothing for other cases.
+inline std::optional<EllipticDesign> ellipticDesign(int n, int px, int py, const Wide& L) {
     using boost::multiprecision::pow;
     using boost::multiprecision::sqrt;
     const bool odd = n % 2 != 0;
     if (odd ? !(px == 1 && py == 1) : !((px == 0 || px == 2) && (py == 0 || py == 2))) return std::nullopt;
-    const Wide L = discrimination(amax, amin);
     const Wide k = modulusOfNome(pow(nomeOfModulus(1 / L), Wide(1) / n));
     const Wide K = boost::math::ellint_1(k);
     const auto sn2 = [&](int j) {
@@ -82,11 +87,22 @@ inline std::optional<EllipticDesign> cauerDesign(int n, int px, int py, Real ama
         return s * s;
     };
     EllipticDesign design;
+    const auto frequencies = [](std::vector<Wide> us) {
+        std::vector<Wide> w;
+        for (const Wide& u : us) {
+            if (u >= 0 && u < 1) w.push_back(sqrt(u));
+        }
+        std::sort(w.begin(), w.end());
+        return w;
+    };
     if (odd) {
         for (int j = 2; j < n; j += 2) design.xZeros.push_back(k * sn2(j));
         std::sort(design.xZeros.begin(), design.xZeros.end());
         design.yZeros = design.xZeros;
         design.passbandEdge = sqrt(k);
+        std::vector<Wide> extrema;
+        for (int j = 1; j < n - 1; j += 2) extrema.push_back(k * sn2(j));
+        design.xExtrema = design.yExtrema = frequencies(extrema);
         return design;
     }
     const Wide m = k * k;
@@ -117,7 +133,26 @@ inline std::optional<EllipticDesign> cauerDesign(int n, int px, int py, Real ama
     std::sort(design.xZeros.begin(), design.xZeros.end());
     std::sort(design.yZeros.begin(), design.yZeros.end());
     design.passbandEdge = sqrt(inverse(Wide(1)));
+    std::vector<Wide> xExtrema{inverse(Wide(0))}, yExtrema;
+    for (int j = 2; j < n - 1; j += 2) {
+        xExtrema.push_back(inverse(sn2(j)));
+        yExtrema.push_back(1 / inverse(1 / (m * sn2(j))));
+    }
+    // The stopband extremum at v = ∞ is y's at w = ∞, mirrored to w = 0, where Y has no zero there.
+    if (py == 0) yExtrema.push_back(Wide(0));
+    design.xExtrema = frequencies(xExtrema);
+    design.yExtrema = frequencies(yExtrema);
     return design;
+}
+
+inline std::optional<EllipticDesign> cauerDesign(int n, int px, int py, Real amax, Real amin) {
+    return ellipticDesign(n, px, py, discrimination(amax, amin));
+}
+
+/// The design for the α a program computed (L = α², exact as it stands), so
+/// that the rounding of α is no part of the comparison.
+inline std::optional<EllipticDesign> ellipticReference(int n, int px, int py, Real alpha) {
+    return ellipticDesign(n, px, py, Wide(alpha) * Wide(alpha));
 }
 
 /// The transmission zeros of the design in the frequency of a table normalized

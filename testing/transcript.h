@@ -5,6 +5,7 @@
 #include "common/console/real.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -55,6 +56,30 @@ inline Real realAfter(const std::string& text, const std::string& label, size_t 
     const size_t at = text.find(label, from);
     if (at == std::string::npos) return NAN;
     return std::strtold(text.c_str() + at + label.size(), nullptr);
+}
+
+/// The roots of the listing that follows the last heading in text: the
+/// "- x( 1)=" … lines (letter x, or w in asym-approx) up to the next "#" mark,
+/// each as its real and imaginary part.
+struct ListedRoot {
+    Real re = 0, im = 0;
+};
+inline std::vector<ListedRoot> listedRoots(const std::string& text, const std::string& heading, char letter) {
+    std::vector<ListedRoot> roots;
+    const size_t at = text.rfind(heading);
+    if (at == std::string::npos) return roots;
+    const size_t end = text.find('#', at);
+    for (int i = 1;; ++i) {
+        char label[16];
+        std::snprintf(label, sizeof label, "- %c(%2d)=", letter, i);
+        const size_t line = text.find(label, at);
+        if (line == std::string::npos || line > end) return roots;
+        char* next = nullptr;
+        ListedRoot r;
+        r.re = std::strtold(text.c_str() + line + std::string_view(label).size(), &next);
+        r.im = std::strtold(next, nullptr);
+        roots.push_back(r);
+    }
 }
 
 inline int count(const std::string& text, const std::string& what) {

@@ -1,5 +1,7 @@
 #include "common/approx/alternation.h"
 
+#include <algorithm>
+
 namespace approx {
 
 namespace {
@@ -14,6 +16,10 @@ bool stops(const SideResult& side, SingularSide singular, AlternationResult& res
         result.end = AlternationEnd::singularSystem;
         return true;
     }
+    if (side.end == SideEnd::stepLimit) {
+        result.end = AlternationEnd::pairLimit;
+        return true;
+    }
     return false;
 }
 
@@ -21,6 +27,8 @@ bool stops(const SideResult& side, SingularSide singular, AlternationResult& res
 
 AlternationResult alternateSides(const SidePair& sides, const AlternationSettings& settings) {
     AlternationResult result;
+    Real smallestMove = 0;
+    int pairsWithoutNewMinimum = 0;
     for (;;) {
         ++result.pairs;
         const SideResult x = optimizeSide(sides.x, sides.y, sides.xTargets, sides.xFreqs, settings.x);
@@ -30,6 +38,18 @@ AlternationResult alternateSides(const SidePair& sides, const AlternationSetting
         if (y.settled && x.settled) return result;
         if (settings.keyWaiting()) {
             result.end = AlternationEnd::interrupted;
+            return result;
+        }
+        if (settings.pairLimit > 0 && result.pairs >= settings.pairLimit) {
+            result.end = AlternationEnd::pairLimit;
+            return result;
+        }
+        const Real move = std::max(x.largestMove, y.largestMove);
+        if (result.pairs == 1 || move < smallestMove) {
+            smallestMove = move;
+            pairsWithoutNewMinimum = 0;
+        } else if (settings.stallPairs > 0 && ++pairsWithoutNewMinimum >= settings.stallPairs) {
+            result.end = AlternationEnd::stalled;
             return result;
         }
     }

@@ -4,6 +4,7 @@
 // until no extremum frequency of either side moves.
 
 #include "common/approx/optimize_side.h"
+#include "common/approx/unattended_limit.h"
 
 #include <functional>
 
@@ -30,6 +31,15 @@ struct AlternationSettings {
     SingularSide singularSide = SingularSide::stop;
     /// Between pairs: a waiting key ends the alternation (the key stays for the menu).
     std::function<bool()> keyWaiting = [] { return false; };
+    /// Pairs after which an alternation that has not settled gives up; 0: no
+    /// limit. By default the limit without a keyboard (none at a terminal).
+    int pairLimit = unattendedLimit();
+    /// Pairs in a row in which the largest move of an extremum frequency sets
+    /// no new minimum, after which an alternation that has not settled gives
+    /// up as stalled; 0: never. A converging alternation sets a new minimum
+    /// almost every pair; one whose frequencies wander at the noise of the
+    /// arithmetic, above the tolerance, goes hundreds of pairs without one.
+    int stallPairs = 0;
 };
 
 enum class AlternationEnd {
@@ -37,6 +47,8 @@ enum class AlternationEnd {
     interrupted,     ///< a key was waiting
     rootsGivenUp,    ///< the root finder's failure reaction gave up
     singularSystem,  ///< a singular system, with SingularSide::stop
+    pairLimit,       ///< not settled within the pair limit (or a side within its step limit)
+    stalled,         ///< not settled, and no new smallest move for stallPairs pairs
 };
 
 struct AlternationResult {

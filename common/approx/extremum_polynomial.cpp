@@ -1,6 +1,9 @@
 #include "common/approx/extremum_polynomial.h"
 
+#include "common/console/console.h"
 #include "common/poly/registers.h"
+
+#include <cmath>
 
 namespace approx {
 
@@ -28,6 +31,18 @@ void reduceToSquare(Polynomial& n, int lowestPower) {
     }
 }
 
+namespace {
+
+bool finitePolynomial(const Polynomial& p) {
+    if (!std::isfinite(p.cte)) return false;
+    for (int i = 0; i <= p.degree; ++i) {
+        if (!std::isfinite(p.a[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 RootFinding findSortedRoots() {
     const RootFinding found = findRootsBairstow();
     if (found == RootFinding::givenUp) return found;
@@ -40,7 +55,13 @@ RootFinding findExtremumRoots(const Polynomial& p, const Polynomial& b, int m) {
     regY = b;
     reversePolynomial(regY);
     trimPolynomial(regY);
-    extremumPolynomial();
+    {
+        // A diverging iteration (targets near the limits of the real) can take
+        // the products beyond it: that ends the search, not the program.
+        FloatingPointTrapsSuspended overflowTested;
+        extremumPolynomial();
+    }
+    if (!finitePolynomial(regX)) return RootFinding::givenUp;
     reduceToSquare(regX, m - 1);
     return findSortedRoots();
 }

@@ -41,8 +41,8 @@ FactoredState initialFactoredState(int n, int px, int py) {
     return state;
 }
 
-SideStep factoredSideStep(FactoredSide& a, const FactoredSide& b, const ExtremumArray& targets,
-                          std::vector<UnitPoint>& extrema, Real alpha, const SettleTest& settle) {
+SideStep factoredExtremaStep(const FactoredSide& a, const FactoredSide& b, std::vector<UnitPoint>& extrema,
+                             const SettleTest& settle) {
     SideStep step;
     const std::size_t h = a.zeros.size();
     if (h == 0) {
@@ -54,7 +54,7 @@ SideStep factoredSideStep(FactoredSide& a, const FactoredSide& b, const Extremum
     for (std::size_t k = 0; k < h; ++k) previousU[k] = k < extrema.size() ? extrema[k].value : -1;
     const auto found = factoredExtrema(a, b, previousU);
     if (!found) {
-        step.reason = "extremos fora dos intervalos";
+        step.reason = extremaLostReason;
         return step;
     }
     ExtremumArray moves{};
@@ -67,7 +67,14 @@ SideStep factoredSideStep(FactoredSide& a, const FactoredSide& b, const Extremum
     // The described test and its progress line, on the moves computed precisely.
     ExtremumArray zero{};
     step.settled = frequenciesSettled(settle, static_cast<int>(h), moves, zero);
+    step.ok = true;
+    return step;
+}
 
+bool factoredInterpolationStep(FactoredSide& a, const FactoredSide& b, const ExtremumArray& targets,
+                               const std::vector<UnitPoint>& extrema, Real alpha) {
+    const std::size_t h = a.zeros.size();
+    if (h == 0) return true;
     std::vector<UnitPoint> nodes = extrema;
     nodes.push_back(UnitPoint{1, 0});
     std::vector<Real> values(h + 1);
@@ -77,12 +84,19 @@ SideStep factoredSideStep(FactoredSide& a, const FactoredSide& b, const Extremum
     }
     values[h] = 1;
     const auto zeros = interpolantZeros(nodes, values);
-    if (!zeros) {
-        step.reason = "alvos que näo alternam em sinal";
-        return step;
-    }
+    if (!zeros) return false;
     a.zeros = *zeros;
-    step.ok = true;
+    return true;
+}
+
+SideStep factoredSideStep(FactoredSide& a, const FactoredSide& b, const ExtremumArray& targets,
+                          std::vector<UnitPoint>& extrema, Real alpha, const SettleTest& settle) {
+    SideStep step = factoredExtremaStep(a, b, extrema, settle);
+    if (!step.ok || a.zeros.empty()) return step;
+    if (!factoredInterpolationStep(a, b, targets, extrema, alpha)) {
+        step.ok = false;
+        step.reason = targetsNotAlternatingReason;
+    }
     return step;
 }
 

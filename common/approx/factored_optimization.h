@@ -9,6 +9,7 @@
 #include "common/approx/approximation_order.h"
 #include "common/approx/factored_side.h"
 #include "common/approx/settle_check.h"
+#include "common/approx/unattended_limit.h"
 
 #include <functional>
 #include <string>
@@ -36,12 +37,21 @@ ExtremumArray extremumFrequencies(const std::vector<UnitPoint>& extrema);
 /// with py, every extremum frequency 1.
 FactoredState initialFactoredState(int n, int px, int py);
 
+/// Pairs without a new smallest move, past the settle test, that carry the
+/// slowest designs to the 80-bit floor. With three the moves of the slowest
+/// (order 20, 3 dB / 20 dB: about 0.99 per pair) sink into the noise of the
+/// extrema while their error is still 1E-16 of the closed form; with twenty
+/// they reach 3E-19 for some 15 % more pairs (measured by bench/approx_reach_bench).
+inline constexpr int digitsStagnationPairs = 20;
+
 struct FactoredSettings {
     SettleTest settle;            ///< the described test on each side (its progress line too)
     /// Pairs after the settle test has held in which the largest move of a pair
     /// sets no new minimum before the iteration stops (or the move is 0).
     int stagnationPairs = 3;
-    int pairLimit = 6000;         ///< a specification that needs more gives up
+    /// A specification that needs more pairs gives up, at a terminal too: ten
+    /// times what any converging one needs.
+    int pairLimit = unattendedPairLimit;
     std::function<bool()> keyWaiting = [] { return false; };
 };
 
@@ -70,6 +80,21 @@ struct SideStep {
 };
 SideStep factoredSideStep(FactoredSide& a, const FactoredSide& b, const ExtremumArray& targets,
                           std::vector<UnitPoint>& extrema, Real alpha, const SettleTest& settle);
+
+/// The two halves of a side step, for iterations that go between them (the
+/// symmetric one raises α where the extrema are lost). The first finds the
+/// extrema of A/Br and tests their moves; extrema are left as they were when
+/// it fails. The second makes A the zeros of its interpolant through the
+/// targets at the extrema and A(1) = 1; false (A unchanged) when the values do
+/// not alternate in sign.
+SideStep factoredExtremaStep(const FactoredSide& a, const FactoredSide& b, std::vector<UnitPoint>& extrema,
+                             const SettleTest& settle);
+bool factoredInterpolationStep(FactoredSide& a, const FactoredSide& b, const ExtremumArray& targets,
+                               const std::vector<UnitPoint>& extrema, Real alpha);
+
+/// The reasons of a side step that cannot be made.
+inline constexpr const char* extremaLostReason = "extremos fora dos intervalos";
+inline constexpr const char* targetsNotAlternatingReason = "alvos que näo alternam em sinal";
 
 /// Alternates X and Y steps from state until the stopping rule holds.
 FactoredResult optimizeFactored(const FactoredProblem& problem, FactoredState& state, const FactoredSettings& settings);

@@ -6,6 +6,7 @@
 #include "common/poly/linsolve.h"
 #include "common/poly/toolbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace approx {
@@ -42,6 +43,7 @@ SideResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray&
     ExtremumArray previous = freqs;
     Polynomial current = a;
     std::int16_t count = 0;
+    int steps = 0;
     LinearSystem system;
     for (;;) {
         if (findExtremumRoots(current, b, settings.m) == RootFinding::givenUp) {
@@ -49,6 +51,8 @@ SideResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray&
             return result;
         }
         takeExtremumFrequencies(s, freqs, settings.warnings);
+        result.largestMove = 0;
+        for (int k = 1; k <= s - 1; ++k) result.largestMove = std::max(result.largestMove, std::fabs(freqs[k] - previous[k]));
         const bool settled = frequenciesSettled(settings.settle, s - 1, freqs, previous);
         if (!settled) result.settled = false;
         previous = freqs;
@@ -62,7 +66,13 @@ SideResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray&
         loadSolvedCoefficients(system, settings.n, settings.m, s);
         current = regX;
         count = static_cast<std::int16_t>(count + 1);
+        ++steps;
         if (count == settings.iterationLimit || settled || settings.keyWaiting()) break;
+        if (settings.stepLimit > 0 && steps >= settings.stepLimit) {
+            a = current;
+            result.end = SideEnd::stepLimit;
+            return result;
+        }
     }
     a = current;
     return result;

@@ -6,6 +6,7 @@
 
 #include "common/approx/approximation_order.h"
 #include "common/approx/settle_check.h"
+#include "common/approx/unattended_limit.h"
 #include "common/poly/polynomial.h"
 
 #include <cstdint>
@@ -30,17 +31,23 @@ struct SideSettings {
     std::int16_t iterationLimit = 1;
     ExtremumWarnings warnings{};
     std::function<bool()> keyWaiting = [] { return false; };  ///< ends the iterations between two of them
+    /// Iterations after which a side that has not settled gives up (when
+    /// iterationLimit lets it run until it settles); 0: no limit. By default
+    /// the limit without a keyboard.
+    int stepLimit = unattendedLimit();
 };
 
 enum class SideEnd {
     completed,       ///< the iterations ended (settled, limit, or a waiting key)
     rootsGivenUp,    ///< the root finder's failure reaction gave up: A and freqs unchanged
     singularSystem,  ///< the system could not be solved: A unchanged, freqs hold the new extrema
+    stepLimit,       ///< not settled within the step limit: A holds the last iterate
 };
 
 struct SideResult {
     SideEnd end = SideEnd::completed;
-    bool settled = true;  ///< no iteration saw an extremum frequency move
+    bool settled = true;   ///< no iteration saw an extremum frequency move
+    Real largestMove = 0;  ///< the largest move of an extremum frequency in the last iteration
 };
 
 /// Iterates A: its extrema from A/Br, the settle test against freqs (the

@@ -148,7 +148,9 @@ TEST_F(HeadlessGraphics, AFolderThatCannotBeMadeIsToldAndLeftOut) {
     reportPngFolderProblem();
     EXPECT_EQ(console.output(), "* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n");
     // As without the setting: nothing here can show a graph (no terminal).
-    if (!outputIsTerminal()) EXPECT_FALSE(graphicsAvailable());
+    if (!outputIsTerminal()) {
+        EXPECT_FALSE(graphicsAvailable());
+    }
 }
 
 TEST(PngFolderSetting, EveryProgramTellsAFolderItCannotUseAtStartUpAndGoesOn) {

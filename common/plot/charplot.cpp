@@ -95,8 +95,12 @@ int clampToPixel(Real value, int low, int high) {
 // K(jw)/ε at one frequency. Where Y(w) = 0 the value is infinite, so the
 // column lies at the box edge on the side of the numerator's sign.
 Real plotValue(const CharPlotInput& input, Real w) {
-    const auto [numerator, denominator] =
-        input.fraction ? input.fraction(w) : std::pair{evaluate(*input.x, w), evaluate(*input.y, w)};
+    if (input.value) {
+        const Real y = input.value(w);
+        return modified(input) ? 2 * y - 1 : y;
+    }
+    const Real numerator = evaluate(*input.x, w);
+    const Real denominator = evaluate(*input.y, w);
     Real y;
     if (denominator == 0) y = numerator < 0 ? -std::numeric_limits<Real>::infinity()
                                             : std::numeric_limits<Real>::infinity();

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 #include <vector>
 
 enum class CharPlotForm { sym, asym, multiband };
@@ -35,9 +34,9 @@ struct CharPlotInput {
     bool* modifiedApproximation = nullptr;   ///< sym only: the program's flag, toggled by key 1
     PlotView* view = nullptr;                ///< sym/asym: a local view set from the plot limits; multiband: the persistent parameters
     std::vector<PlotBand> bands;             ///< multiband only
-    /// X(w) and Y(w) where the coefficients of x and y cannot carry them (a
-    /// design held by its zeros); empty: from x and y.
-    std::function<std::pair<Real, Real>(Real)> fraction;
+    /// K(jw)/ε at w from a design held by its zeros, whose
+    /// coefficients in x and y cannot carry it at high orders; empty: from x and y.
+    std::function<Real(Real)> value;
 };
 
 /// T(y) = y for |y| ≤ 1, sign(y)·(log10|y| + 1) beyond.

@@ -19,11 +19,13 @@ enum class StallAnswer { retry, giveUp };
 /// Called after every 150 iterations on one quadratic factor without convergence.
 using BairstowReaction = StallAnswer (*)(BairstowStall& stall);
 
-/// Where the Bairstow iteration takes its tolerance from.
+/// Where each Bairstow root finding takes its starting tolerance from. A
+/// tolerance the failure reaction raises lasts for that root finding only,
+/// whatever the source: the setting it started from is left as it was.
 enum class BairstowToleranceSource {
     workingTolerance,  ///< workingRootTolerance, which the caller sets (per table item)
-    callCopy,          ///< a copy of rootTolerance that lasts one root finding
-    rootTolerance,     ///< the rootTolerance setting itself
+    callCopy,          ///< rootTolerance (the name of the per-call copy, which every source now is)
+    rootTolerance,     ///< the rootTolerance setting
 };
 
 /// The frequency normalization's texts.

@@ -33,6 +33,7 @@ protected:
 struct ReactionLog {
     int calls = 0;
     Real error = 0;
+    Real tolerance = 0;
     StallAnswer answer = StallAnswer::retry;
 };
 ReactionLog reactionLog;
@@ -40,6 +41,7 @@ ReactionLog reactionLog;
 StallAnswer scriptedReaction(BairstowStall& stall) {
     ++reactionLog.calls;
     reactionLog.error = stall.error;
+    reactionLog.tolerance = stall.tolerance;
     if (reactionLog.answer == StallAnswer::giveUp) return StallAnswer::giveUp;
     // A new start off the axis reaches x² + √2·x + 1; the tolerance is raised tenfold.
     stall.u = 1;
@@ -73,16 +75,17 @@ TEST_F(BairstowFailureTest, TheReactionMayGiveUp) {
     EXPECT_FALSE(rootsFound);
 }
 
-// Where the tolerance the reaction edits comes from, and where the edit lands.
-TEST_F(BairstowFailureTest, TheReactionEditsTheToleranceTheProfileNames) {
+// Where a root finding's tolerance starts from, and that the reaction's raise
+// lasts for that root finding only: no setting is left changed.
+TEST_F(BairstowFailureTest, TheRaisedToleranceLastsForThatRootFindingOnly) {
     const Real setting = 1e-13L, working = 2e-13L;
     const struct {
         BairstowToleranceSource source;
-        Real settingAfter, workingAfter;  // the reaction raises the tolerance it is given tenfold
+        Real seen;  // the tolerance the reaction is given
     } cases[] = {
-        {BairstowToleranceSource::rootTolerance, setting * 10, working},
-        {BairstowToleranceSource::workingTolerance, setting, working * 10},
-        {BairstowToleranceSource::callCopy, setting, working},
+        {BairstowToleranceSource::rootTolerance, setting},
+        {BairstowToleranceSource::workingTolerance, working},
+        {BairstowToleranceSource::callCopy, setting},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -92,9 +95,14 @@ TEST_F(BairstowFailureTest, TheReactionEditsTheToleranceTheProfileNames) {
         ProgramScope program(profileWith(c.source));
         EXPECT_EQ(findRootsBairstow(), RootFinding::found);
         EXPECT_EQ(reactionLog.calls, 1);
-        EXPECT_EQ(toolboxSettings.rootTolerance, c.settingAfter) << static_cast<int>(c.source);
-        EXPECT_EQ(workingRootTolerance, c.workingAfter) << static_cast<int>(c.source);
+        EXPECT_EQ(reactionLog.tolerance, c.seen) << static_cast<int>(c.source);
+        EXPECT_EQ(toolboxSettings.rootTolerance, setting) << static_cast<int>(c.source);
+        EXPECT_EQ(workingRootTolerance, working) << static_cast<int>(c.source);
         expectRootsOfXToTheFourthPlusOne();
+        // The next root finding starts again from the setting: it stalls and asks again.
+        regX = xToTheFourthPlusOne();
+        EXPECT_EQ(findRootsBairstow(), RootFinding::found);
+        EXPECT_EQ(reactionLog.calls, 2) << static_cast<int>(c.source);
     }
 }
 

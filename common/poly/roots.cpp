@@ -71,11 +71,13 @@ std::pair<Real, Real> corrections(const BairstowWork& w) {
     return {(b0 * c3 - b1 * c2) / det, (b1 * c1 - b0 * c2) / det};
 }
 
-/// The tolerance the iteration compares against, by the program's profile.
-Real& bairstowTolerance(Real& callCopy) {
+/// The tolerance a root finding starts from, by the program's profile. The
+/// failure reaction may raise it for that root finding only: one hard
+/// polynomial must not leave a coarse tolerance to every later one.
+Real startingTolerance() {
     switch (toolboxProfile().bairstowTolerance) {
         case BairstowToleranceSource::workingTolerance: return workingRootTolerance;
-        case BairstowToleranceSource::callCopy: return callCopy;
+        case BairstowToleranceSource::callCopy:
         case BairstowToleranceSource::rootTolerance: break;
     }
     return toolboxSettings.rootTolerance;
@@ -111,8 +113,7 @@ RootFinding findRootsBairstow() {
     rootsFound = false;
     if (regX.degree <= 0) return RootFinding::nothingToFind;
 
-    Real callCopy = toolboxSettings.rootTolerance;
-    Real& tolerance = bairstowTolerance(callCopy);
+    Real tolerance = startingTolerance();
 
     BairstowWork w;
     w.a = regX.a;

@@ -17,6 +17,7 @@ struct CommandLineOption {
     std::string_view name;         ///< without the leading "--"
     std::string_view valueName;    ///< empty: takes no value; else its name in --help (--name=VALUE)
     std::string_view description;  ///< its line in --help, in Portuguese
+    bool needsFiles = false;       ///< means something only with file names (refused without)
 };
 
 /// --help and --version, which every program answers.

@@ -95,6 +95,14 @@ StartRequest readCommandLine(const ProgramDescription& program, std::span<const 
     if (!program.takesFiles && !line.operands.empty()) {
         refuse(program, "operando inesperado: " + line.operands.front(), err);
         request.exitStatus = EX_USAGE;
+        return request;
+    }
+    for (const CommandLineOption& option : program.options) {
+        if (option.needsFiles && line.operands.empty() && line.has(option.name)) {
+            refuse(program, "a opçäo --" + std::string(option.name) + " pede arquivos de especificaçöes", err);
+            request.exitStatus = EX_USAGE;
+            return request;
+        }
     }
     return request;
 }

@@ -49,12 +49,22 @@ bool characteristicPolynomialsPossible(Real epsilon) {
 
 }  // namespace
 
-void generateCharacteristicPolynomials(Real epsilon) {
+void generateCharacteristicPolynomials(Real epsilon, const OptimizedResult& result) {
+    if (result.unconverged) {
+        writeLine(notConvergedLine);
+        return;
+    }
     if (!characteristicPolynomialsPossible(epsilon)) return;
+    const auto fromZeros = result.held ? heldCharacteristicPolynomials(*result.held, epsilon) : std::nullopt;
     // Z and T keep K(jw) while X and Y become F(s) and P(s).
     regZ = regX;
     regT = regY;
-    approx::characteristicPolynomials(epsilon);
+    if (fromZeros) {
+        regX = fromZeros->f;
+        regY = fromZeros->p;
+    } else {
+        approx::characteristicPolynomials(epsilon);
+    }
     writeLine("Polinômio [P(s)]:");
     listPolynomial(regY);
     writeLine("Polinômio [F(s)]:");
@@ -63,17 +73,20 @@ void generateCharacteristicPolynomials(Real epsilon) {
     regY = regT;
 }
 
-void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY) {
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY, const OptimizedResult& result) {
     PlotView view{0, plotLimitX, -plotLimitY, plotLimitY};
     input.x = &regX;
     input.y = &regY;
+    if (result.held) input.value = [&held = *result.held](Real w) { return heldValue(held, w); };
     input.view = &view;
     characteristicPlot(input);
 }
 
-void scaleFrequencyCommand() {
-    // A failure has written its own line and left X and Y as they were.
-    [[maybe_unused]] const bool scaled = normalizeFrequency();
+void scaleFrequencyCommand(OptimizedResult& result) {
+    if (result.held && scaleHeldFrequency(*result.held)) return;
+    // A failure has written its own line and left X and Y as they were; after
+    // a success they no longer hold the design the zeros held.
+    if (normalizeFrequency()) result.held.reset();
 }
 
 void findAndListRoots() {
@@ -85,6 +98,29 @@ void findAndListRoots() {
     [[maybe_unused]] const RootFinding found = findRootsBairstow();
     listRootList();
     regX = asGiven;
+}
+
+}  // namespace shell
+
+namespace shell {
+
+void listNumeratorRoots(const OptimizedResult& result) {
+    if (result.held) {
+        listHeldNumeratorRoots(*result.held);
+    } else {
+        findAndListRoots();
+    }
+}
+
+void listDenominatorRoots(const OptimizedResult& result) {
+    if (result.held) {
+        listHeldDenominatorRoots(*result.held);
+        return;
+    }
+    regT = regX;
+    regX = regY;
+    findAndListRoots();
+    regX = regT;
 }
 
 }  // namespace shell

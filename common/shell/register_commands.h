@@ -4,6 +4,9 @@
 
 #include "common/console/real.h"
 #include "common/plot/charplot.h"
+#include "common/shell/held_design.h"
+
+#include <optional>
 
 #include <string_view>
 
@@ -18,18 +21,26 @@ bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha);
 /// L: the numerator in X and the denominator in Y, each under its heading.
 void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading);
 
+/// The line that refuses a result that did not converge (K), and ends an O
+/// command whose design misses what was asked.
+inline constexpr const char* notConvergedLine = "[*] Otimizaçäo näo convergiu";
+
 /// K: F(s) and P(s) from X and Y, listed (P first) with their save offers; X
 /// and Y are left as they were. Refused before the first O (ε = 0: P(s).cte
-/// divides by it) and with a zero constant in X.
-void generateCharacteristicPolynomials(Real epsilon);
+/// divides by it), with a zero constant in X, and for a result that did not
+/// converge (notConvergedLine). A design held by its zeros gives them from its zeros.
+void generateCharacteristicPolynomials(Real epsilon, const OptimizedResult& result = {});
 
 /// G: the plot of K(jw)/ε from registers X and Y, the view starting at
-/// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads besides.
-void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY);
+/// 0 … plotLimitX by ±plotLimitY; input carries the form and what it reads
+/// besides. A design held by its zeros is plotted from them.
+void plotRegisters(CharPlotInput input, Real plotLimitX, Real plotLimitY, const OptimizedResult& result = {});
 
 /// E: the frequency scaled so that K(jw)/ε = 1 at w = 1 (the normalization
-/// reports its own failure).
-void scaleFrequencyCommand();
+/// reports its own failure). A design held by its zeros finds the edge from
+/// them; where they give none, the coefficients' normalization runs and the
+/// registers no longer hold that design.
+void scaleFrequencyCommand(OptimizedResult& result);
 
 /// The roots of register X, found and listed. Zero leading coefficients are
 /// left out while the roots are found and listed: the polynomial reader does
@@ -38,4 +49,9 @@ void scaleFrequencyCommand();
 /// the program). Register X is left as it was.
 void findAndListRoots();
 
+/// The roots of X(w) (register X), and of Yr(w) (register Y, both registers
+/// left as they were), listed: the zeros of a design held by its zeros, or
+/// found from the coefficients.
+void listNumeratorRoots(const OptimizedResult& result);
+void listDenominatorRoots(const OptimizedResult& result);
 }  // namespace shell

@@ -19,6 +19,12 @@ using testing_support::xToTheFourthPlusOne;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class BairstowFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,19 +41,23 @@ ToolboxProfile approximationProgram() {
     return profile;
 }
 
-TEST_F(BairstowFailureTest, ApproximationProgramsAskForTheToleranceAndKeepIt) {
+TEST_F(BairstowFailureTest, ApproximationProgramsAskForTheToleranceForThatRootFinding) {
     {
         ProgramScope program(approximationProgram());
-        // The tolerance field offers the current error; 1E-11 typed, then u and v.
-        ScriptedConsole console("1E-11\r1\r1\r");
+        // The tolerance field offers the current error; 1E-11 typed, then u and v (twice).
+        ScriptedConsole console("1E-11\r1\r1\r1E-11\r1\r1\r");
         EXPECT_EQ(findRootsBairstow(), RootFinding::found);
         const std::string out = console.output();
         EXPECT_TRUE(contains(out, "Problemas de convergência.\nNova tolerância: ")) << out;
         EXPECT_TRUE(contains(out, " → 1E-11\nNova aprox. para u: ")) << out;
         EXPECT_TRUE(contains(out, "Nova aprox. para v: ")) << out;
-        EXPECT_EQ(toolboxSettings.rootTolerance, 1.01L * 1e-11L) << "1.01 times the value entered, for the run";
+        EXPECT_EQ(toolboxSettings.rootTolerance, 1e-13L) << "1.01 times the value entered, for that root finding only";
         EXPECT_TRUE(rootsFound);
         expectRootsOfXToTheFourthPlusOne();
+        // The next root finding asks again, from the setting.
+        regX = xToTheFourthPlusOne();
+        EXPECT_EQ(findRootsBairstow(), RootFinding::found);
+        EXPECT_EQ(occurrences(console.output(), "Problemas de convergência."), 2);
     }
 }
 
@@ -78,8 +88,7 @@ TEST(BairstowPrecisionTest, IllConditionedExtremumPolynomialNeedsTheOfferedToler
     EXPECT_EQ(findRootsBairstow(), RootFinding::found);
     const std::string out = console.output();
     EXPECT_TRUE(contains(out, "Problemas de convergência.\nNova tolerância: ")) << out;
-    EXPECT_GT(toolboxSettings.rootTolerance, 1e-13L) << "the error reached is above the default tolerance";
-    EXPECT_LT(toolboxSettings.rootTolerance, 1e-10L);
+    EXPECT_EQ(toolboxSettings.rootTolerance, 1e-13L) << "the raised tolerance lasted for that root finding";
     ASSERT_TRUE(rootsFound);
     regX = illConditionedExtremumPolynomial();
     sortRoots(true);

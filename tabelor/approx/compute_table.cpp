@@ -145,7 +145,9 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
         // The product form failed too: the described iteration again, with its
         // dialog; without anyone to answer it, the item is given up.
         item = start;
-        abortFlag = end == approx::AlternationEnd::singularSystem;
+        // Without a keyboard the pair limit ends it as a give-up.
+        abortFlag = end == approx::AlternationEnd::singularSystem || end == approx::AlternationEnd::pairLimit;
+        if (end == approx::AlternationEnd::pairLimit) writeLine("[*] Otimizaçäo näo convergiu");
         if (abortFlag) return;
         if (attendance == Attendance::unattended) {
             writeLine("[*] Problemas de convergência no cálculo das freqüências dos extremos");
@@ -153,7 +155,12 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
             return;
         }
         workingRootTolerance = toolboxSettings.rootTolerance;
-        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) return;
+        if (!optimizationFinished(optimizeItem(item, params.optimizationTolerance))) {
+            // Given up in its dialog, or without one (an iteration that ran beyond the real).
+            if (!abortFlag) writeLine("[*] Otimizaçäo näo convergiu");
+            abortFlag = true;
+            return;
+        }
     }
     switch (completeDescribed(item, params, zeroOrder, true)) {
         case Completion::completed: return;

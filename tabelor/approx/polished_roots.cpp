@@ -10,6 +10,7 @@ namespace tabelor {
 using approx::PairReal;
 
 bool rootsKeptDigits(const TableItem& item) {
+    if (item.order < firstCheckedRootOrder) return true;
     const auto f = convertedPolynomial<PairReal>(item.polyF), p = convertedPolynomial<PairReal>(item.polyP);
     const BasicPolynomial<PairReal> g = feldtkellerPolynomial(f, p);
     for (int k = 1; k <= item.order; ++k) {
@@ -18,9 +19,15 @@ bool rootsKeptDigits(const TableItem& item) {
         // z = s²: a relative move of z is twice the pole's.
         if (!(relativeNewtonMove(g, pole * pole) <= 2 * largestRootMove)) return false;
     }
+    // A lowpass P is even: its zeros ±jw are the real roots z = −w² of P in s²,
+    // whose relative move is twice the zero's.
+    const std::optional<BasicPolynomial<PairReal>> q = evenPart(p);
     for (int k = 1; k <= item.polyP.degree; ++k) {
         if (item.zeroIm[k] < 0) continue;
-        if (!(relativeNewtonMove(p, std::complex<Real>(item.zeroRe[k], item.zeroIm[k])) <= largestRootMove)) return false;
+        const std::complex<Real> zero(item.zeroRe[k], item.zeroIm[k]);
+        const Real move = q && onImaginaryAxis(zero) ? relativeNewtonMove(*q, -zero.imag() * zero.imag()) / 2
+                                                     : relativeNewtonMove(p, zero);
+        if (!(move <= largestRootMove)) return false;
     }
     return true;
 }

@@ -20,6 +20,11 @@ namespace tabelor {
 /// this (relative) has lost digits in the 80-bit root finding.
 inline constexpr Real largestRootMove = 1e-16L;
 
+/// Below this order the 80-bit root finders keep the roots within 2E-17
+/// (measured over Butterworth, Chebyshev, inverse Chebyshev and Cauer tables at
+/// 0.1 to 3 dB and 20 to 100 dB): they are not checked.
+inline constexpr int firstCheckedRootOrder = 7;
+
 /// Whether every pole (on F·F(−s) + P·P(−s) in s²) and every transmission zero
 /// (on P) of the item is where its polynomial has it, to largestRootMove.
 bool rootsKeptDigits(const TableItem& item);

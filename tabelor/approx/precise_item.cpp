@@ -27,21 +27,6 @@ void transmissionZeros(const approx::PreciseCharacteristic& k, WideRealization<P
     }
 }
 
-/// P(s) as a polynomial in z = s² when it has only even powers (a lowpass P:
-/// its zeros are ±jw), else nothing.
-template <class T>
-std::optional<BasicPolynomial<T>> evenPart(const BasicPolynomial<T>& p) {
-    if (p.degree % 2 != 0) return std::nullopt;
-    BasicPolynomial<T> q;
-    q.degree = static_cast<std::int16_t>(p.degree / 2);
-    q.cte = p.cte;
-    for (int i = 0; i <= p.degree; ++i) {
-        if (i % 2 != 0 && p.a[i] != 0) return std::nullopt;
-        if (i % 2 == 0) q.a[i / 2] = p.a[i];
-    }
-    return q;
-}
-
 /// The item's transmission zeros polished on P: each zero next to the axis as
 /// the real root −w² of P in z = s² (exactly on the axis, as an even P has
 /// them), any other zero on P itself.
@@ -50,9 +35,8 @@ bool polishedTransmissionZeros(const TableItem& item, WideRealization<T>& wide) 
     using std::sqrt;
     const auto q = evenPart(wide.p);
     for (int k = 1; k <= item.polyP.degree; ++k) {
-        // The pole finder leaves a real part of rounding size off the axis.
-        const bool onAxis = std::fabs(item.zeroRe[k]) <= 1e-9L * std::fabs(item.zeroIm[k]);
-        if (q && onAxis && item.zeroIm[k] != 0) {
+        // The zero finder leaves a real part of rounding size off the axis.
+        if (q && onImaginaryAxis(std::complex<Real>(item.zeroRe[k], item.zeroIm[k]))) {
             const auto z = polishedRealRoot(*q, -item.zeroIm[k] * item.zeroIm[k]);
             if (!z || !(*z < 0)) return false;
             const T w = sqrt(-*z);

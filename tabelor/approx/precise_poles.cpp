@@ -193,6 +193,22 @@ Real relativeNewtonMove(const BasicPolynomial<T>& g, C80 estimate) {
 }
 
 template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& q, Real estimate) {
+    using S = typename SlopeReal<T>::type;
+    const T z(estimate);
+    const S zs = static_cast<S>(z);
+    T value = q.a[q.degree];
+    S derivative = 0;
+    for (int i = q.degree - 1; i >= 0; --i) {
+        derivative = derivative * zs + static_cast<S>(value);
+        value = value * z + q.a[i];
+    }
+    if (derivative == 0) return std::numeric_limits<Real>::infinity();
+    const Real move = std::fabs(static_cast<Real>(static_cast<S>(value) / derivative));
+    return estimate == 0 ? move : move / std::fabs(estimate);
+}
+
+template <class T>
 std::optional<T> polishedRealRoot(const BasicPolynomial<T>& q, Real estimate) {
     using std::fabs;
     using std::sqrt;
@@ -360,6 +376,7 @@ std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const
 template std::optional<std::complex<approx::PairReal>> polishedRoot(const BasicPolynomial<approx::PairReal>&, C80);
 template std::optional<PreciseComplex> polishedRoot(const BasicPolynomial<P>&, C80);
 template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, C80);
+template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, Real);
 template std::optional<approx::PairReal> polishedRealRoot(const BasicPolynomial<approx::PairReal>&, Real);
 template std::optional<P> polishedRealRoot(const BasicPolynomial<P>&, Real);
 template BasicPolynomial<approx::PairReal> feldtkellerPolynomial(const BasicPolynomial<approx::PairReal>&,

@@ -11,6 +11,7 @@
 #include "common/approx/precise_characteristic.h"
 
 #include <array>
+#include <cmath>
 #include <complex>
 #include <optional>
 
@@ -35,6 +36,30 @@ std::optional<std::complex<T>> polishedRoot(const BasicPolynomial<T>& g, std::co
 /// step, about the estimate's relative error (infinite where G′ vanishes).
 template <class T>
 Real relativeNewtonMove(const BasicPolynomial<T>& g, std::complex<Real> estimate);
+
+/// The same at a real estimate of a real root.
+template <class T>
+Real relativeNewtonMove(const BasicPolynomial<T>& q, Real estimate);
+
+/// Whether a root of an even real polynomial found off the axis by rounding is one of its ±jw.
+inline bool onImaginaryAxis(std::complex<Real> root) {
+    return root.imag() != 0 && std::fabs(root.real()) <= 1e-9L * std::fabs(root.imag());
+}
+
+/// p(s) as a polynomial in z = s² when it has only even powers (a lowpass P:
+/// its zeros are ±jw), else nothing.
+template <class T>
+std::optional<BasicPolynomial<T>> evenPart(const BasicPolynomial<T>& p) {
+    if (p.degree % 2 != 0) return std::nullopt;
+    BasicPolynomial<T> q;
+    q.degree = static_cast<std::int16_t>(p.degree / 2);
+    q.cte = p.cte;
+    for (int i = 0; i <= p.degree; ++i) {
+        if (i % 2 != 0 && p.a[i] != 0) return std::nullopt;
+        if (i % 2 == 0) q.a[i / 2] = p.a[i];
+    }
+    return q;
+}
 
 /// A real root of q polished the same way, on the real line.
 template <class T>

@@ -51,7 +51,7 @@ TEST_F(BairstowFailureTest, TabelorUserGoesOnWithANewToleranceAndFactor) {
     EXPECT_TRUE(contains(out, "  Nova aproximaçäo para v: ")) << out;
     EXPECT_EQ(found, RootFinding::found);
     EXPECT_FALSE(abortFlag);
-    EXPECT_EQ(workingRootTolerance, 1e-12L) << "the working tolerance, not the parameter, is edited";
+    EXPECT_EQ(workingRootTolerance, 1e-13L) << "the new tolerance lasts for that root finding only";
     EXPECT_EQ(toolboxSettings.rootTolerance, 1e-13L);
     expectRootsOfXToTheFourthPlusOne();
     EXPECT_EQ(console.keysLeft(), 0u);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace tabelor {
 
@@ -150,19 +151,40 @@ struct Realization {
     std::function<void(const TableItem&, TableItem&)> take;
 };
 
-/// An extraction by a tier on a copy of what the tier starts from, its messages held.
+/// An extraction by a tier, its messages held: into the item itself for the
+/// described tier (as the described steps do, and for nothing to copy where it
+/// stands), into a copy of what the tier starts from for the others.
 struct Trial {
-    TableItem item;
+    std::optional<TableItem> copy;
+    TableItem* result = nullptr;  ///< the item or the copy
     Extraction end = Extraction::failed;
     HeldOutput output;
 
     bool realized() const { return end == Extraction::realized; }
 };
 
-Trial trialOf(const Realization& realization, const Tier& tier, const TableItem& item) {
-    Trial trial{tier.base != nullptr ? *tier.base : item, Extraction::failed, {}};
+/// A failure's message without the numbers it names (the zero it could not
+/// create, as each real rounds it) and the blanks that align them: what tells
+/// one failure from another.
+std::string failureWords(const HeldOutput& output) {
+    std::string words;
+    for (const char c : output.text()) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ' ') continue;
+        words += c;
+    }
+    return words;
+}
+
+Trial trialOf(const Realization& realization, const Tier& tier, TableItem& item, bool inPlace = false) {
+    Trial trial;
+    if (inPlace) {
+        trial.result = &item;
+    } else {
+        trial.copy = tier.base != nullptr ? *tier.base : item;
+        trial.result = &*trial.copy;
+    }
     HoldOutput hold(trial.output);
-    trial.end = realization.extract(tier, trial.item);
+    trial.end = realization.extract(tier, *trial.result);
     return trial;
 }
 
@@ -181,24 +203,26 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& 
             finish(tier, work);
             realization.take(work, item);
         } else {
-            realization.take(trial.item, item);
+            if (trial.result != &item) realization.take(*trial.result, item);
             trial.output.show();
         }
         return tier.polishedRoots;
     };
-    const Trial first = trialOf(realization, described, item);
-    if (realization.keptDigits(first.item, first.realized())) return settle(first, described);
+    // The described extraction into the item: its result stays there unless a
+    // wider tier's replaces it.
+    const Trial first = trialOf(realization, described, item, true);
+    if (realization.keptDigits(item, first.realized())) return settle(first, described);
     if (const Tier* polished = tiers.polished()) {
         const Trial second = trialOf(realization, *polished, item);
-        if (realization.keptDigits(second.item, second.realized())) return settle(second, *polished);
+        if (realization.keptDigits(*second.result, second.realized())) return settle(second, *polished);
     }
     bool failedTwice = false;
     if (const Tier* pair = tiers.pair()) {
         const Trial third = trialOf(realization, *pair, item);
-        // The same failure, word for word, and not one of lost digits.
+        // The same failure, in the same words, and not one of lost digits.
         failedTwice = first.end == Extraction::failed && third.end == Extraction::failed &&
-                      first.output.text() == third.output.text();
-        if (!failedTwice && realization.keptDigits(third.item, third.realized())) return settle(third, *pair);
+                      failureWords(first.output) == failureWords(third.output);
+        if (!failedTwice && realization.keptDigits(*third.result, third.realized())) return settle(third, *pair);
     }
     // A realization that fails alike in 80 bits and on the pair real cannot be
     // made: no wider real will make it.

@@ -12,7 +12,6 @@ namespace tabelor {
 
 namespace {
 
-constexpr int usageErrorStatus = 64;  // EX_USAGE
 
 /// sysexits.h's EX_DATAERR and EX_IOERR: some input gave no table; some table
 /// could not be written.
@@ -49,12 +48,6 @@ bool replaceWithTableFile(const std::string& path, const FilterTable& table, con
                           bool tableComputed, std::optional<FileIdentity> readFile) {
     return saveTextFile(
         path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); }, readFile);
-}
-
-void refuseJsonWithoutFiles() {
-    highlightOut << "[*] A opçäo --json pede arquivos de especificaçöes";
-    highlightOut.endLine();
-    terminateProgram(usageErrorStatus);
 }
 
 void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson) {

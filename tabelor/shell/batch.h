@@ -22,9 +22,6 @@ namespace tabelor {
 /// one that cannot be written counts the file as not written.
 void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson = false);
 
-/// `tabelor --json` without a file: one line, and the usage error of sysexits.h (64).
-[[noreturn]] void refuseJsonWithoutFiles();
-
 /// Replaces the file by the table file of the table without ever leaving it
 /// truncated (file_saving.h: a temporary beside it, renamed over it). With
 /// readFile, only that file is replaced: if the name now leads elsewhere the

@@ -36,5 +36,19 @@ TEST(BatchDialogs, AnItemThatWouldAskIsGivenUpAndTheRunGoesOn) {
     EXPECT_EQ(readFile(dir.file("b.txt")), crowded + "Tabela näo calculada\n");
 }
 
+// A target near the limit of the real drives the described iteration beyond
+// it: the item is given up (the product form cannot take such targets either)
+// instead of the program ending with Overflow.
+TEST(BatchDialogs, AnIterationBeyondTheRealGivesTheItemUp) {
+    ScratchDir dir;
+    const std::string huge = "1 filtros\n n        Amax/min px/y fx/y\n"
+                             " 5    1.0000000000    1 1E+1900 -1\n     40.0000000000    1  1 -1\n";
+    writeFile(dir.file("a.txt"), huge);
+    const auto run = runProgram("tabelor", "", RunOptions{{"a.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 65) << run.output;
+    EXPECT_EQ(run.output.find("Overflow"), std::string::npos) << run.output;
+    EXPECT_EQ(readFile(dir.file("a.txt")), huge + "Tabela näo calculada\n");
+}
+
 }  // namespace
 }  // namespace tabelor

@@ -21,7 +21,7 @@ shell::ProgramDescription programDescription() {
         "sem perguntas (modo \"batch\"): lê cada arquivo de especificaçöes, calcula a\n"
         "tabela e substitui o arquivo pela tabela completa.";
     d.takesFiles = true;
-    d.options.push_back({"json", "", "com ARQUIVO: escreve também cada tabela em JSON (ARQUIVO.json)"});
+    d.options.push_back({"json", "", "com ARQUIVO: escreve também cada tabela em JSON (ARQUIVO.json)", true});
     d.environment = shell::environmentSettings(true);
     d.exitStatuses = shell::exitStatuses({.driverMessage = true, .batchMode = true});
     d.closing = std::string(configurationFileName) +

@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string>& files = start.line.operands;
     // --json: batch mode that also writes each table as JSON.
     const bool json = start.line.has("json");
-    if (json && files.empty()) tabelor::refuseJsonWithoutFiles();
     if (!files.empty()) {
         // Returns only when a file is missing: the command loop takes over.
         tabelor::runBatch(files, state, json);

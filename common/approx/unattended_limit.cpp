@@ -1,0 +1,9 @@
+#include "common/approx/unattended_limit.h"
+
+#include "common/console/console.h"
+
+namespace approx {
+
+int unattendedLimit() { return inputIsTerminal() ? 0 : unattendedPairLimit; }
+
+}  // namespace approx

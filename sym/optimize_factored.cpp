@@ -1,0 +1,106 @@
+#include "sym/optimize_factored.h"
+
+#include "common/console/console.h"
+#include "common/console/prompts.h"
+#include "sym/alpha_continuation.h"
+
+#include <algorithm>
+
+namespace sym {
+
+namespace {
+
+/// The settle test at α₀, then the stagnation of the largest move.
+struct Stagnation {
+    bool settleHeld = false;
+    Real best = 0;
+    int stalled = 0;
+
+    void restart() { *this = Stagnation{}; }
+    /// Whether the iteration has stagnated after this one.
+    bool after(bool settled, Real move) {
+        if (!settleHeld) {
+            if (!settled) return false;
+            settleHeld = true;
+            best = move;
+        } else if (move < best) {
+            best = move;
+            stalled = 0;
+        } else {
+            ++stalled;
+        }
+        return move == 0 || stalled >= approx::digitsStagnationPairs;
+    }
+};
+
+}  // namespace
+
+FactoredSymmetricResult iterateSymmetricFactored(int n, int m, Real alpha0, Real optimizationTolerance,
+                                                 const ExtremumArray& targets, const StopTest& stop,
+                                                 int iterationLimit) {
+    FactoredSymmetricResult r;
+    approx::FactoredSide numerator = approx::initialFactoredSide(n, m);
+    approx::FactoredSide denominator = numerator;
+    std::vector<approx::UnitPoint> numeratorExtrema(numerator.zeros.size(), approx::UnitPoint{1, 0});
+    std::vector<approx::UnitPoint> denominatorExtrema = numeratorExtrema;
+    Continuation c(alpha0, optimizationTolerance);
+    Stagnation stagnation;
+    const auto finish = [&](approx::FactoredEnd end) {
+        r.end = end;
+        r.q = numerator;
+        r.extrema = numeratorExtrema;
+        return r;
+    };
+    // One side's new polynomial at the current α; false (with the reason) when the targets do not alternate.
+    const auto interpolate = [&](approx::FactoredSide& a, const approx::FactoredSide& b,
+                                 const std::vector<approx::UnitPoint>& extrema) {
+        if (approx::factoredInterpolationStep(a, b, targets, extrema, c.alphaC)) return true;
+        r.reason = approx::targetsNotAlternatingReason;
+        return false;
+    };
+    // The extrema of a side left their brackets: α raised, and the new
+    // polynomials from the previous extrema. False when α would pass its ceiling.
+    const auto diverge = [&](bool bothSides) {
+        if (c.raiseWouldOverflow()) {
+            writeLine("[*] Divergência: α ilimitado [*]");
+            r.reason = "α ilimitado";
+            return false;
+        }
+        raiseAlpha(c);
+        ++r.alphaRaises;
+        stagnation.restart();
+        return (!bothSides || interpolate(numerator, denominator, numeratorExtrema)) &&
+               interpolate(denominator, numerator, denominatorExtrema);
+    };
+    for (;;) {
+        if (iterationLimit > 0 && r.iterations >= iterationLimit) return finish(approx::FactoredEnd::pairLimit);
+        ++r.iterations;
+        const approx::SettleTest settle{c.tolerance, approx::SettleComparison::moveBelowTolerance, {"δ"}};
+        const approx::SideStep x = approx::factoredExtremaStep(numerator, denominator, numeratorExtrema, settle);
+        if (stop()) {
+            // The key stays waiting: the menu loop reads it as its next command.
+            writeLine("[*] Cálculo interrompido [*]");
+            return finish(approx::FactoredEnd::interrupted);
+        }
+        if (!x.ok) {
+            if (!diverge(true)) return finish(approx::FactoredEnd::failed);
+            continue;
+        }
+        if (!interpolate(numerator, denominator, numeratorExtrema)) return finish(approx::FactoredEnd::failed);
+        const approx::SideStep y = approx::factoredExtremaStep(denominator, numerator, denominatorExtrema, settle);
+        if (!y.ok) {
+            if (!diverge(false)) return finish(approx::FactoredEnd::failed);
+            continue;
+        }
+        if (!interpolate(denominator, numerator, denominatorExtrema)) return finish(approx::FactoredEnd::failed);
+        const bool settled = x.settled && y.settled;
+        if (c.raised) {
+            if (settled) lowerAlpha(c, alpha0, optimizationTolerance);
+            continue;
+        }
+        if (stagnation.after(settled, std::max(x.largestMove, y.largestMove)))
+            return finish(approx::FactoredEnd::converged);
+    }
+}
+
+}  // namespace sym
