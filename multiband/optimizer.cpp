@@ -3,10 +3,13 @@
 #include "common/approx/extremum_polynomial.h"
 #include "common/approx/settle_check.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "multiband/approximation.h"
+#include "multiband/design_check.h"
+#include "multiband/factored_bands.h"
 #include "multiband/plot.h"
 
 #include <algorithm>
@@ -95,12 +98,6 @@ void showExtrema(const Band& band, int a, int c) {
     }
 }
 
-/// Whether every extremum moved by at most tol since the last step; each error
-/// is shown on one line that the next overwrites.
-bool frequenciesSettled(const Band& band, const approx::ExtremumArray& oldFreq, int r, Real tol) {
-    const approx::SettleTest test{tol, approx::SettleComparison::moveNotAboveTolerance, {"Erro na freqüência "}};
-    return approx::frequenciesSettled(test, r, band.extremumFreq, oldFreq);
-}
 
 void waitForStepKey(MultibandState& state) {
     plainOut.endLine();
@@ -131,7 +128,8 @@ Real otherFactorsAt(const MultibandState& state, int a, Real w) {
 
 /// Solves for the even coefficients of band a's factor so that X/Y (passband)
 /// or α²·Y/X (stopband) equals the prescribed value at each extremum. False
-/// when the system is singular (the solver has written its message).
+/// when the system is singular (the solver has written its message) or its
+/// solution is not finite.
 bool solveBandFactor(MultibandState& state, int a) {
     Band& band = state.band(a);
     const int m = band.zeroCount();
@@ -152,9 +150,13 @@ bool solveBandFactor(MultibandState& state, int a) {
                                            : (evaluatePolynomial(state.polyX, w) / rest) * f / alphaSquared;
     }
     if (!solveLinearSystem(system, r)) return false;
+    // Values the 80-bit arithmetic could not carry leave the factor as it was.
+    for (int k = 1; k <= r; ++k) {
+        if (!std::isfinite(system.m[k][r + 1])) return false;
+    }
     Polynomial& factor = band.factor;
     factor.degree = static_cast<std::int16_t>(2 * m);
-    std::fill(factor.a.begin(), factor.a.begin() + factor.degree + 1, Real(0));
+    for (int i = 0; i <= 2 * m; ++i) factor.a[i] = 0;
     for (int k = 1; k <= r; ++k) factor.a[2 * (k - 1)] = system.m[k][r + 1];
     factor.cte = 1;
     makeMonic(factor);
@@ -169,17 +171,27 @@ void reduceToSquare(Polynomial& d) {
     approx::reduceToSquare(d, j0);
 }
 
-BandStepOutcome optimizeBand(MultibandState& state, int a) {
+approx::SettleTest bandSettleTest(const MultibandState& state) {
+    return {state.parameters.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance,
+            {"Erro na freqüência "}};
+}
+
+BandStepOutcome optimizeBand(MultibandState& state, int a, int& stepsLeft) {
     Band& band = state.band(a);
     const int m = band.zeroCount();
     if (m == 0) return BandStepOutcome::finished;  // a band without zeros never changes
     const int r = m + 1;
     auto oldFreq = band.extremumFreq;
-    const Real tol = state.parameters.optimizationTolerance;
     // Compared for equality after each increment, so 0 or a negative count
     // wraps around: the band is then stepped until it settles.
     std::int16_t iteration = 0;
+    // A diverging root finder or a wild factor overflows here: the values that
+    // are not finite then fail the step (no extremum, no factor) and the
+    // product form takes over, where the program would have ended.
+    FloatingPointTrapsSuspended quiet;
     for (;;) {
+        if (stepsLeft <= 0) return BandStepOutcome::stepLimit;
+        --stepsLeft;
         formExtremumPolynomial(state);
         const bool showSteps = state.parameters.showSteps;
         if (showSteps) {
@@ -192,11 +204,10 @@ BandStepOutcome optimizeBand(MultibandState& state, int a) {
             highlightOut << "[*] Polinômio de extremos nulo na banda " << a;
             highlightOut.endLine();
             state.converged = true;
-            return BandStepOutcome::finished;
+            return BandStepOutcome::extremaMiscounted;
         }
         reduceToSquare(regX);
-        // This program's failure reaction never gives up.
-        [[maybe_unused]] const RootFinding found = approx::findSortedRoots();
+        if (approx::findSortedRoots() == RootFinding::givenUp) return BandStepOutcome::rootsGivenUp;
         keepRealExtrema(regX.degree, showSteps);
         const int c = collectExtrema(state, a, regX.degree);
         if (showSteps) showExtrema(band, a, c);
@@ -205,9 +216,9 @@ BandStepOutcome optimizeBand(MultibandState& state, int a) {
             highlightOut << (c > r ? "[*] Extremos demais na banda " : "[*] Extremos a menos na banda ") << a;
             highlightOut.endLine();
             state.converged = true;
-            return BandStepOutcome::finished;
+            return BandStepOutcome::extremaMiscounted;
         }
-        state.converged = frequenciesSettled(band, oldFreq, r, tol);
+        state.converged = approx::frequenciesSettled(bandSettleTest(state), r, band.extremumFreq, oldFreq);
         if (state.parameters.showSteps) waitForStepKey(state);
         oldFreq = band.extremumFreq;
         if (!solveBandFactor(state, a)) return BandStepOutcome::singularSystem;
@@ -220,26 +231,110 @@ BandStepOutcome optimizeBand(MultibandState& state, int a) {
     }
 }
 
-OptimizationOutcome runOptimization(MultibandState& state) {
-    bool singular = false;
+namespace {
+
+enum class DescribedEnd {
+    settled,
+    interrupted,
+    gaveUp,     ///< could not go on, or settled on a wrong count of extrema; its message ended the line
+    exhausted,  ///< the step limit: the progress line is still open
+};
+
+/// The described passes until the extremum frequencies settle or a key is waiting.
+DescribedEnd describedPasses(MultibandState& state, int& stepsLeft) {
+    bool miscounted = false;
     do {
         state.converged = true;
-        for (int i = 1; i <= state.bandCount && !singular; ++i) {
-            singular = optimizeBand(state, i) == BandStepOutcome::singularSystem;
+        miscounted = false;
+        for (int i = 1; i <= state.bandCount; ++i) {
+            switch (optimizeBand(state, i, stepsLeft)) {
+                case BandStepOutcome::finished: break;
+                case BandStepOutcome::extremaMiscounted: miscounted = true; break;
+                case BandStepOutcome::singularSystem:
+                case BandStepOutcome::rootsGivenUp: return DescribedEnd::gaveUp;
+                case BandStepOutcome::stepLimit: return DescribedEnd::exhausted;
+            }
         }
-    } while (!singular && !state.converged && !keyPressed());
-    if (!singular && state.converged) {
-        plainOut.endLine();
-        highlightOut << "[*] Otimizaçäo completa";
-        highlightOut.endLine();
-        state.kComputed = true;
-        return OptimizationOutcome::completed;
-    }
+    } while (!state.converged && !keyPressed());
+    if (!state.converged) return DescribedEnd::interrupted;
+    return miscounted ? DescribedEnd::gaveUp : DescribedEnd::settled;
+}
+
+DescribedEnd runDescribedPasses(MultibandState& state) {
+    int stepsLeft = describedStepLimit;
+    const DescribedEnd end = describedPasses(state, stepsLeft);
+    state.lastOptimization.describedSteps = describedStepLimit - stepsLeft;
+    return end;
+}
+
+OptimizationOutcome reportCompleted(MultibandState& state) {
+    plainOut.endLine();
+    highlightOut << "[*] Otimizaçäo completa";
+    highlightOut.endLine();
+    state.kComputed = true;
+    state.resultConverged = true;
+    return OptimizationOutcome::completed;
+}
+
+OptimizationOutcome reportInterrupted() {
     // Only the completed optimization ends the last "Erro na freqüência" line
     // first; "[*] Interrompido" starts where the carriage return left the cursor.
     highlightOut << "[*] Interrompido";
     highlightOut.endLine();
     return OptimizationOutcome::interrupted;
+}
+
+/// The result stays in the bands, polyX and polyY for L and G; K refuses it.
+OptimizationOutcome reportNotConverged(MultibandState& state, const std::string& reason) {
+    plainOut.endLine();
+    writeLine(reason);
+    writeLine("[*] Otimizaçäo näo convergiu");
+    state.kComputed = true;
+    state.resultConverged = false;
+    return OptimizationOutcome::notConverged;
+}
+
+/// The product form from the described start: the zeros spread over each
+/// band, every extremum frequency 0. An open progress line is ended first.
+OptimizationOutcome continueInProductForm(MultibandState& state, bool progressLineOpen) {
+    if (progressLineOpen) plainOut.endLine();
+    writeLine("[*] Continuando pela forma fatorada");
+    for (int i = 1; i <= state.bandCount; ++i) state.band(i).extremumFreq.fill(0);
+    HeldBands held = initialHeldBands(state);
+    const FactoredBandsResult result = optimizeBandsFactored(state, held, factoredStepLimit);
+    state.lastOptimization.productForm = true;
+    state.lastOptimization.factoredSteps = result.steps;
+    const approx::FactoredRatio& design = held.ratio;
+    storeHeldDesign(state, design);
+    switch (result.end) {
+        case FactoredBandsEnd::interrupted: return reportInterrupted();
+        case FactoredBandsEnd::failed: return reportNotConverged(state, "[*] Forma fatorada: " + result.reason);
+        case FactoredBandsEnd::stepLimit: return reportNotConverged(state, "[*] Forma fatorada: sem convergência");
+        case FactoredBandsEnd::converged: break;
+    }
+    const DesignCheck check = checkDesign(state, approx::preciseSide(design, true), approx::preciseSide(design, false));
+    if (!check.met) return reportNotConverged(state, check.failure);
+    state.heldDesign = design;
+    return reportCompleted(state);
+}
+
+}  // namespace
+
+OptimizationOutcome runOptimization(MultibandState& state) {
+    state.heldDesign.reset();
+    state.lastOptimization = {};
+    const DescribedEnd end = runDescribedPasses(state);
+    switch (end) {
+        case DescribedEnd::interrupted: return reportInterrupted();
+        case DescribedEnd::settled:
+            if (checkDesign(state, convertedPolynomial<approx::PreciseReal>(state.polyX),
+                            convertedPolynomial<approx::PreciseReal>(state.polyY)).met)
+                return reportCompleted(state);
+            break;
+        case DescribedEnd::gaveUp:
+        case DescribedEnd::exhausted: break;
+    }
+    return continueInProductForm(state, end != DescribedEnd::gaveUp);
 }
 
 }  // namespace multiband

@@ -2,25 +2,52 @@
 // The band-after-band optimization of K(jw)/ε = X(w)/Y(w): in each step the
 // extrema of X/Y inside one band are found and that band's factor is solved
 // for, the other factors fixed, so that the function takes the prescribed
-// values there.
+// values there. Where the coefficient form gives up (its root finder, a
+// singular system, a wrong count of extrema) or its result misses a target,
+// the product form (factored_bands) takes over from the described start.
 
+#include "common/approx/settle_check.h"
 #include "multiband/state.h"
+
+#include <climits>
 
 namespace multiband {
 
 enum class BandStepOutcome {
-    finished,        ///< the band's steps ended; state.converged tells how
-    singularSystem,  ///< the linear system could not be solved: stop the passes
+    finished,           ///< the band's steps ended; state.converged tells how
+    extremaMiscounted,  ///< more or fewer extrema than the band's zeros + 1 (state.converged set, as described)
+    singularSystem,     ///< the linear system could not be solved: stop the passes
+    rootsGivenUp,       ///< the root finder gave the extremum polynomial up
+    stepLimit,          ///< the step budget ran out
 };
 
-/// One to iterationsPerBand steps on band a (none when it has no zeros).
-BandStepOutcome optimizeBand(MultibandState& state, int a);
+/// One to iterationsPerBand steps on band a (none when it has no zeros); each
+/// step takes one from stepsLeft, and none is taken when it is 0.
+BandStepOutcome optimizeBand(MultibandState& state, int a, int& stepsLeft);
+inline BandStepOutcome optimizeBand(MultibandState& state, int a) {
+    int unlimited = INT_MAX;
+    return optimizeBand(state, a, unlimited);
+}
 
-enum class OptimizationOutcome { completed, interrupted };
+/// The settle test of a band step: every extremum frequency moved by at most
+/// the optimization tolerance; its progress line "Erro na freqüência k".
+approx::SettleTest bandSettleTest(const MultibandState& state);
 
-/// Passes over all bands until the extremum frequencies settle or a key is
-/// waiting (the key is left for the menu). Writes "[*] Otimizaçäo completa" and
-/// sets kComputed, or writes "[*] Interrompido".
+/// Band steps that the coefficient form and then the product form may take
+/// before the optimization is given up (so that nothing runs for ever without
+/// a keyboard): ten times the most that a converging design of the benchmark
+/// needs (1 368 and 2 108 band steps, bench/multiband_bench.cpp).
+inline constexpr int describedStepLimit = 13700;
+inline constexpr int factoredStepLimit = 21100;
+
+enum class OptimizationOutcome {
+    completed,     ///< "[*] Otimizaçäo completa": every target met
+    notConverged,  ///< "[*] Otimizaçäo näo convergiu": the result is kept for inspection
+    interrupted,   ///< "[*] Interrompido": a key is waiting (it stays for the menu)
+};
+
+/// The passes and, where needed, the product form; writes the line of the
+/// outcome and sets kComputed (completed or not converged) and resultConverged.
 OptimizationOutcome runOptimization(MultibandState& state);
 
 /// Reduces the extremum polynomial D (even or odd in w) to a polynomial in u = w²,

@@ -1,6 +1,7 @@
 #include "multiband/approximation.h"
 #include "multiband/examples.h"
 #include "multiband/optimizer.h"
+#include "multiband/results.h"
 
 #include "common/console/console.h"
 #include "common/console/scripted_console.h"
@@ -13,6 +14,12 @@
 
 namespace multiband {
 namespace {
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
+    return n;
+}
 
 class Optimizer : public ::testing::Test {
 protected:
@@ -107,18 +114,81 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
     EXPECT_EQ(state.polyY.degree, 5);
 }
 
-// A huge pivot threshold makes every system singular: the passes stop as if
-// interrupted, the factors stay those of the last step and kComputed stays off.
-TEST_F(Optimizer, SingularSystemStopsWithoutSettingKComputed) {
+// A huge pivot threshold makes every system singular: the product form takes
+// over from the described start and meets every target; the result is held
+// by its zeros.
+TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     examples::applyDesign(state, examples::defaultBandpass());
-    const Polynomial before = state.band(2).factor;
     toolboxSettings.pivotTolerance = 1e30L;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
     const std::string out = console.output();
-    EXPECT_NE(out.find("* Sistema de equaçöes singular *"), std::string::npos) << out;
-    EXPECT_NE(out.find("* Interrompido"), std::string::npos);
-    EXPECT_FALSE(state.kComputed);
-    EXPECT_EQ(state.band(2).factor.a, before.a);
+    const auto singular = out.find("* Sistema de equaçöes singular *");
+    ASSERT_NE(singular, std::string::npos) << out;
+    EXPECT_LT(singular, out.find("* Continuando pela forma fatorada"));
+    EXPECT_EQ(out.find("Interrompido"), std::string::npos);
+    EXPECT_TRUE(state.kComputed);
+    EXPECT_TRUE(state.resultConverged);
+    ASSERT_TRUE(state.heldDesign.has_value());
+    EXPECT_TRUE(state.lastOptimization.productForm);
+    for (int k = 1; k <= 4; ++k) {
+        const Real w = state.band(2).extremumFreq[k];
+        EXPECT_NEAR(bandFunction(state, state.band(2), w), state.band(2).extremumValue[k], 1e-15L) << "extremum " << k;
+    }
+}
+
+// The root finder's coarser retries are bounded: from a tolerance of 0 or
+// less ten times is no coarser and none is made; from one the 80-bit iteration
+// cannot reach, ten (up to 1E10 times) before it gives up. The product form
+// then takes over and completes.
+TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
+    struct Case {
+        Real tolerance;
+        int retries;
+    };
+    for (const Case c : {Case{0, 0}, Case{-1, 0}, Case{1e-30L, 10}}) {
+        console.clearOutput();
+        examples::applyDesign(state, examples::defaultBandpass());
+        toolboxSettings.rootTolerance = c.tolerance;
+        EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed) << double(c.tolerance);
+        const std::string out = console.output();
+        EXPECT_EQ(count(out, "Problemas de convergência."), c.retries + 1) << out;
+        EXPECT_EQ(count(out, "Tolerancia reduzida para"), c.retries);
+        EXPECT_EQ(count(out, "* Continuando pela forma fatorada"), 1);
+        EXPECT_TRUE(state.lastOptimization.productForm);
+    }
+}
+
+// Passes that never settle (a negative optimization tolerance here) end at the
+// step limit of each form: the result is kept for L and G, K refuses it.
+TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
+    examples::applyDesign(state, examples::defaultBandpass());
+    state.parameters.optimizationTolerance = -1;
+    EXPECT_EQ(runOptimization(state), OptimizationOutcome::notConverged);
+    EXPECT_EQ(state.lastOptimization.describedSteps, describedStepLimit);
+    EXPECT_EQ(state.lastOptimization.factoredSteps, factoredStepLimit);
+    const std::string out = console.output();
+    const auto limit = out.find("\n* Forma fatorada: sem convergência\n* Otimizaçäo näo convergiu\n");
+    EXPECT_NE(limit, std::string::npos) << out.substr(out.size() - 300);
+    EXPECT_TRUE(state.kComputed);
+    EXPECT_FALSE(state.resultConverged);
+    EXPECT_FALSE(state.heldDesign.has_value());
+    console.clearOutput();
+    generateKCommand(state);
+    EXPECT_EQ(console.output(), "* Otimizaçäo näo convergiu\n");
+    console.addKeys("\n\n\n");
+    listFactorsCommand(state);
+    EXPECT_NE(console.output().find("Fatores do numerador de K(jw)/e:"), std::string::npos);
+}
+
+// With 0 steps a band each band is stepped until it settles, and the passes
+// end when the last one has: the earlier bands then miss their targets, which
+// the product form (settled in every band of one pass) meets.
+TEST_F(Optimizer, ASettledResultThatMissesItsTargetsGoesOnInTheProductForm) {
+    examples::applyDesign(state, examples::defaultBandpass());
+    state.parameters.iterationsPerBand = 0;
+    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    EXPECT_EQ(count(console.output(), "* Continuando pela forma fatorada"), 1);
+    EXPECT_TRUE(state.heldDesign.has_value());
 }
 
 // X and Y proportional: X/Y is constant and has no extremum polynomial.
@@ -129,7 +199,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
     buildXY(state);
     const Polynomial before = state.band(2).factor;
     state.converged = false;
-    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
+    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::extremaMiscounted);
     EXPECT_TRUE(state.converged);
     EXPECT_NE(console.output().find("* Polinômio de extremos nulo na banda 2"), std::string::npos);
     EXPECT_EQ(state.band(2).factor.a, before.a);

@@ -235,19 +235,39 @@ TEST(MultibandProgram, IterationsPerBandStepsEachBandUpToThatCount) {
     EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
 }
 
-TEST(MultibandProgram, SingularSystemReturnsToTheMenuWithoutResult) {
-    // showSteps off, "Tol. p/pivot" 1E30: every system is singular.
-    const std::string keys = tDialog({{0, "N"}, {6, "1E30" + enter}}) + oDialog() + "K" + "L" + ctrlQ;
+// "Tol. p/pivot" 1E30 makes every system singular: the product form takes over
+// and completes; K generates the result, and L lists each band's factor
+// followed by the roots ±w_j it holds, which are the roots of that factor.
+TEST(MultibandProgram, SingularSystemHandsOverToTheProductForm) {
+    const std::string keys = tDialog({{0, "N"}, {6, "1E30" + enter}, {12, "30" + enter}, {13, "20" + enter}}) +
+                             oDialog() + "K" + enter + enter + "L" + enter + enter + enter + ctrlQ;
     const auto run = runProgram("multiband-approx", keys);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     const std::string& out = run.output;
     const auto singular = out.find("* Sistema de equaçöes singular *");
     ASSERT_NE(singular, std::string::npos) << out;
-    const auto interrupted = out.find("* Interrompido", singular);
-    ASSERT_NE(interrupted, std::string::npos);
-    EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);
-    EXPECT_NE(out.find("Näo há dados para gerar K.", interrupted), std::string::npos);
-    EXPECT_NE(out.find("Näo há K calculado.", interrupted), std::string::npos);
+    const auto productForm = out.find("* Continuando pela forma fatorada", singular);
+    ASSERT_NE(productForm, std::string::npos);
+    EXPECT_NE(out.find("* Otimizaçäo completa", productForm), std::string::npos);
+    EXPECT_EQ(out.find("Interrompido"), std::string::npos);
+    EXPECT_NE(out.find("Polinômio F(s):", productForm), std::string::npos);
+    // Band 2's factor Π (w² − w_j²) vanishes at each listed root (3 zeros, 6 roots).
+    const std::string band2 = between(out, "Banda 2:", "Fatores do denominador", out.find("Fatores do numerador"));
+    const auto factor = coefficients(band2);
+    ASSERT_EQ(factor.size(), 7u);
+    std::vector<long double> roots;
+    for (auto pos = band2.find("- w("); pos != std::string::npos; pos = band2.find("- w(", pos + 1))
+        roots.push_back(std::stold(band2.substr(band2.find(")=", pos) + 2)));
+    ASSERT_EQ(roots.size(), 6u) << band2;
+    for (long double w : roots) {
+        long double value = 0, size = 0;
+        for (size_t i = factor.size(); i-- > 0;) {
+            value = value * w + factor[i];
+            size = size * std::fabs(w) + std::fabs(factor[i]);
+        }
+        EXPECT_LT(std::fabs(value), 1e-17L * size) << "w = " << double(w);
+    }
+    EXPECT_EQ(roots[0], -roots[5]);
 }
 
 // The first extremum of a later band is tied to the last of the band before:
@@ -403,6 +423,142 @@ TEST(MultibandProgramAtATerminal, StepDisplayWithThePlot) {
     EXPECT_TRUE(run.modesRestored);
     EXPECT_EQ(count(run.screen, "Toque uma tecla para prosseguir, ou ESC para completar"), 2);
     EXPECT_NE(run.screen.find("Interrompido"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+/// The O dialog of the start bandpass with m passband zeros and s zeros above:
+/// ±1 targets, alternating from the 1 tied to band 1's α².
+std::string bandpassDialog(int m, int s) {
+    std::string keys = "O" + std::string(5, '\n') + std::string(4, '\n');  // attenuations, origin, bands; band 1
+    keys += enter + enter + std::to_string(m) + enter;                       // band 2: edge 1, a passband
+    int sign = 1;
+    for (int k = 2; k <= m + 1; ++k) keys += std::to_string(sign = -sign) + enter;
+    keys += enter + std::to_string(s) + enter;  // band 3: a stopband; it starts with the sign band 2 ends with
+    for (int k = 2; k <= s + 1; ++k) keys += std::to_string(sign = -sign) + enter;
+    return keys + enter + enter + enter;  // no files, start
+}
+
+/// A band of the L listing: its constant and its positive roots.
+struct ListedBand {
+    long double cte = 1;
+    std::vector<long double> roots;
+};
+
+ListedBand listedBand(const std::string& out, int band) {
+    ListedBand b;
+    const auto start = out.find("Banda " + std::to_string(band) + ":", out.rfind("Fatores do numerador"));
+    const auto end = out.find("Banda ", start + 1) == std::string::npos ? out.find("Zeros de", start)
+                                                                        : std::min(out.find("Banda ", start + 1), out.find("Zeros de", start));
+    const std::string text = out.substr(start, end - start);
+    b.cte = std::stold(text.substr(text.find("Cte:") + 4));
+    for (auto pos = text.find("- w("); pos != std::string::npos; pos = text.find("- w(", pos + 1)) {
+        const long double w = std::stold(text.substr(text.find(")=", pos) + 2));
+        if (w > 0) b.roots.push_back(w);
+    }
+    return b;
+}
+
+/// d/dw log|X/Y| for X = Π (w² − p²), Y = w·Π (w² − q²), and the size of its terms.
+std::pair<long double, long double> slope(const ListedBand& x, const ListedBand& y, long double w) {
+    long double g = -1 / w, size = 1 / w;
+    for (long double p : x.roots) g += 2 * w / (w * w - p * p), size += std::fabs(2 * w / (w * w - p * p));
+    for (long double q : y.roots) g -= 2 * w / (w * w - q * q), size += std::fabs(2 * w / (w * w - q * q));
+    return {g, size};
+}
+
+/// The stationary points of X/Y in (lo, hi) from the listed roots alone: sign
+/// changes of the slope on a fine grid, bisected; a change across a root is a
+/// pole of the slope, not an extremum.
+std::vector<long double> extremaBetween(const ListedBand& x, const ListedBand& y, long double lo, long double hi) {
+    std::vector<long double> found;
+    constexpr int points = 20000;
+    auto at = [&](int i) { return lo + (hi - lo) * (1 - std::cos(3.14159265358979323846L * i / points)) / 2; };
+    for (int i = 1; i + 1 < points; ++i) {
+        long double a = at(i), b = at(i + 1);
+        if ((slope(x, y, a).first < 0) == (slope(x, y, b).first < 0)) continue;
+        const bool negativeAtA = slope(x, y, a).first < 0;
+        for (int k = 0; k < 200; ++k) {
+            const long double m = (a + b) / 2;
+            ((slope(x, y, m).first < 0) == negativeAtA ? a : b) = m;
+        }
+        const auto [g, size] = slope(x, y, (a + b) / 2);
+        if (std::fabs(g) < 1e-9L * size) found.push_back((a + b) / 2);
+    }
+    return found;
+}
+
+// The bandpasses that the coefficient form never completes go on in the
+// product form and meet every target. The check is the test's own: the
+// extrema found again from the roots that L lists (24 decimals), and X/Y from
+// them and the listed constants, in long double.
+TEST(MultibandProgram, BandpassesWithManyZerosMeetTheirTargets) {
+    const long double a2 = std::sqrt(std::pow(10.0L, 4.0L) - 1) / std::sqrt(std::pow(10.0L, 0.1L) - 1);
+    for (auto [m, s] : {std::pair{6, 4}, {6, 5}, {8, 4}, {8, 5}, {8, 6}}) {
+        const std::string keys = tDialog({{0, "N"}, {12, "40" + enter}, {13, "24" + enter}}) + bandpassDialog(m, s) +
+                                 "L" + enter + enter + enter + ctrlQ;
+        const auto run = runProgram("multiband-approx", keys);
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        const std::string& out = run.output;
+        EXPECT_NE(out.find("* Continuando pela forma fatorada"), std::string::npos) << m << "+" << s;
+        ASSERT_NE(out.find("* Otimizaçäo completa"), std::string::npos) << m << "+" << s << out.substr(out.size() - 2000);
+        const ListedBand pass = listedBand(out, 2), stop = listedBand(out, 3);
+        ASSERT_EQ(pass.roots.size(), size_t(m));
+        ASSERT_EQ(stop.roots.size(), size_t(s));
+        auto ratio = [&](long double w) {
+            long double x = pass.cte, y = stop.cte * w;
+            for (long double p : pass.roots) x *= w * w - p * p;
+            for (long double q : stop.roots) y *= w * w - q * q;
+            return x / y;
+        };
+        // Band 2: 1 at w = 0.2, then ∓1 alternating up to w = 1; band 3 from −α²·sign there.
+        std::vector<long double> w2 = extremaBetween(pass, stop, 0.2L, 1);
+        ASSERT_EQ(w2.size(), size_t(m - 1)) << m << "+" << s;
+        w2.insert(w2.begin(), 0.2L);
+        w2.push_back(1);
+        long double target = 1;
+        for (long double w : w2) {
+            EXPECT_NEAR(ratio(w), target, 1e-12L) << m << "+" << s << " passband w = " << double(w);
+            target = -target;
+        }
+        std::vector<long double> w3 = extremaBetween(pass, stop, 1, 50);
+        ASSERT_EQ(w3.size(), size_t(s)) << m << "+" << s;
+        for (long double w : w3) {
+            EXPECT_NEAR(a2 / ratio(w), target, 1e-12L) << m << "+" << s << " stopband w = " << double(w);
+            target = -target;
+        }
+    }
+}
+
+// A root tolerance the 80-bit iteration cannot reach: ten coarser retries in
+// each root finding, then the product form; the session ends as any other.
+TEST(MultibandProgram, AnUnreachableRootToleranceEnds) {
+    const auto run = runProgram("multiband-approx", tDialog({{0, "N"}, {1, "1E-30" + enter}}) + oDialog() + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(count(run.output, "Tolerancia reduzida para"), 10);
+    EXPECT_NE(run.output.find("* Continuando pela forma fatorada"), std::string::npos);
+    EXPECT_NE(run.output.find("* Otimizaçäo completa"), std::string::npos);
+}
+
+// Piped, a design whose passes never settle (its first band holds one
+// extremum more than its targets, in either form) ends at the step limits with
+// "[*] Otimizaçäo näo convergiu"; K refuses the result with the same line and
+// L still lists it.
+TEST(MultibandProgram, PassesThatNeverSettleEndWithoutAKeyboard) {
+    const std::string a2 = "196.51284645671976" + enter;
+    std::string keys = "O" + enter + enter + enter + "0" + enter + enter;                // no zeros at the origin, 3 bands
+    keys += "0.61" + enter + "S" + "3" + enter + "1\n-1\n1\n-1\n";                        // a passband with 3 zeros
+    keys += "0.91" + enter + enter + "5" + enter + "1\n-1\n1\n-1\n" + a2;                 // a stopband with 5
+    keys += enter + "0" + enter + enter + enter + enter;                                  // a passband to infinity
+    const auto run = runProgram("multiband-approx", tDialog({{0, "N"}}) + keys + "K" + "L" + enter + enter + enter + ctrlQ);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const std::string& out = run.output;
+    const auto limit = out.find("* Forma fatorada: sem convergência\n* Otimizaçäo näo convergiu\n");
+    ASSERT_NE(limit, std::string::npos) << out.substr(out.size() - 2000);
+    EXPECT_NE(out.find("#\n* Otimizaçäo näo convergiu\n", limit + 10), std::string::npos) << "K refuses";
+    EXPECT_NE(out.find("Fatores do numerador de K(jw)/e:", limit), std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/console/console.h"
+#include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/registers.h"
+#include "common/poly/toolbox.h"
+
+#include <cmath>
 
 namespace multiband {
 
@@ -11,6 +15,10 @@ void generateKCommand(MultibandState& state) {
     if (!state.kComputed) {
         plainOut << "Näo há dados para gerar K.";
         plainOut.endLine();
+        return;
+    }
+    if (!state.resultConverged) {
+        writeLine("[*] Otimizaçäo näo convergiu");
         return;
     }
     regX = state.polyX;
@@ -31,6 +39,22 @@ void generateKCommand(MultibandState& state) {
 
 namespace {
 
+/// The roots ±w_j of a band's factor as the product form holds them (not
+/// found again from its coefficients), in the toolbox's root listing.
+void listHeldRoots(const Polynomial& factor, const approx::ZeroGroup& group) {
+    const int m = static_cast<int>(group.zeros.size());
+    if (m == 0) return;
+    for (int j = 1; j <= m; ++j) {
+        const Real w = static_cast<Real>(sqrt(approx::preciseValue(group.zeros[j - 1])));
+        rootList.re[m + 1 - j] = -w;
+        rootList.re[m + j] = w;
+    }
+    for (int k = 1; k <= 2 * m; ++k) rootList.im[k] = 0;
+    regX = factor;
+    rootsFound = true;
+    listRootList();
+}
+
 void listBandsOfKind(const MultibandState& state, bool passBands) {
     for (int i = 1; i <= state.bandCount; ++i) {
         const Band& b = state.band(i);
@@ -38,6 +62,7 @@ void listBandsOfKind(const MultibandState& state, bool passBands) {
         highlightOut << "Banda [" << i << "]:";
         highlightOut.endLine();
         listPolynomial(b.factor);
+        if (state.heldDesign) listHeldRoots(b.factor, state.heldDesign->groups[i - 1]);
     }
 }
 
@@ -59,6 +84,9 @@ void listFactorsCommand(const MultibandState& state) {
     highlightOut.endLine();
     highlightOut << "Zeros de [transmissäo] na origem: " << int(state.originTransmissionZeros);
     highlightOut.endLine();
+    // The root listings used the registers: they hold K(jw) again for the plot.
+    regX = state.polyX;
+    regY = state.polyY;
 }
 
 }  // namespace multiband

@@ -29,6 +29,8 @@ void setStartValues(MultibandState& state) {
     stop.extremumValue[2] = 1;
     stop.extremumValue[3] = -1;
     state.kComputed = false;
+    state.resultConverged = false;
+    state.heldDesign.reset();
 }
 
 void setToolboxDefaults() {

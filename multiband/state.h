@@ -2,12 +2,14 @@
 // The working storage of multiband-approx: the bands of the specified filter,
 // the two polynomials of K(jw)/ε = X(w)/Y(w), and the program parameters.
 
+#include "common/approx/factored_ratio.h"
 #include "common/console/real.h"
 #include "common/plot/charplot.h"
 #include "common/poly/polynomial.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace multiband {
 
@@ -36,6 +38,13 @@ struct MultibandParameters {
     PlotView plotView{0.01L, 4.0L, -4.0L, 4.0L};   ///< plotXStart, plotXEnd, plotYStart, plotYEnd
 };
 
+/// What the last optimization did (for reports and benchmarks).
+struct OptimizationRecord {
+    int describedSteps = 0;   ///< band steps of the coefficient form
+    int factoredSteps = 0;    ///< band steps of the product form (0 when it did not run)
+    bool productForm = false; ///< the product form took over
+};
+
 struct MultibandState {
     std::array<Band, maxBands + 1> bands{};         ///< [1..10]
     std::int16_t bandCount = 3;
@@ -46,6 +55,11 @@ struct MultibandState {
     Real epsilon = 0;
     Real alpha = 0;
     bool kComputed = false;
+    /// The result in polyX and polyY met every target (K generates only such a result).
+    bool resultConverged = false;
+    /// The result as the product form holds it (group i − 1 is band i), when it came from there.
+    std::optional<approx::FactoredRatio> heldDesign;
+    OptimizationRecord lastOptimization;
     Polynomial polyX;
     Polynomial polyY;
     MultibandParameters parameters;

@@ -34,7 +34,7 @@ struct CharPlotInput {
     bool* modifiedApproximation = nullptr;   ///< sym only: the program's flag, toggled by key 1
     PlotView* view = nullptr;                ///< sym/asym: a local view set from the plot limits; multiband: the persistent parameters
     std::vector<PlotBand> bands;             ///< multiband only
-    /// sym/asym: K(jw)/ε at w from a design held by its zeros, whose
+    /// K(jw)/ε at w from a design held by its zeros, whose
     /// coefficients in x and y cannot carry it at high orders; empty: from x and y.
     std::function<Real(Real)> value;
 };

@@ -235,6 +235,17 @@ TEST_F(CharPlot, CurveValuesMapToTheirRows) {
     }
 }
 
+// A value given beside the polynomials (a design held by its zeros) is what
+// is drawn: here 100 from it, where the polynomials say 1.
+TEST_F(CharPlot, AValueGivenIsDrawnInPlaceOfThePolynomials) {
+    CharPlotInput in = input(CharPlotForm::asym, constant(1), constant(1));
+    in.alpha = 1;
+    in.value = [](Real) { return Real(100); };
+    ScriptedKeyboard keys({27});
+    characteristicPlot(in, keys);
+    for (int px = 400; px <= 420; ++px) EXPECT_EQ(keys.frames[0].pixel(px, 25), 1) << px;
+}
+
 TEST_F(CharPlot, AsymKeyHelpHasNoModificationLine) {
     CharPlotInput in = input(CharPlotForm::asym, constant(0.5L), constant(1));
     ScriptedKeyboard keys({27});

@@ -1,0 +1,260 @@
+#include "multiband/factored_bands.h"
+
+#include "common/approx/anchored_interpolation.h"
+#include "common/console/console.h"
+#include "common/poly/toolbox.h"
+#include "multiband/optimizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace multiband {
+
+namespace {
+
+using approx::AnchoredPoint;
+
+const char* const outsideBrackets = "extremos fora dos intervalos";
+const char* const mergedExtrema = "extremos coincidentes";
+const char* const valuesOutOfRange = "valores fora do alcance";
+// Passes in a row without a new smallest move, once the settle test has held,
+// after which rounding alone moves the extrema.
+constexpr int stagnationPasses = 3;
+
+/// An extremum of a band: u = w² on its anchor, and w itself (exact at the band edges).
+struct Node {
+    AnchoredPoint u;
+    Real w = 0;
+};
+
+Node nodeAt(const AnchoredPoint& u) { return {u, std::sqrt(u.value())}; }
+Node edgeNode(Real w) { return {AnchoredPoint{w * w, 0}, w}; }
+
+/// The stationary point of X/Y in (lo, hi), where g changes sign; a double
+/// zero (lo = hi) is its own extremum.
+std::optional<Node> extremumBetween(const approx::FactoredRatio& ratio, const AnchoredPoint& lo,
+                                    const AnchoredPoint& hi, bool positiveAtLo, const AnchoredPoint& start) {
+    if (!(difference(hi, lo) > 0)) return nodeAt(hi);
+    const approx::AnchoredFunction g = [&](const AnchoredPoint& u) { return approx::logDerivative(ratio, u); };
+    const auto u = approx::anchoredRoot(g, lo, hi, start, positiveAtLo);
+    if (!u) return std::nullopt;
+    return nodeAt(*u);
+}
+
+/// The stationary point beyond the last zero z, searched in v = 1/u on
+/// (0, 1/z), held on the band's lower edge.
+std::optional<Node> extremumBeyond(const approx::FactoredRatio& ratio, const AnchoredPoint& z, Real anchor,
+                                   bool positiveAtInfinity, const AnchoredPoint& start) {
+    const std::function<approx::FunctionValue(const Real&)> h = [&](const Real& v) {
+        return approx::logDerivativeAtInverse(ratio, v);
+    };
+    const Real previous = start.value();
+    const auto v = approx::bracketedRoot<Real>(h, Real(0), 1 / z.value(), previous > 0 ? 1 / previous : Real(-1),
+                                               positiveAtInfinity);
+    if (!v || !(*v > 0)) return std::nullopt;
+    return nodeAt(AnchoredPoint::on(anchor, 1 / *v));
+}
+
+/// Band a's m + 1 extrema in frequency order (see the header); nothing when a
+/// bracket holds no sign change of g.
+std::optional<std::vector<Node>> bandExtrema(const MultibandState& state, const HeldBands& design, int a) {
+    const Band& band = state.band(a);
+    const approx::FactoredRatio& ratio = design.ratio;
+    const std::vector<AnchoredPoint>& z = ratio.groups[a - 1].zeros;
+    const std::vector<AnchoredPoint>& previous = design.extrema[a - 1];
+    const bool pass = band.passBand;
+    const int dx = state.originZeros, dy = state.originTransmissionZeros;
+    const Real lo = lowerEdge(state, a);
+    std::vector<Node> nodes;
+    auto search = [&](std::optional<Node> found) {
+        if (!found) return false;
+        nodes.push_back(*found);
+        return true;
+    };
+    // The previous extremum of the same index; outside every bracket when there is none.
+    auto start = [&] { return nodes.size() < previous.size() ? previous[nodes.size()] : AnchoredPoint{0, -1}; };
+    if (a > 1) {
+        nodes.push_back(edgeNode(lo));
+    } else if (dx == 0 && dy == 0) {
+        nodes.push_back(edgeNode(0));
+    } else {
+        // From w = 0 the term (dx − dy)/(2u) has the sign that the band's first
+        // zero must oppose (+∞ just past a zero of X, −∞ past one of Y).
+        const bool positiveAtZero = dx > dy;
+        if (positiveAtZero != pass || !search(extremumBetween(ratio, {0, 0}, z.front(), positiveAtZero, start())))
+            return std::nullopt;
+    }
+    for (std::size_t i = 0; i + 1 < z.size(); ++i) {
+        if (!search(extremumBetween(ratio, z[i], z[i + 1], pass, start()))) return std::nullopt;
+    }
+    if (a < state.bandCount) {
+        nodes.push_back(edgeNode(band.upperEdge));
+    } else {
+        // u·g(u) tends to (deg X − deg Y)/2: of the other sign than just past the last zero.
+        const bool positiveAtInfinity = approx::sideDegree(ratio, true) > approx::sideDegree(ratio, false);
+        if (positiveAtInfinity == pass ||
+            !search(extremumBeyond(ratio, z.back(), lo * lo, positiveAtInfinity, start())))
+            return std::nullopt;
+    }
+    return nodes;
+}
+
+/// The described right-hand side at one extremum: f·Y/rest in a passband,
+/// (X/rest)·f/α² in a stopband, rest the band's own side without its factor.
+Real interpolationValue(const MultibandState& state, const approx::FactoredRatio& ratio, int a, const Node& n, Real f) {
+    const bool pass = state.band(a).passBand;
+    const Real rest = approx::sideValue(ratio, pass, n.w, n.u, a - 1);
+    const Real other = approx::sideValue(ratio, !pass, n.w, n.u);
+    const Real alphaSquared = state.alpha * state.alpha;
+    return pass ? f * other / rest : (other / rest) * f / alphaSquared;
+}
+
+/// |w − w'| of two extrema, from their distance in u where both are known
+/// there: (u − u')/(w + w'), which keeps moves far below the resolution of w.
+Real frequencyMove(const Node& n, const std::vector<AnchoredPoint>& previous, std::size_t k, Real previousW) {
+    if (k >= previous.size()) return std::fabs(n.w - previousW);
+    const Real sum = n.w + previousW;
+    return sum == 0 ? Real(0) : std::fabs(difference(n.u, previous[k])) / sum;
+}
+
+}  // namespace
+
+HeldBands initialHeldBands(const MultibandState& state) {
+    HeldBands design;
+    approx::FactoredRatio& ratio = design.ratio;
+    ratio.numeratorOriginZeros = state.originZeros;
+    ratio.denominatorOriginZeros = state.originTransmissionZeros;
+    for (int i = 1; i <= state.bandCount; ++i) {
+        const Band& b = state.band(i);
+        approx::ZeroGroup group;
+        group.numerator = b.passBand;
+        const int m = b.zeroCount();
+        const Real lo = lowerEdge(state, i);
+        const Real hi = b.upperEdge;
+        const bool last = i == state.bandCount;
+        for (int j = 1; j <= m; ++j) {
+            const Real wj = lo + (j - 1 + 0.5L) * (hi - lo) / m;
+            // w² − e² = (w − e)(w + e) on the nearer edge e (the last band has only its lower one).
+            const Real e = last || wj - lo <= hi - wj ? lo : hi;
+            group.zeros.push_back(AnchoredPoint{e * e, (wj - e) * (wj + e)});
+        }
+        ratio.groups.push_back(group);
+    }
+    design.extrema.resize(state.bandCount);
+    return design;
+}
+
+FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int a) {
+    FactoredBandStep step;
+    Band& band = state.band(a);
+    // A design driven out of what 80 bits can carry (extrema merged, values out
+    // of range) ends this path with its reason, not the program.
+    FloatingPointTrapsSuspended quiet;
+    const auto nodes = bandExtrema(state, design, a);
+    if (!nodes) {
+        step.reason = outsideBrackets;
+        return step;
+    }
+    const int r = static_cast<int>(nodes->size());
+    approx::ExtremumArray moves{};
+    for (int k = 1; k <= r; ++k) {
+        moves[k] = frequencyMove((*nodes)[k - 1], design.extrema[a - 1], k - 1, band.extremumFreq[k]);
+        step.largestMove = std::max(step.largestMove, moves[k]);
+    }
+    step.settled = approx::frequenciesSettled(bandSettleTest(state), r, moves, approx::ExtremumArray{});
+    std::vector<AnchoredPoint>& extrema = design.extrema[a - 1];
+    extrema.clear();
+    std::vector<Real> values;
+    for (int k = 1; k <= r; ++k) {
+        const Node& n = (*nodes)[k - 1];
+        band.extremumFreq[k] = n.w;
+        if (k > 1 && !(difference(n.u, extrema.back()) > 0)) {
+            step.reason = mergedExtrema;
+            return step;
+        }
+        extrema.push_back(n.u);
+        values.push_back(interpolationValue(state, design.ratio, a, n, band.extremumValue[k]));
+        if (!std::isfinite(values.back())) {
+            step.reason = valuesOutOfRange;
+            return step;
+        }
+    }
+    const auto p = approx::anchoredInterpolant(extrema, values);
+    if (!p) {
+        step.reason = "alvos que näo alternam em sinal";
+        return step;
+    }
+    if (!std::isfinite(p->leadingCoefficient) || p->leadingCoefficient == 0) {
+        step.reason = valuesOutOfRange;
+        return step;
+    }
+    approx::ZeroGroup& group = design.ratio.groups[a - 1];
+    group.zeros = p->zeros;
+    group.scale = p->leadingCoefficient;
+    step.ok = true;
+    return step;
+}
+
+FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& design, int stepLimit) {
+    FactoredBandsResult result;
+    bool settleHeld = false;
+    Real best = 0;
+    int stalled = 0;
+    for (;;) {
+        bool passSettled = true;
+        Real passMove = 0;
+        for (int a = 1; a <= state.bandCount; ++a) {
+            if (state.band(a).zeroCount() == 0) continue;  // a band without zeros never changes
+            // As in the coefficient form: 0 or a negative count wraps around.
+            std::int16_t iteration = 0;
+            FactoredBandStep step;
+            do {
+                if (result.steps == stepLimit) {
+                    result.end = FactoredBandsEnd::stepLimit;
+                    return result;
+                }
+                step = factoredBandStep(state, design, a);
+                ++result.steps;
+                if (!step.ok) {
+                    result.reason = step.reason;
+                    return result;
+                }
+                passMove = std::max(passMove, step.largestMove);
+                iteration = static_cast<std::int16_t>(iteration + 1);
+            } while (iteration != state.parameters.iterationsPerBand && !step.settled && !keyPressed());
+            passSettled = passSettled && step.settled;
+        }
+        if (settleHeld) {
+            if (passMove < best) {
+                best = passMove;
+                stalled = 0;
+            } else {
+                ++stalled;
+            }
+        } else if (passSettled) {
+            settleHeld = true;
+            best = passMove;
+        }
+        // Counted only once the settle test has held: before that the moves are not monotone.
+        if (settleHeld && (passMove == 0 || stalled >= stagnationPasses)) {
+            result.end = FactoredBandsEnd::converged;
+            return result;
+        }
+        if (keyPressed()) {
+            result.end = FactoredBandsEnd::interrupted;
+            return result;
+        }
+    }
+}
+
+void storeHeldDesign(MultibandState& state, const approx::FactoredRatio& design) {
+    for (int i = 1; i <= state.bandCount; ++i)
+        state.band(i).factor = convertedPolynomial<Real>(approx::preciseGroup(design.groups[i - 1]));
+    state.polyX = convertedPolynomial<Real>(approx::preciseSide(design, true));
+    state.polyY = convertedPolynomial<Real>(approx::preciseSide(design, false));
+    regX = state.polyX;
+    regY = state.polyY;
+}
+
+}  // namespace multiband
