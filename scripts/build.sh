@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the suite: build.sh release|sanitize|fuzz
 # (fuzz: the libFuzzer harnesses of fuzz/, with clang; nothing else is built there)
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the parallel compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,6 @@ case "$flavour" in
             target=(--target fuzzers) ;;
   *) echo "usage: build.sh release|sanitize|fuzz" >&2; exit 2 ;;
 esac
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs" "${target[@]}"
