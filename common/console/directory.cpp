@@ -1,8 +1,11 @@
 // The directory command: a mask, then the matching names in three columns of 8+3.
 
-#include "common/console/console.h"
+#include "common/console/directory.h"
 #include "common/console/directory_mask.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/utf8.h"
+#include "common/console/value_input.h"
 
 #include <algorithm>
 #include <dirent.h>
