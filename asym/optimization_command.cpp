@@ -1,22 +1,23 @@
 #include "asym/optimization_command.h"
 
 #include "asym/edit_extrema.h"
-#include "common/approx/alternation.h"
+#include "common/approx/classical/alternation.h"
 #include "common/approx/approximation_order.h"
 #include "common/approx/factored_optimization.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
+#include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
 #include "common/poly/polynomial.h"
-#include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/held_design.h"
 #include "common/shell/messages.h"
 #include "common/shell/register_commands.h"
+#include "common/shell/toolbox_solvers.h"
 
 #include <cmath>
 #include <optional>
@@ -96,7 +97,8 @@ bool prepareSide(AsymState& state, Side side) {
 
 /// One side's half-step as asym-approx runs it: frequencies settle when no move
 /// exceeds the tolerance, iterationsBeforeInversion steps before the other side.
-approx::SideSettings sideSettings(const AsymState& state, int m, const std::function<bool()>& keyWaiting) {
+approx::SideSettings sideSettings(const AsymState& state, int m, const std::function<bool()>& keyWaiting,
+                                  shell::Stalls stalls) {
     approx::SideSettings settings;
     settings.n = state.order;
     settings.m = m;
@@ -105,6 +107,8 @@ approx::SideSettings sideSettings(const AsymState& state, int m, const std::func
     settings.iterationLimit = state.iterationsBeforeInversion;
     settings.warnings = {"[*] Precisäo insuficiente no cálculo de raízes [*]", "[*] Seqüência de extremos inválida [*]"};
     settings.keyWaiting = keyWaiting;
+    settings.stepLimit = approx::unattendedLimit();
+    settings.solvers = shell::toolboxSolvers(stalls);
     return settings;
 }
 
@@ -145,15 +149,17 @@ approx::DesignSpecification specification(const AsymState& state) {
 constexpr int describedStallPairs = 50;
 
 /// The described alternation on the state's polynomials.
-approx::AlternationResult alternateDescribed(AsymState& state, const std::function<bool()>& keyWaiting) {
+approx::AlternationResult alternateDescribed(AsymState& state, const std::function<bool()>& keyWaiting,
+                                             shell::Stalls stalls) {
     approx::AlternationSettings settings;
-    settings.x = sideSettings(state, state.originZeros, keyWaiting);
-    settings.y = sideSettings(state, state.infinityZeros, keyWaiting);
+    settings.x = sideSettings(state, state.originZeros, keyWaiting, stalls);
+    settings.y = sideSettings(state, state.infinityZeros, keyWaiting, stalls);
     // A singular system leaves a side that cannot be improved: the alternation
     // would go on with it unchanged and settle on frequencies that did not move.
     settings.singularSide = approx::SingularSide::stop;
     settings.keyWaiting = keyWaiting;
     settings.stallPairs = describedStallPairs;
+    settings.pairLimit = approx::unattendedLimit();
     const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
                                  state.xExtremumFreq, state.yExtremumFreq};
     return approx::alternateSides(sides, settings);
@@ -195,12 +201,8 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     state.result = {};
     highlightOut.endLine();
     const AsymState start = state;
-    approx::AlternationResult described;
-    {
-        // Where the described alternation would ask for help, the product form goes on first.
-        StallsGiveUp deferred;
-        described = alternateDescribed(state, keyWaiting);
-    }
+    // Where the described alternation would ask for help, the product form goes on first.
+    const approx::AlternationResult described = alternateDescribed(state, keyWaiting, shell::Stalls::giveUp);
     outcome.pairs = described.pairs;
     outcome.check = takeDescribed(state, described.end);
     if (outcome.met() || described.end == approx::AlternationEnd::interrupted) {
@@ -227,7 +229,7 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     } else if (described.end == approx::AlternationEnd::rootsGivenUp) {
         // The described alternation again, with the root finder's dialog.
         state = start;
-        const approx::AlternationResult again = alternateDescribed(state, keyWaiting);
+        const approx::AlternationResult again = alternateDescribed(state, keyWaiting, shell::Stalls::react);
         outcome.pairs += again.pairs;
         outcome.check = takeDescribed(state, again.end);
     } else {

@@ -50,8 +50,5 @@ enum class OptimizationOutcome {
 /// outcome and sets kComputed (completed or not converged) and resultConverged.
 OptimizationOutcome runOptimization(MultibandState& state);
 
-/// Reduces the extremum polynomial D (even or odd in w) to a polynomial in u = w²,
-/// dropping its lowest zero coefficients. D must not be the zero polynomial.
-void reduceToSquare(Polynomial& d);
 
 }  // namespace multiband

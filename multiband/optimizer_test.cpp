@@ -35,25 +35,6 @@ protected:
     MultibandState state;
 };
 
-TEST(ReduceToSquare, EvenAndOddPolynomialsBecomePolynomialsInWSquared) {
-    Polynomial even;  // 3w⁴ − 2w² + 5 → 3u² − 2u + 5
-    even.degree = 4;
-    even.a = {5, 0, -2, 0, 3};
-    reduceToSquare(even);
-    ASSERT_EQ(even.degree, 2);
-    EXPECT_EQ(even.a[0], 5);
-    EXPECT_EQ(even.a[1], -2);
-    EXPECT_EQ(even.a[2], 3);
-
-    Polynomial odd;  // w⁵ + 4w³ → (w³)(w² + 4) → u + 4
-    odd.degree = 5;
-    odd.a = {0, 0, 0, 4, 0, 1};
-    reduceToSquare(odd);
-    ASSERT_EQ(odd.degree, 1);
-    EXPECT_EQ(odd.a[0], 4);
-    EXPECT_EQ(odd.a[1], 1);
-}
-
 /// X/Y in a passband, α²·Y/X in a stopband.
 Real bandFunction(const MultibandState& s, const Band& b, Real w) {
     const Real ratio = evaluatePolynomial(s.polyX, w) / evaluatePolynomial(s.polyY, w);

@@ -5,6 +5,7 @@
 // with a continuation in α when the extrema stop being real.
 
 #include "common/approx/approximation_order.h"
+#include "common/approx/classical/half_step.h"
 #include "common/approx/design_check.h"
 #include "common/approx/factored_optimization.h"
 #include "common/console/prompts.h"
@@ -64,6 +65,10 @@ using StopTest = std::function<bool()>;
 /// the checks of optimizeSymmetric; iterationLimit 0: none.
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop, int iterationLimit = 0);
+/// The same with the root finder, the linear solver and the trim threshold given.
+OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                    const ExtremumArray& targets, const StopTest& stop, int iterationLimit,
+                                    const approx::ClassicalSolvers& solvers);
 
 /// The optimization as the O command runs it from the start in register X:
 /// the described iteration; where it gives up (the root finder, a singular

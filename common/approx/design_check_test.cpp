@@ -1,6 +1,6 @@
 #include "common/approx/design_check.h"
 
-#include "common/approx/alternation.h"
+#include "common/approx/classical/alternation.h"
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
 #include "common/console/scripted_console.h"

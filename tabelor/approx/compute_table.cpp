@@ -151,11 +151,8 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     writeLine("[-] Otimizando X(w) e Y(w)");
     // Where the described iteration would ask for help, the product form goes on first.
     const TableItem start = item;
-    approx::AlternationEnd end;
-    {
-        StallsGiveUp deferred;
-        end = optimizeItem(item, params.optimizationTolerance, attendance);
-    }
+    const approx::AlternationEnd end =
+        optimizeItem(item, params.optimizationTolerance, attendance, shell::Stalls::giveUp);
     if (end == approx::AlternationEnd::interrupted) return giveUp("[*] Otimizaçäo näo convergiu");
     if (end == approx::AlternationEnd::settled && !designMet(item)) {
         // Settled, but not on what was asked: the product form, from the start.

@@ -1,4 +1,4 @@
-#include "common/approx/optimize_side.h"
+#include "common/approx/classical/side_half_step.h"
 
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
@@ -60,8 +60,8 @@ protected:
 TEST_F(OptimizeSide, NoExtremaGivesPowerOfW) {
     Side x = startingSide(5, 5);
     const Side y = startingSide(5, 1);
-    const approx::SideResult result = approx::optimizeSide(x.poly, y.poly, x.targets, x.freqs, settingsFor(5, 5, 3));
-    EXPECT_EQ(result.end, approx::SideEnd::completed);
+    const approx::HalfStepResult result = approx::optimizeSide(x.poly, y.poly, x.targets, x.freqs, settingsFor(5, 5, 3));
+    EXPECT_EQ(result.end, approx::HalfStepEnd::completed);
     EXPECT_TRUE(result.settled);
     EXPECT_EQ(x.poly.degree, 5);
     EXPECT_EQ(x.poly.cte, 1);
@@ -77,9 +77,9 @@ TEST_F(OptimizeSide, OneStepMeetsTargetsAtItsExtrema) {
     for (const Case c : {Case{5, 1, 1}, Case{6, 0, 2}, Case{7, 1, 3}}) {
         Side x = startingSide(c.n, c.d);
         const Side y = startingSide(c.n, c.z);
-        const approx::SideResult result =
+        const approx::HalfStepResult result =
             approx::optimizeSide(x.poly, y.poly, x.targets, x.freqs, settingsFor(c.n, c.d, alpha));
-        ASSERT_EQ(result.end, approx::SideEnd::completed);
+        ASSERT_EQ(result.end, approx::HalfStepEnd::completed);
         EXPECT_FALSE(result.settled);
         const int extrema = (c.n - c.d) / 2;
         for (int k = 1; k <= extrema; ++k) {
