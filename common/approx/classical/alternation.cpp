@@ -29,11 +29,12 @@ AlternationResult alternateSides(const SidePair& sides, const AlternationSetting
     AlternationResult result;
     Real smallestMove = 0;
     int pairsWithoutNewMinimum = 0;
+    HalfStepWork work;
     for (;;) {
         ++result.pairs;
-        const HalfStepResult x = optimizeSide(sides.x, sides.y, sides.xTargets, sides.xFreqs, settings.x);
+        const HalfStepResult x = optimizeSide(sides.x, sides.y, sides.xTargets, sides.xFreqs, settings.x, work);
         if (stops(x, settings.singularSide, result)) return result;
-        const HalfStepResult y = optimizeSide(sides.y, sides.x, sides.yTargets, sides.yFreqs, settings.y);
+        const HalfStepResult y = optimizeSide(sides.y, sides.x, sides.yTargets, sides.yFreqs, settings.y, work);
         if (stops(y, settings.singularSide, result)) return result;
         if (y.settled && x.settled) return result;
         if (settings.keyWaiting()) {

@@ -7,8 +7,8 @@ namespace approx {
 namespace {
 
 /// scale·w^m·u^(j−1) for j = 1..s, by repeated multiplication (w may be 0).
-void fillPowers(LinearSystem& system, int row, const ExtremumRows& rows, int s, Real w, Real u) {
-    Real t = rows.form == RowForm::differenceOfValues ? rows.scale : 1;
+void fillPowers(LinearSystem& system, int row, const ExtremumRows& rows, Real scale, int s, Real w, Real u) {
+    Real t = rows.form == RowForm::differenceOfValues ? scale : 1;
     for (int k = 0; k < rows.zerosAtOrigin; ++k) t = t * w;
     for (int j = 1; j <= s; ++j) {
         system.m[row][j] = t;
@@ -18,14 +18,14 @@ void fillPowers(LinearSystem& system, int row, const ExtremumRows& rows, int s, 
 
 }  // namespace
 
-void buildExtremumSystem(LinearSystem& system, const ExtremumRows& rows, int unknowns, int extrema,
+void buildExtremumSystem(LinearSystem& system, const ExtremumRows& rows, Real scale, int unknowns, int extrema,
                          const ExtremumArray& freqs, const ExtremumArray& targets) {
     const int s = unknowns;
     for (int i = 1; i <= extrema; ++i) {
         const Real w = freqs[i];
         const Real u = w * w;
         const Real f = targets[i];
-        fillPowers(system, i, rows, s, w, u);
+        fillPowers(system, i, rows, scale, s, w, u);
         if (rows.form == RowForm::valueEqualsTarget) {
             system.m[i][s + 1] = rows.rightHandSide(w, f);
             continue;

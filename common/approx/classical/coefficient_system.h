@@ -31,15 +31,15 @@ struct ExtremumRows {
     int zerosAtOrigin = 0;  ///< m: the lowest power of A
     /// valueEqualsTarget: the right-hand side at extremum w with target f.
     std::function<Real(Real w, Real f)> rightHandSide;
-    /// differenceOfValues: the factor of A's powers (α of the current iteration).
+    /// differenceOfValues: the factor of A's powers (α), unless the system is given another.
     Real scale = 1;
     /// A last row Σ c_j = 1, so that A(1) = 1; without it every row is an extremum.
     bool normalizationRow = true;
 };
 
 /// The rows at extrema freqs[1..extrema] with targets[1..extrema], then the
-/// normalization row when asked; unknowns = s.
-void buildExtremumSystem(LinearSystem& system, const ExtremumRows& rows, int unknowns, int extrema,
+/// normalization row when asked; unknowns = s; scale in place of rows.scale.
+void buildExtremumSystem(LinearSystem& system, const ExtremumRows& rows, Real scale, int unknowns, int extrema,
                          const ExtremumArray& freqs, const ExtremumArray& targets);
 
 /// The polynomial of the solution c_j = m[j][s+1] of a solved system.

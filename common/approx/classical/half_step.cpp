@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace approx {
 
@@ -19,28 +21,26 @@ bool finitePolynomial(const Polynomial& p) {
     return true;
 }
 
-/// The extremum polynomial of the ratio, reduced to u = w²; nothing where the
-/// search ends (a product beyond the real) or the examine hook refuses it.
-enum class Formed { ready, beyondTheReal, refused };
-
-Formed formReducedPolynomial(const ExtremumRatio& ratio, const HalfStepRules& rules, const HalfStepHooks& hooks,
-                             Real trimThreshold, Polynomial& n) {
-    if (rules.overflowEndsSearch) {
-        // A diverging iteration (targets near the limits of the real) can take
-        // the products beyond it: that ends the search, not the program.
-        {
-            FloatingPointTrapsSuspended overflowTested;
-            n = extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
-        }
-        if (!finitePolynomial(n)) return Formed::beyondTheReal;
-    } else {
+/// The extremum polynomial of the ratio; nothing where a product went beyond
+/// the real and that ends the search.
+std::optional<Polynomial> extremumPolynomialOf(const ExtremumRatio& ratio, const HalfStepRules& rules,
+                                               Real trimThreshold) {
+    if (!rules.overflowEndsSearch) return extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
+    // A diverging iteration (targets near the limits of the real) can take
+    // the products beyond it: that ends the search, not the program.
+    std::optional<Polynomial> n;
+    {
+        FloatingPointTrapsSuspended overflowTested;
         n = extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
     }
-    if (hooks.examine && !hooks.examine(n)) return Formed::refused;
-    const int lowest = rules.reduction == ExtremumReduction::zerosAtOrigin ? rules.zerosAtOrigin - 1
-                                                                           : lowestNonZeroPower(n);
+    if (!finitePolynomial(*n)) n.reset();
+    return n;
+}
+
+void reduce(Polynomial& n, const HalfStepRules& rules) {
+    const int lowest =
+        rules.reduction == ExtremumReduction::zerosAtOrigin ? rules.zerosAtOrigin - 1 : lowestNonZeroPower(n);
     reduceToSquare(n, lowest);
-    return Formed::ready;
 }
 
 void writeWarning(const char* text) {
@@ -122,25 +122,27 @@ Real largestMove(int extrema, const ExtremumArray& freqs, const ExtremumArray& p
 
 HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const ExtremumArray& targets, ExtremumArray& freqs,
                         ExtremumArray previous, const HalfStepRules& rules, const HalfStepHooks& hooks,
-                        const ClassicalSolvers& solvers) {
-    HalfStepResult result;
-    result.a = a;
+                        const ClassicalSolvers& solvers, HalfStepWork& work) {
+    HalfStepResult result{HalfStepEnd::completed, a};
     std::int16_t count = 0;
-    RootList roots;
-    LinearSystem system;
-    Polynomial n;
-    ExtremumRows rows = rules.rows;
+    RootList& roots = work.roots;
+    LinearSystem& system = work.system;
     for (;;) {
         if (hooks.stepAllowed && !hooks.stepAllowed()) {
             result.end = HalfStepEnd::stepLimit;
             return result;
         }
-        const Formed formed = formReducedPolynomial(ratio, rules, hooks, solvers.trimThreshold, n);
-        if (formed != Formed::ready) {
-            result.end = formed == Formed::refused ? HalfStepEnd::miscounted : HalfStepEnd::rootsGivenUp;
+        std::optional<Polynomial> n = extremumPolynomialOf(ratio, rules, solvers.trimThreshold);
+        if (!n) {
+            result.end = HalfStepEnd::rootsGivenUp;
             return result;
         }
-        if (findSortedRoots(n, roots, solvers.rootFinder) == RootFinding::givenUp) {
+        if (hooks.examine && !hooks.examine(*n)) {
+            result.end = HalfStepEnd::miscounted;
+            return result;
+        }
+        reduce(*n, rules);
+        if (findSortedRoots(*n, roots, solvers.rootFinder) == RootFinding::givenUp) {
             result.end = HalfStepEnd::rootsGivenUp;
             return result;
         }
@@ -149,7 +151,7 @@ HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const Extremum
             return result;
         }
         bool diverged = false;
-        if (!readFrequencies(roots, n.degree, rules, hooks, freqs, diverged)) {
+        if (!readFrequencies(roots, n->degree, rules, hooks, freqs, diverged)) {
             result.end = HalfStepEnd::miscounted;
             return result;
         }
@@ -171,26 +173,29 @@ HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const Extremum
         if (!settled) result.settled = false;
         if (hooks.settleTested) hooks.settleTested(settled);
 
-        if (hooks.scale) rows.scale = hooks.scale();
-        buildExtremumSystem(system, rows, rules.unknowns, rules.extrema, freqs, targets);
-        Polynomial solved = result.a;
+        const Real scale = hooks.scale ? hooks.scale() : rules.rows.scale;
+        buildExtremumSystem(system, rules.rows, scale, rules.unknowns, rules.extrema, freqs, targets);
+        // Either failure leaves A as the last complete iteration made it.
         if (!solveLinearSystem(system, rules.unknowns, solvers.linearSolver) ||
-            !solvedPolynomial(system, rules.unknowns, rules.solved, solvers.trimThreshold, solved)) {
+            !solvedPolynomial(system, rules.unknowns, rules.solved, solvers.trimThreshold, result.a)) {
             result.end = HalfStepEnd::singularSystem;
             return result;
         }
-        result.a = solved;
-        if (hooks.accept) {
-            hooks.accept(solved, ratio);
-        } else {
-            ratio.numerator = solved;
-        }
+        if (hooks.accept) hooks.accept(result.a, ratio);
         ++result.iterations;
         if (hooks.settledAfter) settled = hooks.settledAfter(settled);
         count = static_cast<std::int16_t>(count + 1);
         const bool countReached = rules.iterationLimit && count == *rules.iterationLimit;
         if (countReached || settled || (hooks.keyWaiting && hooks.keyWaiting())) return result;
+        if (!hooks.accept) ratio.numerator = result.a;
     }
+}
+
+HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const ExtremumArray& targets, ExtremumArray& freqs,
+                        ExtremumArray previous, const HalfStepRules& rules, const HalfStepHooks& hooks,
+                        const ClassicalSolvers& solvers) {
+    HalfStepWork work;
+    return halfStep(a, std::move(ratio), targets, freqs, previous, rules, hooks, solvers, work);
 }
 
 }  // namespace approx

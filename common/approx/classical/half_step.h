@@ -139,9 +139,20 @@ struct HalfStepResult {
     int iterations = 0;    ///< complete iterations
 };
 
+/// The scratch storage of the iterations: one for an alternation's many
+/// half-steps rather than a fresh one for each.
+struct HalfStepWork {
+    RootList roots;
+    LinearSystem system;
+};
+
 /// Iterates A from the ratio given (A = ratio.numerator unless accept says
 /// otherwise): freqs holds the frequencies found (on entry those of a
 /// previous half-step), previous the frequencies the first settle test compares with.
+[[nodiscard]] HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const ExtremumArray& targets,
+                                      ExtremumArray& freqs, ExtremumArray previous, const HalfStepRules& rules,
+                                      const HalfStepHooks& hooks, const ClassicalSolvers& solvers,
+                                      HalfStepWork& work);
 [[nodiscard]] HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const ExtremumArray& targets,
                                       ExtremumArray& freqs, ExtremumArray previous, const HalfStepRules& rules,
                                       const HalfStepHooks& hooks, const ClassicalSolvers& solvers);

@@ -2,7 +2,10 @@
 
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
+#include "common/approx/classical/alternation.h"
 #include "common/console/scripted_console.h"
+#include "testing/independent_extrema.h"
+#include "testing/real_near.h"
 #include "testing/toolbox.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +15,6 @@
 namespace {
 
 using approx::ExtremumArray;
-
-/// Σ a[i]x^i with its constant, and the same with the coefficients reversed over the degree.
-Real valueAt(const Polynomial& p, Real x) { return evaluate(p, x); }
-Real reversedAt(const Polynomial& p, Real x) {
-    Real v = 0;
-    for (int i = 0; i <= p.degree; ++i) v = v * x + p.a[i];
-    return v * p.cte;
-}
 
 /// A side of order n with d zeros at the origin as a specification leaves it:
 /// the Chebyshev start, the default targets, every frequency 1.
@@ -69,27 +64,46 @@ TEST_F(OptimizeSide, NoExtremaGivesPowerOfW) {
     EXPECT_EQ(x.poly.a[5], 1);
 }
 
-// Every single step already meets its equations at the extrema it found:
-// α·A(w[k])/Br(w[k]) = f[k] and A(1) = 1; the first step from frequencies 1 moves them.
-TEST_F(OptimizeSide, OneStepMeetsTargetsAtItsExtrema) {
-    struct Case { int n, d, z; };
-    const Real alpha = approx::epsilonAlpha(0.5L, 50, approx::DecibelExponent::divideByTen)->alpha;
-    for (const Case c : {Case{5, 1, 1}, Case{6, 0, 2}, Case{7, 1, 3}}) {
-        Side x = startingSide(c.n, c.d);
-        const Side y = startingSide(c.n, c.z);
-        const approx::HalfStepResult result =
-            approx::optimizeSide(x.poly, y.poly, x.targets, x.freqs, settingsFor(c.n, c.d, alpha));
-        ASSERT_EQ(result.end, approx::HalfStepEnd::completed);
-        EXPECT_FALSE(result.settled);
-        const int extrema = (c.n - c.d) / 2;
-        for (int k = 1; k <= extrema; ++k) {
-            const Real w = x.freqs[k];
-            const Real value = alpha * valueAt(x.poly, w) / reversedAt(y.poly, w);
-            EXPECT_NEAR(value, x.targets[k], 1e-12L) << "n " << c.n << " k " << k;
-        }
-        EXPECT_NEAR(valueAt(x.poly, 1), 1, 1e-15L);
-        if (c.d == 0) {
-            EXPECT_EQ(x.freqs[1], 0) << "d = 0 puts the first extremum at w = 0";
+// The alternation of the coefficient form alone (no product form behind it)
+// reaches the closed-form Cauer design: at the extrema of α·X/Yr and α·Y/Xr
+// found again from the result by their own search, the frequencies are the
+// elliptic design's and the values the targets ±1. A settle tolerance of
+// 1E-11 leaves the frequencies a few 1E-11 off and, since each side was
+// solved against the other side's previous polynomial, the values up to
+// 1.3E-12 off their targets.
+TEST_F(OptimizeSide, TheAlternationReachesTheEllipticDesign) {
+    struct Case { int n, px, py; Real amax, amin; };
+    for (const Case c : {Case{3, 1, 1, 1, 40}, Case{5, 1, 1, 0.5L, 50}, Case{6, 0, 2, 0.5L, 50},
+                         Case{7, 1, 1, 0.1L, 60}, Case{4, 0, 0, 1, 40}, Case{6, 2, 2, 0.5L, 50}}) {
+        const std::string where = std::to_string(c.n) + "," + std::to_string(c.px) + "," + std::to_string(c.py);
+        const Real alpha = approx::epsilonAlpha(c.amax, c.amin, approx::DecibelExponent::divideByTen)->alpha;
+        Side x = startingSide(c.n, c.px);
+        Side y = startingSide(c.n, c.py);
+        approx::AlternationSettings settings;
+        settings.x = settingsFor(c.n, c.px, alpha);
+        settings.y = settingsFor(c.n, c.py, alpha);
+        settings.pairLimit = 2000;
+        const approx::SidePair sides{x.poly, y.poly, x.targets, y.targets, x.freqs, y.freqs};
+        ASSERT_EQ(approx::alternateSides(sides, settings).end, approx::AlternationEnd::settled) << where;
+
+        const auto reference = testing_support::ellipticReference(c.n, c.px, c.py, alpha);
+        ASSERT_TRUE(reference) << where;
+        const struct {
+            const Side& side;
+            const Polynomial& other;
+            int m;
+            const std::vector<testing_support::Wide>& expected;
+        } functions[] = {{x, y.poly, c.px, reference->xExtrema}, {y, x.poly, c.py, reference->yExtrema}};
+        for (const auto& f : functions) {
+            const Polynomial reversedOther = testing_support::reversed(f.other);
+            const auto extrema = testing_support::extremaBelowOne(f.side.poly, reversedOther, f.m);
+            ASSERT_EQ(extrema.size(), f.expected.size()) << where;
+            for (std::size_t k = 0; k < extrema.size(); ++k) {
+                EXPECT_LT(abs(extrema[k] - f.expected[k]), 1e-10) << where << " extremum " << k;
+                const Real value = static_cast<Real>(
+                    testing_support::Wide(alpha) * testing_support::ratioAt(f.side.poly, reversedOther, extrema[k]));
+                EXPECT_REAL_NEAR(value, f.side.targets[k + 1], 1e-11L) << where << " extremum " << k;
+            }
         }
     }
 }

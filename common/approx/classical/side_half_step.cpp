@@ -17,8 +17,8 @@ HalfStepRules sideRules(const SideSettings& settings, const Polynomial& br) {
     rules.rows.form = RowForm::valueEqualsTarget;
     rules.rows.zerosAtOrigin = settings.m;
     // Br evaluated on its coefficients, its cte left out.
-    rules.rows.rightHandSide = [&br, alpha = settings.alpha](Real w, Real f) {
-        return f * evaluateCoefficients(br, w) / alpha;
+    rules.rows.rightHandSide = [&br, &settings](Real w, Real f) {
+        return f * evaluateCoefficients(br, w) / settings.alpha;
     };
     rules.solved = {settings.n, settings.m, false, false};
     rules.iterationLimit = settings.iterationLimit;
@@ -28,7 +28,7 @@ HalfStepRules sideRules(const SideSettings& settings, const Polynomial& br) {
 }  // namespace
 
 HalfStepResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray& targets, ExtremumArray& freqs,
-                            const SideSettings& settings) {
+                            const SideSettings& settings, HalfStepWork& work) {
     Polynomial br = b;
     reversePolynomial(br);
     trimPolynomial(br, settings.solvers.trimThreshold);
@@ -37,9 +37,15 @@ HalfStepResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumAr
     HalfStepHooks hooks;
     hooks.stepAllowed = [&] { return settings.stepLimit <= 0 || steps++ < settings.stepLimit; };
     hooks.keyWaiting = settings.keyWaiting;
-    const HalfStepResult result = halfStep(a, {a, br}, targets, freqs, freqs, rules, hooks, settings.solvers);
+    const HalfStepResult result = halfStep(a, {a, br}, targets, freqs, freqs, rules, hooks, settings.solvers, work);
     if (result.end == HalfStepEnd::completed || result.end == HalfStepEnd::stepLimit) a = result.a;
     return result;
+}
+
+HalfStepResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray& targets, ExtremumArray& freqs,
+                            const SideSettings& settings) {
+    HalfStepWork work;
+    return optimizeSide(a, b, targets, freqs, settings, work);
 }
 
 }  // namespace approx

@@ -38,6 +38,8 @@ struct SideSettings {
 /// step limit; after a singular system or a root finding given up it is as
 /// given (freqs then hold the extrema of the last iteration that found them).
 [[nodiscard]] HalfStepResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray& targets,
+                                          ExtremumArray& freqs, const SideSettings& settings, HalfStepWork& work);
+[[nodiscard]] HalfStepResult optimizeSide(Polynomial& a, const Polynomial& b, const ExtremumArray& targets,
                                           ExtremumArray& freqs, const SideSettings& settings);
 
 }  // namespace approx
