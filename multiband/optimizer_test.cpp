@@ -3,14 +3,18 @@
 #include "multiband/optimizer.h"
 #include "multiband/results.h"
 
+#include "common/approx/epsilon_alpha.h"
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 #include "multiband/profile.h"
+#include "testing/independent_extrema.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace multiband {
 namespace {
@@ -77,6 +81,77 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
                 EXPECT_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
                     << "band " << i << " extremum " << k << " at w = " << double(w);
             }
+        }
+    }
+}
+
+/// A Cauer lowpass of order n as two bands: the passband up to the closed
+/// form's edge wp (its extrema ±1, +1 at the edge), the stopband above (α² at
+/// its lower edge, then −1, +1, … for α²·Y/X); odd n with a zero of X at the
+/// origin, even n with none and two transmission zeros at infinity.
+void specifyCauerLowpass(MultibandState& state, int n, Real alpha, Real wp) {
+    state.bandCount = 2;
+    state.originZeros = static_cast<std::int16_t>(n % 2);
+    state.originTransmissionZeros = 0;
+    state.alpha = alpha;
+    Band& pass = state.band(1);
+    Band& stop = state.band(2);
+    pass.passBand = true;
+    stop.passBand = false;
+    pass.upperEdge = wp;
+    stop.upperEdge = 4 * wp;
+    const int passZeros = n / 2;
+    const int stopZeros = (n - 1) / 2;
+    pass.factor.degree = static_cast<std::int16_t>(2 * passZeros);
+    stop.factor.degree = static_cast<std::int16_t>(2 * stopZeros);
+    for (int k = 1; k <= passZeros + 1; ++k) pass.extremumValue[k] = (passZeros + 1 - k) % 2 == 0 ? 1 : -1;
+    stop.extremumValue[1] = alpha * alpha / pass.extremumValue[passZeros + 1];
+    for (int k = 2; k <= stopZeros + 1; ++k) stop.extremumValue[k] = k % 2 == 0 ? -1 : 1;
+    initialBandFactors(state);
+}
+
+// The band steps alone (no product form behind them) reach the closed-form
+// Cauer lowpass: at the extrema of X/Y found again from the result by their
+// own search, the frequencies are the elliptic design's (the stopband's at the
+// mirror images of its mirrored extrema) and the values the targets.
+TEST_F(Optimizer, BandStepsReachTheEllipticLowpass) {
+    using testing_support::Wide;
+    for (const int n : {3, 5, 6, 7}) {
+        const Real alpha = approx::epsilonAlpha(0.5L, 50, approx::DecibelExponent::timesOneTenth)->alpha;
+        const auto reference = testing_support::ellipticReference(n, n % 2, n % 2 == 0 ? 2 : 1, alpha);
+        ASSERT_TRUE(reference) << n;
+        const Real wp = static_cast<Real>(reference->passbandEdge);
+        specifyCauerLowpass(state, n, alpha, wp);
+        int passes = 0;
+        do {
+            state.converged = true;
+            for (int i = 1; i <= state.bandCount; ++i) ASSERT_EQ(optimizeBand(state, i), BandStepOutcome::finished) << n;
+        } while (!state.converged && ++passes < 1000);
+        ASSERT_TRUE(state.converged) << n;
+
+        std::vector<Wide> passExtrema, stopExtrema;
+        for (const Wide& w : reference->xExtrema) {
+            if (w > 0) passExtrema.push_back(w);
+        }
+        for (const Wide& w : reference->yExtrema) stopExtrema.insert(stopExtrema.begin(), 1 / w);
+        const auto passFound = testing_support::stationaryPoints(state.polyX, state.polyY, 0, wp);
+        const auto stopFound = testing_support::stationaryPoints(state.polyX, state.polyY, wp,
+                                                                 static_cast<Real>(2 * stopExtrema.back()));
+        ASSERT_EQ(passFound.size(), passExtrema.size()) << n;
+        ASSERT_EQ(stopFound.size(), stopExtrema.size()) << n;
+        const int firstInterior = state.band(1).zeroCount() + 1 - static_cast<int>(passFound.size());
+        for (std::size_t k = 0; k < passFound.size(); ++k) {
+            EXPECT_LT(abs(passFound[k] - passExtrema[k]), 1e-10) << n << " passband extremum " << k;
+            const Real value = static_cast<Real>(testing_support::ratioAt(state.polyX, state.polyY, passFound[k]));
+            EXPECT_REAL_NEAR(value, state.band(1).extremumValue[firstInterior + static_cast<int>(k)], 1e-9L)
+                << n << " passband extremum " << k;
+        }
+        for (std::size_t k = 0; k < stopFound.size(); ++k) {
+            EXPECT_LT(abs(stopFound[k] - stopExtrema[k]) / stopExtrema[k], 1e-10) << n << " stopband extremum " << k;
+            const Real value = static_cast<Real>(Wide(alpha) * Wide(alpha) /
+                                                 testing_support::ratioAt(state.polyX, state.polyY, stopFound[k]));
+            EXPECT_REAL_NEAR(value, state.band(2).extremumValue[2 + static_cast<int>(k)], 1e-9L)
+                << n << " stopband extremum " << k;
         }
     }
 }
