@@ -4,6 +4,7 @@
 #include "common/approx/classical/alternation.h"
 #include "common/approx/approximation_order.h"
 #include "common/approx/factored_optimization.h"
+#include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
 #include "common/approx/unattended_limit.h"
@@ -146,10 +147,10 @@ approx::DesignSpecification specification(const AsymState& state) {
 /// pairs at most (over orders 3 to 20, Amax 0.1 to 3 dB, Amin 20 to 100 dB);
 /// those that wander at the noise of the coefficients go hundreds of pairs
 /// without one (order 11, 0.1 dB / 60 dB: 268, then 7270 before a chance settling).
-constexpr int describedStallPairs = 50;
+constexpr int classicalStallPairs = 50;
 
-/// The described alternation on the state's polynomials.
-approx::AlternationResult alternateDescribed(AsymState& state, const std::function<bool()>& keyWaiting,
+/// The classical alternation on the state's polynomials.
+approx::AlternationResult alternateClassically(AsymState& state, const std::function<bool()>& keyWaiting,
                                              shell::Stalls stalls) {
     approx::AlternationSettings settings;
     settings.x = sideSettings(state, state.originZeros, keyWaiting, stalls);
@@ -158,20 +159,20 @@ approx::AlternationResult alternateDescribed(AsymState& state, const std::functi
     // would go on with it unchanged and settle on frequencies that did not move.
     settings.singularSide = approx::SingularSide::stop;
     settings.keyWaiting = keyWaiting;
-    settings.stallPairs = describedStallPairs;
+    settings.stallPairs = classicalStallPairs;
     settings.pairLimit = approx::unattendedLimit();
     const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
                                  state.xExtremumFreq, state.yExtremumFreq};
     return approx::alternateSides(sides, settings);
 }
 
-/// The described result in the registers, checked.
-approx::DesignCheck takeDescribed(const AsymState& state, approx::AlternationEnd end) {
+/// The classical alternation's result in the registers, checked.
+approx::DesignCheck takeClassical(const AsymState& state, approx::AlternationEnd end) {
     loadRegisters(state);
     return approx::checkDesign(state.polyX, state.polyY, specification(state), end == approx::AlternationEnd::settled);
 }
 
-/// The product form from the described start; nothing when it fails (its reason written).
+/// The product form from the classical start; nothing when it fails (its reason written).
 std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const std::function<bool()>& keyWaiting,
                                                        approx::FactoredState& design) {
     approx::FactoredProblem problem;
@@ -201,21 +202,27 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     state.result = {};
     highlightOut.endLine();
     const AsymState start = state;
-    // Where the described alternation would ask for help, the product form goes on first.
-    const approx::AlternationResult described = alternateDescribed(state, keyWaiting, shell::Stalls::giveUp);
-    outcome.pairs = described.pairs;
-    outcome.check = takeDescribed(state, described.end);
-    if (outcome.met() || described.end == approx::AlternationEnd::interrupted) {
-        writeFinalLine(outcome.met());
-        state.result.unconverged = !outcome.met();
-        return outcome;
-    }
-    const AsymState describedState = state;
-    // A given-up search leaves its progress line open.
-    if (whereX() > 1) highlightOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
-    approx::FactoredState design;
-    if (const auto factored = optimizeFactored(state, keyWaiting, design)) {
+    AsymState coefficientState;
+    const auto alternation = [&](shell::Stalls stalls) {
+        const approx::AlternationResult result = alternateClassically(state, keyWaiting, stalls);
+        outcome.pairs += result.pairs;
+        outcome.check = takeClassical(state, result.end);
+        if (outcome.met()) return approx::DesignOutcome::met;
+        if (result.end == approx::AlternationEnd::interrupted) return approx::DesignOutcome::interrupted;
+        if (result.end == approx::AlternationEnd::rootsGivenUp) return approx::DesignOutcome::dialogNeeded;
+        return result.end == approx::AlternationEnd::settled ? approx::DesignOutcome::missed
+                                                             : approx::DesignOutcome::failed;
+    };
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        const approx::DesignOutcome result = alternation(shell::Stalls::giveUp);
+        coefficientState = state;
+        return result;
+    };
+    steps.productForm = [&] {
+        approx::FactoredState design;
+        const auto factored = optimizeFactored(state, keyWaiting, design);
+        if (!factored) return approx::DesignOutcome::failed;
         outcome.pairs += factored->pairs;
         outcome.factoredPairs = factored->pairs;
         outcome.productForm = true;
@@ -226,16 +233,19 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         state.result.held = shell::HeldDesign{design, state.order, state.alpha};
         shell::loadHeldRegisters(*state.result.held);
         outcome.check = approx::checkDesign(design, specification(state), factored->end == approx::FactoredEnd::converged);
-    } else if (described.end == approx::AlternationEnd::rootsGivenUp) {
-        // The described alternation again, with the root finder's dialog.
+        if (outcome.met()) return approx::DesignOutcome::met;
+        return factored->end == approx::FactoredEnd::interrupted ? approx::DesignOutcome::interrupted
+                                                                 : approx::DesignOutcome::missed;
+    };
+    steps.coefficientFormWithDialog = [&] {
         state = start;
-        const approx::AlternationResult again = alternateDescribed(state, keyWaiting, shell::Stalls::react);
-        outcome.pairs += again.pairs;
-        outcome.check = takeDescribed(state, again.end);
-    } else {
-        state = describedState;
+        return alternation(shell::Stalls::react);
+    };
+    steps.giveUp = [&](approx::DesignOutcome) {
+        state = coefficientState;
         loadRegisters(state);
-    }
+    };
+    approx::designWithFallback(steps);
     writeFinalLine(outcome.met());
     state.result.unconverged = !outcome.met();
     return outcome;

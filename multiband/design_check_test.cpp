@@ -21,7 +21,7 @@ protected:
         setToolboxDefaults();
         state.parameters.showSteps = false;
         examples::applyDesign(state, examples::defaultBandpass());
-        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
     }
     DesignCheck check(const Polynomial& x, const Polynomial& y) const {
         return checkDesign(state, convertedPolynomial<numeric::PreciseReal>(x), convertedPolynomial<numeric::PreciseReal>(y));

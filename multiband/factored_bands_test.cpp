@@ -68,7 +68,7 @@ TEST_F(FactoredBands, TheStartIsTheDescribedFirstApproximation) {
 TEST_F(FactoredBands, ReachesTheDesignTheDescribedPassesConvergeTo) {
     for (const auto& design : {examples::defaultBandpass(), examples::dualPassband(), examples::bandStop()}) {
         examples::applyDesign(state, design);
-        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
         ASSERT_FALSE(state.lastOptimization.productForm);
         const MultibandState described = state;
         HeldBands held;

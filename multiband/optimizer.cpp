@@ -1,6 +1,7 @@
 #include "multiband/optimizer.h"
 
 #include "common/approx/classical/half_step.h"
+#include "common/approx/fallback.h"
 #include "common/approx/settle_check.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
@@ -145,10 +146,10 @@ approx::SettleTest bandSettleTest(const MultibandState& state) {
             {"Erro na freqüência "}};
 }
 
-BandStepOutcome optimizeBand(MultibandState& state, int a, int& stepsLeft) {
+approx::HalfStepEnd optimizeBand(MultibandState& state, int a, int& stepsLeft) {
     Band& band = state.band(a);
     const int m = band.zeroCount();
-    if (m == 0) return BandStepOutcome::finished;  // a band without zeros never changes
+    if (m == 0) return approx::HalfStepEnd::completed;  // a band without zeros never changes
     const int r = m + 1;
     // A diverging root finder or a wild factor overflows here: the values that
     // are not finite then fail the step (no extremum, no factor) and the
@@ -199,88 +200,70 @@ BandStepOutcome optimizeBand(MultibandState& state, int a, int& stepsLeft) {
     const approx::HalfStepResult step =
         approx::halfStep(band.factor, {state.polyX, state.polyY}, band.extremumValue, band.extremumFreq,
                          band.extremumFreq, bandRules(state, a), hooks, shell::toolboxSolvers(shell::Stalls::react));
-    switch (step.end) {
-        case approx::HalfStepEnd::completed:
-            if (state.parameters.showSteps) showCharacteristicPlot(state);
-            return BandStepOutcome::finished;
-        case approx::HalfStepEnd::miscounted: return BandStepOutcome::extremaMiscounted;
-        case approx::HalfStepEnd::rootsGivenUp: return BandStepOutcome::rootsGivenUp;
-        case approx::HalfStepEnd::stepLimit: return BandStepOutcome::stepLimit;
-        case approx::HalfStepEnd::singularSystem:
-        case approx::HalfStepEnd::interrupted:
-        case approx::HalfStepEnd::diverged: break;
-    }
-    return BandStepOutcome::singularSystem;
+    if (step.end == approx::HalfStepEnd::completed && state.parameters.showSteps) showCharacteristicPlot(state);
+    return step.end;
 }
 
 namespace {
 
-enum class DescribedEnd {
-    settled,
-    interrupted,
-    gaveUp,     ///< could not go on, or settled on a wrong count of extrema; its message ended the line
-    exhausted,  ///< the step limit: the progress line is still open
-};
-
-/// The described passes until the extremum frequencies settle or a key is waiting.
-DescribedEnd describedPasses(MultibandState& state, int& stepsLeft) {
+/// The classical passes until the extremum frequencies settle or a key is
+/// waiting; gaveUp: a band step could not go on, or the passes settled on a
+/// wrong count of extrema (its message ended the line).
+approx::DesignOutcome classicalPasses(MultibandState& state, int& stepsLeft, bool& gaveUp) {
     bool miscounted = false;
+    gaveUp = false;
     do {
         state.converged = true;
         miscounted = false;
         for (int i = 1; i <= state.bandCount; ++i) {
             switch (optimizeBand(state, i, stepsLeft)) {
-                case BandStepOutcome::finished: break;
-                case BandStepOutcome::extremaMiscounted: miscounted = true; break;
-                case BandStepOutcome::singularSystem:
-                case BandStepOutcome::rootsGivenUp: return DescribedEnd::gaveUp;
-                case BandStepOutcome::stepLimit: return DescribedEnd::exhausted;
+                case approx::HalfStepEnd::completed: break;
+                case approx::HalfStepEnd::miscounted: miscounted = true; break;
+                case approx::HalfStepEnd::stepLimit: return approx::DesignOutcome::failed;
+                default: gaveUp = true; return approx::DesignOutcome::failed;
             }
         }
     } while (!state.converged && !keyPressed());
-    if (!state.converged) return DescribedEnd::interrupted;
-    return miscounted ? DescribedEnd::gaveUp : DescribedEnd::settled;
+    if (!state.converged) return approx::DesignOutcome::interrupted;
+    gaveUp = miscounted;
+    if (miscounted) return approx::DesignOutcome::failed;
+    const bool met = checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
+                                 convertedPolynomial<numeric::PreciseReal>(state.polyY))
+                         .met;
+    return met ? approx::DesignOutcome::met : approx::DesignOutcome::missed;
 }
 
-DescribedEnd runDescribedPasses(MultibandState& state) {
-    int stepsLeft = describedStepLimit;
-    const DescribedEnd end = describedPasses(state, stepsLeft);
-    state.lastOptimization.describedSteps = describedStepLimit - stepsLeft;
-    return end;
-}
-
-OptimizationOutcome reportCompleted(MultibandState& state) {
+approx::DesignOutcome reportCompleted(MultibandState& state) {
     plainOut.endLine();
     highlightOut << "[*] Otimizaçäo completa";
     highlightOut.endLine();
     state.kComputed = true;
     state.resultConverged = true;
-    return OptimizationOutcome::completed;
+    return approx::DesignOutcome::met;
 }
 
-OptimizationOutcome reportInterrupted() {
+approx::DesignOutcome reportInterrupted() {
     // Only the completed optimization ends the last "Erro na freqüência" line
     // first; "[*] Interrompido" starts where the carriage return left the cursor.
     highlightOut << "[*] Interrompido";
     highlightOut.endLine();
-    return OptimizationOutcome::interrupted;
+    return approx::DesignOutcome::interrupted;
 }
 
 /// The result stays in the bands, polyX and polyY for L and G; K refuses it.
-OptimizationOutcome reportNotConverged(MultibandState& state, const std::string& reason) {
+approx::DesignOutcome reportNotConverged(MultibandState& state, const std::string& reason) {
     plainOut.endLine();
     writeLine(reason);
     writeLine("[*] Otimizaçäo näo convergiu");
     state.kComputed = true;
     state.resultConverged = false;
-    return OptimizationOutcome::notConverged;
+    return approx::DesignOutcome::missed;
 }
 
-/// The product form from the described start: the zeros spread over each
-/// band, every extremum frequency 0. An open progress line is ended first.
-OptimizationOutcome continueInProductForm(MultibandState& state, bool progressLineOpen) {
-    if (progressLineOpen) plainOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
+/// The product form from the classical start: the zeros spread over each
+/// band, every extremum frequency 0; its outcome reported (a result that
+/// did not converge, kept for L and G, is missed).
+approx::DesignOutcome continueInProductForm(MultibandState& state) {
     for (int i = 1; i <= state.bandCount; ++i) state.band(i).extremumFreq.fill(0);
     HeldBands held = initialHeldBands(state);
     const FactoredBandsResult result = optimizeBandsFactored(state, held, factoredStepLimit);
@@ -302,21 +285,25 @@ OptimizationOutcome continueInProductForm(MultibandState& state, bool progressLi
 
 }  // namespace
 
-OptimizationOutcome runOptimization(MultibandState& state) {
+approx::DesignOutcome runOptimization(MultibandState& state) {
     state.heldDesign.reset();
     state.lastOptimization = {};
-    const DescribedEnd end = runDescribedPasses(state);
-    switch (end) {
-        case DescribedEnd::interrupted: return reportInterrupted();
-        case DescribedEnd::settled:
-            if (checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
-                            convertedPolynomial<numeric::PreciseReal>(state.polyY)).met)
-                return reportCompleted(state);
-            break;
-        case DescribedEnd::gaveUp:
-        case DescribedEnd::exhausted: break;
-    }
-    return continueInProductForm(state, end != DescribedEnd::gaveUp);
+    bool gaveUp = false;
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        int stepsLeft = classicalStepLimit;
+        const approx::DesignOutcome outcome = classicalPasses(state, stepsLeft, gaveUp);
+        state.lastOptimization.classicalSteps = classicalStepLimit - stepsLeft;
+        return outcome;
+    };
+    // The progress line is still open unless a band step's message ended it.
+    steps.closeProgressLine = [&gaveUp] {
+        if (!gaveUp) plainOut.endLine();
+    };
+    steps.productForm = [&state] { return continueInProductForm(state); };
+    const approx::FallbackResult result = approx::designWithFallback(steps);
+    if (result.form == approx::DesignForm::product) return result.outcome;
+    return result.outcome == approx::DesignOutcome::met ? reportCompleted(state) : reportInterrupted();
 }
 
 }  // namespace multiband

@@ -53,7 +53,7 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
     for (const auto& design : designs) {
         examples::applyDesign(state, design);
         state.kComputed = false;
-        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
         EXPECT_TRUE(state.kComputed);
         for (int i = 1; i <= state.bandCount; ++i) {
             const Band& b = state.band(i);
@@ -125,7 +125,7 @@ TEST_F(Optimizer, BandStepsReachTheEllipticLowpass) {
         int passes = 0;
         do {
             state.converged = true;
-            for (int i = 1; i <= state.bandCount; ++i) ASSERT_EQ(optimizeBand(state, i), BandStepOutcome::finished) << n;
+            for (int i = 1; i <= state.bandCount; ++i) ASSERT_EQ(optimizeBand(state, i), approx::HalfStepEnd::completed) << n;
         } while (!state.converged && ++passes < 1000);
         ASSERT_TRUE(state.converged) << n;
 
@@ -158,7 +158,7 @@ TEST_F(Optimizer, BandStepsReachTheEllipticLowpass) {
 
 TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
     examples::applyDesign(state, examples::defaultBandpass());
-    ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
     const Band& pass = state.band(2);
     EXPECT_EQ(pass.extremumFreq[1], 0.2L);
     EXPECT_EQ(pass.extremumFreq[4], 1.0L);
@@ -176,7 +176,7 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
 TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     examples::applyDesign(state, examples::defaultBandpass());
     toolboxSettings.pivotTolerance = 1e30L;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::met);
     const std::string out = console.output();
     const auto singular = out.find("* Sistema de equaçöes singular *");
     ASSERT_NE(singular, std::string::npos) << out;
@@ -205,7 +205,7 @@ TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
         console.clearOutput();
         examples::applyDesign(state, examples::defaultBandpass());
         toolboxSettings.rootTolerance = c.tolerance;
-        EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed) << double(c.tolerance);
+        EXPECT_EQ(runOptimization(state), approx::DesignOutcome::met) << double(c.tolerance);
         const std::string out = console.output();
         EXPECT_EQ(count(out, "Problemas de convergência."), c.retries + 1) << out;
         EXPECT_EQ(count(out, "Tolerancia reduzida para"), c.retries);
@@ -219,8 +219,8 @@ TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
 TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
     examples::applyDesign(state, examples::defaultBandpass());
     state.parameters.optimizationTolerance = -1;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::notConverged);
-    EXPECT_EQ(state.lastOptimization.describedSteps, describedStepLimit);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::missed);
+    EXPECT_EQ(state.lastOptimization.classicalSteps, classicalStepLimit);
     EXPECT_EQ(state.lastOptimization.factoredSteps, factoredStepLimit);
     const std::string out = console.output();
     const auto limit = out.find("\n* Forma fatorada: sem convergência\n* Otimizaçäo näo convergiu\n");
@@ -242,7 +242,7 @@ TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
 TEST_F(Optimizer, ASettledResultThatMissesItsTargetsGoesOnInTheProductForm) {
     examples::applyDesign(state, examples::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::met);
     EXPECT_EQ(count(console.output(), "* Continuando pela forma fatorada"), 1);
     EXPECT_TRUE(state.heldDesign.has_value());
 }
@@ -255,7 +255,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
     buildXY(state);
     const Polynomial before = state.band(2).factor;
     state.converged = false;
-    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::extremaMiscounted);
+    EXPECT_EQ(optimizeBand(state, 2), approx::HalfStepEnd::miscounted);
     EXPECT_TRUE(state.converged);
     EXPECT_NE(console.output().find("* Polinômio de extremos nulo na banda 2"), std::string::npos);
     EXPECT_EQ(state.band(2).factor.a, before.a);
@@ -265,7 +265,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
 TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
     examples::applyDesign(state, examples::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
-    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
+    EXPECT_EQ(optimizeBand(state, 2), approx::HalfStepEnd::completed);
     EXPECT_TRUE(state.converged);
 }
 
@@ -283,7 +283,7 @@ TEST(OptimizerAtATerminal, AKeyWaitingInterruptsAtTheStartOfTheErrorLine) {
     MultibandState state;
     state.parameters.showSteps = false;
     examples::applyDesign(state, examples::defaultBandpass());
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::interrupted);
     const std::string out = console.output();
     EXPECT_NE(out.find("\r* Interrompido"), std::string::npos) << out;
     EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);

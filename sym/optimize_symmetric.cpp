@@ -2,6 +2,7 @@
 
 #include "common/approx/approximation_order.h"
 #include "common/approx/classical/half_step.h"
+#include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
 #include "common/approx/settle_check.h"
@@ -79,8 +80,8 @@ approx::DesignSpecification specification(int n, int m, Real alpha0, const Extre
     return spec;
 }
 
-/// The check of the described result in the registers (X = α₀·Q, Y = Qr).
-void checkDescribed(OptimizationResult& result, int n, int m, Real alpha0, const ExtremumArray& targets) {
+/// The check of the classical iteration's result in the registers (X = α₀·Q, Y = Qr).
+void checkClassical(OptimizationResult& result, int n, int m, Real alpha0, const ExtremumArray& targets) {
     Polynomial q = regX;
     q.cte = 1;
     result.check = approx::checkDesign(q, q, specification(n, m, alpha0, targets),
@@ -220,43 +221,48 @@ void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const Ex
 OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                    const ExtremumArray& targets, const StopTest& stop) {
     const Polynomial start = regX;
-    OptimizationResult described;
-    // Where the described iteration would ask for help, the product form goes on first.
-    described = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit(),
-                                 shell::toolboxSolvers(shell::Stalls::giveUp));
-    checkDescribed(described, n, m, alpha0, targets);
-    if (described.met || described.end == OptimizationEnd::interrupted) {
-        writeFinalLine(described.met);
-        return described;
-    }
-    const Polynomial describedX = regX, describedY = regY;
-    // A given-up search leaves its progress line open.
-    if (whereX() > 1) highlightOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
-    const FactoredSymmetricResult f =
-        iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
-    if (f.end != approx::FactoredEnd::failed) {
-        OptimizationResult result = described;
-        result.iterations = described.iterations;
+    OptimizationResult result;
+    Polynomial coefficientX, coefficientY;
+    const auto classicalIteration = [&](shell::Stalls stalls) {
+        result = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit(),
+                                  shell::toolboxSolvers(stalls));
+        checkClassical(result, n, m, alpha0, targets);
+        if (result.met) return approx::DesignOutcome::met;
+        if (result.end == OptimizationEnd::interrupted) return approx::DesignOutcome::interrupted;
+        if (result.end == OptimizationEnd::rootsGivenUp) return approx::DesignOutcome::dialogNeeded;
+        return result.end == OptimizationEnd::converged ? approx::DesignOutcome::missed : approx::DesignOutcome::failed;
+    };
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        const approx::DesignOutcome outcome = classicalIteration(shell::Stalls::giveUp);
+        coefficientX = regX;
+        coefficientY = regY;
+        return outcome;
+    };
+    steps.productForm = [&] {
+        const FactoredSymmetricResult f =
+            iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
+        if (f.end == approx::FactoredEnd::failed) {
+            highlightOut << "[*] Forma fatorada: " << f.reason;
+            highlightOut.endLine();
+            return approx::DesignOutcome::failed;
+        }
         takeFactored(f, n, alpha0, targets, result);
-        writeFinalLine(result.met);
-        return result;
-    }
-    highlightOut << "[*] Forma fatorada: " << f.reason;
-    highlightOut.endLine();
-    if (described.end == OptimizationEnd::rootsGivenUp) {
-        // The described iteration again, with the root finder's dialog.
+        if (result.met) return approx::DesignOutcome::met;
+        return f.end == approx::FactoredEnd::interrupted ? approx::DesignOutcome::interrupted
+                                                         : approx::DesignOutcome::missed;
+    };
+    steps.coefficientFormWithDialog = [&] {
         regX = start;
-        OptimizationResult again = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop,
-                                                    approx::unattendedLimit());
-        checkDescribed(again, n, m, alpha0, targets);
-        writeFinalLine(again.met);
-        return again;
-    }
-    regX = describedX;
-    regY = describedY;
-    writeFinalLine(false);
-    return described;
+        return classicalIteration(shell::Stalls::react);
+    };
+    steps.giveUp = [&](approx::DesignOutcome) {
+        regX = coefficientX;
+        regY = coefficientY;
+    };
+    approx::designWithFallback(steps);
+    writeFinalLine(result.met);
+    return result;
 }
 
 }  // namespace sym
