@@ -16,6 +16,7 @@
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/held_design.h"
+#include "common/shell/initial_registers.h"
 #include "common/shell/messages.h"
 #include "common/shell/register_commands.h"
 #include "common/shell/toolbox_solvers.h"
@@ -78,7 +79,7 @@ bool initializeSide(AsymState& state, Side side) {
     const int k = approx::chebyshevOrder(n, data.m);
     highlightOut << "Aproximaçäo inicial: [w^" << (n - k) << ".C" << k << "(w)]";
     highlightOut.endLine();
-    approx::initialApproximation(n, data.m);
+    shell::loadInitialApproximation(n, data.m);
     *data.poly = regX;
     approx::setDefaultExtremumTargets(s, *data.values);
     for (int i = 1; i <= s - 1; ++i) (*data.freqs)[i] = 1;

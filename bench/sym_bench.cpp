@@ -87,7 +87,7 @@ int occurrences(const std::string& text, const std::string& what) {
     sym::ExtremumArray targets{};
     for (int i = 1; i <= s - 1; ++i) targets[i] = approx::defaultExtremumTarget(i, s);
 
-    approx::initialApproximation(n, m);
+    regX = approx::chebyshevStart(n, m);
     int tests = 0;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };

@@ -171,7 +171,7 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
 }
 
 // A huge pivot threshold makes every system singular: the product form takes
-// over from the described start and meets every target; the result is held
+// over from the classical start and meets every target; the result is held
 // by its zeros.
 TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     examples::applyDesign(state, examples::defaultBandpass());

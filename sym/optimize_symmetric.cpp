@@ -14,6 +14,7 @@
 #include "common/console/value_input.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
+#include "common/shell/initial_registers.h"
 #include "common/shell/messages.h"
 #include "common/shell/toolbox_solvers.h"
 #include "sym/optimize_factored.h"
@@ -118,7 +119,7 @@ OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizatio
     highlightOut.lineFeed();
     highlightOut << "Aproximaçäo inicial: Q(w)=[w^" << (n - k) << ".C" << k << "(w)]";
     highlightOut.endLine();
-    approx::initialApproximation(n, m);
+    shell::loadInitialApproximation(n, m);
 
     ExtremumArray targets{};
     askExtremumTargets(approx::extremumCount(n, m), targets, targetCheck);

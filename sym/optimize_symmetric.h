@@ -39,7 +39,7 @@ struct OptimizationResult {
     int extremumCount = 0;      ///< s; the extrema are 1 … s − 1
     ExtremumArray extremumValue{};
     ExtremumArray extremumFreq{};  ///< the frequencies of the last iteration
-    int iterations = 0;            ///< the described ones and those of the product form
+    int iterations = 0;            ///< the classical ones and those of the product form
     int factoredIterations = 0;    ///< those of the product form
     int alphaRaises = 0;
     /// The O command's verdict: the design met its targets ("[*] Otimizaçäo
@@ -60,7 +60,7 @@ OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizatio
 /// Returns true when the iteration is to stop between two iterations.
 using StopTest = std::function<bool()>;
 
-/// The described iteration and its final registers, from the polynomial in
+/// The classical iteration and its final registers, from the polynomial in
 /// register X, with the targets given (no final line). n and m must satisfy
 /// the checks of optimizeSymmetric; iterationLimit 0: none.
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
@@ -71,10 +71,10 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
                                     const approx::ClassicalSolvers& solvers);
 
 /// The optimization as the O command runs it from the start in register X:
-/// the described iteration; where it gives up (the root finder, a singular
+/// the classical iteration; where it gives up (the root finder, a singular
 /// system, α without bound, the limit without a keyboard) or its result misses
 /// the targets, "[*] Continuando pela forma fatorada" and the product form
-/// from the same start (its own failure named; then the described iteration
+/// from the same start (its own failure named; then the classical iteration
 /// again with the root finder's dialog, where that was what gave up); the
 /// design check; the final line.
 OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,

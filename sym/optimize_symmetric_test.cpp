@@ -32,7 +32,7 @@ protected:
 };
 
 sym::OptimizationResult optimizeWithDefaults(int n, int m, Real alpha0) {
-    approx::initialApproximation(n, m);
+    regX = approx::chebyshevStart(n, m);
     const int s = (n - m) / 2 + 1;
     ExtremumArray targets{};
     for (int i = 1; i <= s - 1; ++i) targets[i] = approx::defaultExtremumTarget(i, s);
@@ -109,7 +109,7 @@ TEST_F(OptimizeSymmetric, StopsRaisingAlphaAtTheCeiling) {
 // An interruption keeps the iterate from the start of that iteration (here the
 // initial approximation) and still finishes: X.cte = α₀, Y = Qr.
 TEST_F(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
-    approx::initialApproximation(5, 1);
+    regX = approx::chebyshevStart(5, 1);
     const Polynomial initial = regX;
     ExtremumArray targets{};
     targets[1] = 1;

@@ -100,7 +100,7 @@ TEST_F(SymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             const int s = approx::extremumCount(n, m);
             approx::ExtremumArray targets{};
             approx::setDefaultExtremumTargets(s, targets);
-            approx::initialApproximation(n, m);
+            regX = approx::chebyshevStart(n, m);
             const sym::OptimizationResult r = sym::designSymmetric(n, m, alpha, 1e-12L, targets, [] { return false; });
             const std::string where = std::to_string(n) + " at " + std::to_string(static_cast<double>(amin));
             ASSERT_TRUE(r.met) << where;

@@ -46,10 +46,8 @@ struct CoefficientDesign {
 };
 CoefficientDesign coefficientDesign(const approx::DesignSpecification& spec) {
     CoefficientDesign d;
-    approx::initialApproximation(spec.order, spec.xOriginZeros);
-    d.x = regX;
-    approx::initialApproximation(spec.order, spec.yOriginZeros);
-    d.y = regX;
+    d.x = approx::chebyshevStart(spec.order, spec.xOriginZeros);
+    d.y = approx::chebyshevStart(spec.order, spec.yOriginZeros);
     ExtremumArray xFreqs{}, yFreqs{};
     xFreqs.fill(1);
     yFreqs.fill(1);

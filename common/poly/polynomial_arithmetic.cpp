@@ -64,3 +64,24 @@ Polynomial timesVariable(const Polynomial& p) {
     r.degree = static_cast<std::int16_t>(r.degree + 1);
     return r;
 }
+
+ChebyshevRecursion chebyshevRecursion(int n) {
+    checkDegree(n < 0 ? 0 : n, "chebyshevX");
+    ChebyshevRecursion t;
+    t.last.a[0] = 1;
+    t.last.cte = 1;
+    if (n <= 0) return t;
+    t.previous = t.last;
+    t.last = timesVariable(t.last);
+    for (int i = 2; i <= n; ++i) {
+        Polynomial twice = t.last;
+        twice.cte = 2 * twice.cte;
+        twice = timesVariable(twice);
+        Polynomial minus = t.previous;
+        minus.cte = -minus.cte;
+        t.beforePrevious = t.previous;
+        t.previous = t.last;
+        t.last = sum(minus, twice);
+    }
+    return t;
+}

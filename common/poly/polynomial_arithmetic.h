@@ -13,3 +13,13 @@
 [[nodiscard]] Polynomial derivative(const Polynomial& p);
 /// p·w.
 [[nodiscard]] Polynomial timesVariable(const Polynomial& p);
+
+/// T_n and the two polynomials before it in T_i = 2w·T_(i−1) − T_(i−2), as
+/// the register command leaves them in X, Y and Z (for n = 1, Y = T0; for
+/// n ≤ 0 only T0).
+struct ChebyshevRecursion {
+    Polynomial last;            ///< T_n (T0 for n ≤ 0)
+    Polynomial previous;        ///< T_(n−1), n ≥ 1
+    Polynomial beforePrevious;  ///< T_(n−2), n ≥ 2
+};
+[[nodiscard]] ChebyshevRecursion chebyshevRecursion(int n);

@@ -37,20 +37,16 @@ void scaleX(Real r) { regX.cte = r * regX.cte; }
 void differentiateX() { regX = derivative(regX); }
 
 void chebyshevX(int n) {
-    checkDegree(n < 0 ? 0 : n, "chebyshevX");
-    regX = Polynomial{};
-    regX.a[0] = 1;
-    regX.cte = 1;
-    if (n <= 0) return;
-    pushRegisters();
-    multiplyXByVariable();
-    // T_i = 2x·T_(i-1) − T_(i-2), with T_(i-1) in X and T_(i-2) in Y on entry.
-    for (int i = 2; i <= n; ++i) {
-        pushRegisters();
-        scaleX(2);
-        multiplyXByVariable();
-        pushRegisters();
-        regX = regT;
-        subtractRegisters();
+    ChebyshevRecursion t = chebyshevRecursion(n);
+    // The stack as the recursion on it leaves it: X = T_n, Y = T_(n−1), Z = T = T_(n−2).
+    if (n >= 2) {
+        regT = t.beforePrevious;
+        regZ = t.beforePrevious;
+        regY = t.previous;
+    } else if (n == 1) {
+        regT = regZ;
+        regZ = regY;
+        regY = t.previous;
     }
+    regX = t.last;
 }

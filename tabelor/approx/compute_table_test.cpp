@@ -169,7 +169,7 @@ TEST_F(ComputeTable, InvariantsOfEveryComputedItem) {
 // amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n),
 // for every order the table holds. The orders whose E(s)E(−s) is real along the ray of
 // the pole finder's default start −1.1 + 1.1j (8, 11, 16, 17, 24, 27, 30–33, 40) reach
-// their poles by the restart off that ray; from order 15 on the described ladder loses
+// their poles by the restart off that ray; from order 15 on the 80-bit ladder loses
 // digits and the realization goes to a wider real.
 TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
     const Real amax = 10 * std::log10(2.0L);
@@ -201,7 +201,7 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
             SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
             const TableItem item = computed(specifiedItem(n, 1, n, amax, 40));
             const std::vector<C> poles = testing::chebyshevPoles(n, item.epsilon);
-            // The described optimization stops once no extremum frequency moves by
+            // The classical optimization stops once no extremum frequency moves by
             // more than 1E-11: the function, and so its poles, is that close to
             // the equiripple one (3E-15 at order 17), not closer.
             for (int k = 1; k <= n; ++k) {
@@ -221,7 +221,7 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
 // Cauer filters against the elliptic closed form (odd orders with one zero at
 // each end, even orders with zeros 0 and 2): transmission zeros and poles, the
 // latter from a 100-digit factorization of the closed-form function. The
-// described optimization stops once no extremum frequency moves by 1E-11: its
+// classical optimization stops once no extremum frequency moves by 1E-11: its
 // zeros are within 1E-10, its poles within 5E-10. Where it gives up the
 // product form goes on to stagnation: within 1E-15 both.
 TEST_F(ComputeTable, CauerClosedFormsToOrder21) {

@@ -32,7 +32,7 @@ inline bool optimizationFinished(approx::AlternationEnd end) {
     return end == approx::AlternationEnd::settled || end == approx::AlternationEnd::interrupted;
 }
 
-/// The same iteration with X and Y held by their zeros, from the described
+/// The same iteration with X and Y held by their zeros, from the classical
 /// start and with the item's targets, on past the settle test until the
 /// frequencies stagnate; design holds the result.
 approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design);

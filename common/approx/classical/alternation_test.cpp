@@ -19,8 +19,7 @@ using approx::ExtremumArray;
 /// alternation never settles).
 struct Alternation {
     explicit Alternation(Real xTarget) {
-        approx::initialApproximation(3, 1);
-        x = y = regX;
+        x = y = approx::chebyshevStart(3, 1);
         xTargets[1] = xTarget;
         yTargets[1] = -1;
         xFreqs[1] = yFreqs[1] = 1;
@@ -45,7 +44,6 @@ struct Alternation {
 
 class AlternationLimits : public ::testing::Test {
 protected:
-    void SetUp() override { resetToolbox(); }
     ProgramScope program;
 };
 

@@ -2,7 +2,6 @@
 
 #include "common/approx/initial_approximation.h"
 #include "common/poly/polynomial.h"
-#include "common/poly/toolbox.h"
 #include "testing/real_near.h"
 
 #include <cmath>
@@ -17,8 +16,7 @@ struct Ratio {
     Polynomial p, qr;
 };
 Ratio withReversal(int n, int m) {
-    approx::initialApproximation(n, m);
-    Ratio r{regX, regX};
+    Ratio r{approx::chebyshevStart(n, m), approx::chebyshevStart(n, m)};
     reversePolynomial(r.qr);
     trimPolynomial(r.qr, trim);
     return r;

@@ -26,8 +26,7 @@ struct Side {
 
 Side startingSide(int n, int d) {
     Side side;
-    approx::initialApproximation(n, d);
-    side.poly = regX;
+    side.poly = approx::chebyshevStart(n, d);
     const int s = approx::extremumCount(n, d);
     approx::setDefaultExtremumTargets(s, side.targets);
     for (int k = 1; k <= s - 1; ++k) side.freqs[k] = 1;
@@ -46,7 +45,6 @@ approx::SideSettings settingsFor(int n, int d, Real alpha) {
 
 class OptimizeSide : public ::testing::Test {
 protected:
-    void SetUp() override { resetToolbox(); }
     ProgramScope program;
     ScriptedConsole console{""};
 };
