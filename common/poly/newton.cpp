@@ -271,7 +271,7 @@ RootFinding findRootsNewton(const Polynomial& p, RootList& roots, const NewtonSe
     return found ? RootFinding::found : RootFinding::givenUp;
 }
 
-RootFinding findRootsNewton(bool useDerivativeTolerance) {
+RootFinding findRootsNewton(bool useDerivativeTolerance, bool stallsGiveUp) {
     NewtonSettings settings;
     settings.rootTolerance = toolboxSettings.rootTolerance;
     settings.magnitudeTolerance = toolboxSettings.magnitudeTolerance;
@@ -279,6 +279,6 @@ RootFinding findRootsNewton(bool useDerivativeTolerance) {
         useDerivativeTolerance ? toolboxSettings.derivativeTolerance : toolboxSettings.magnitudeTolerance;
     settings.initialRe = toolboxSettings.initialApproxRe;
     settings.initialIm = toolboxSettings.initialApproxIm;
-    settings.stallsGiveUp = stallsGiveUp();
+    settings.stallsGiveUp = stallsGiveUp;
     return findRootsNewton(regX, rootList, settings);
 }

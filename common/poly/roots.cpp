@@ -146,8 +146,7 @@ BairstowSettings toolboxBairstowSettings() {
                              : toolboxSettings.rootTolerance;
     settings.initialRe = toolboxSettings.initialApproxRe;
     settings.initialIm = toolboxSettings.initialApproxIm;
-    // Where the caller has another way on, a stall gives up instead of reacting.
-    settings.reaction = stallsGiveUp() ? nullptr : profile.bairstowReaction;
+    settings.reaction = profile.bairstowReaction;
     return settings;
 }
 

@@ -29,7 +29,8 @@ struct BairstowSettings {
 [[nodiscard]] RootFinding findRootsBairstow(const Polynomial& p, RootList& roots, const BairstowSettings& settings);
 
 /// The settings of the register command: the toolbox's start, the tolerance
-/// and reaction of the installed profile.
+/// and reaction of the installed profile (a caller that has another way on
+/// sets the reaction to nullptr).
 BairstowSettings toolboxBairstowSettings();
 /// On register X into the root list, with toolboxBairstowSettings(); sets
 /// rootsFound and the polynomial the list belongs to.
@@ -53,9 +54,8 @@ struct NewtonSettings {
 /// times; then it gives up or opens the convergence dialog, as settings say.
 [[nodiscard]] RootFinding findRootsNewton(const Polynomial& p, RootList& roots, const NewtonSettings& settings);
 /// On register X into the root list, with the toolbox's tolerances (the
-/// magnitude tolerance for both when !useDerivativeTolerance); stalls give up
-/// while StallsGiveUp lives.
-[[nodiscard]] RootFinding findRootsNewton(bool useDerivativeTolerance);
+/// magnitude tolerance for both when !useDerivativeTolerance).
+[[nodiscard]] RootFinding findRootsNewton(bool useDerivativeTolerance, bool stallsGiveUp = false);
 
 /// Orders roots[1..count]: ascending real part, or descending imaginary part.
 void sortRoots(RootList& roots, int count, bool byRealPart = true);

@@ -7,7 +7,6 @@
 #include "common/console/screen.h"
 #include "common/console/value_input.h"
 #include "common/poly/normalize.h"
-#include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/toolbox_solvers.h"
@@ -18,7 +17,6 @@
 #include "tabelor/approx/realizations.h"
 #include "tabelor/synthesis/ladder.h"
 
-#include <optional>
 #include <string>
 
 namespace tabelor {
@@ -41,13 +39,13 @@ bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     return true;
 }
 
-/// The transmission zeros by the pole finder; false when it stalled while
-/// StallsGiveUp lives.
-bool computeZeros(TableItem& item) {
+/// The transmission zeros by the pole finder; false when it stalled with
+/// stallsGiveUp (its dialog deferred).
+bool computeZeros(TableItem& item, bool stallsGiveUp) {
     if (item.polyP.degree <= 0) return true;
     regX = item.polyP;
     writeLine("[-] Calculando zeros");
-    if (findRootsNewton(true) == RootFinding::givenUp) return false;
+    if (findRootsNewton(true, stallsGiveUp) == RootFinding::givenUp) return false;
     sortRoots(false);
     item.zeroRe = rootList.re;
     item.zeroIm = rootList.im;
@@ -65,16 +63,12 @@ approx::DesignOutcome completeFromCoefficients(TableItem& item, const Parameters
     if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) return approx::DesignOutcome::failed;
     writeLine("[-] F(s) e P(s) calculados");
     writeLine("[-] Calculando pólos e E(s)");
-    {
-        std::optional<StallsGiveUp> deferred;
-        if (deferDialogs) deferred.emplace();
-        if (computePolesAndE(item.polyF, item.polyP, item.polyE) == RootFinding::givenUp)
-            return approx::DesignOutcome::dialogNeeded;
-        sortRoots(false);
-        item.poleRe = rootList.re;
-        item.poleIm = rootList.im;
-        if (!computeZeros(item)) return approx::DesignOutcome::dialogNeeded;
-    }
+    if (computePolesAndE(item.polyF, item.polyP, item.polyE, deferDialogs) == RootFinding::givenUp)
+        return approx::DesignOutcome::dialogNeeded;
+    sortRoots(false);
+    item.poleRe = rootList.re;
+    item.poleIm = rootList.im;
+    if (!computeZeros(item, deferDialogs)) return approx::DesignOutcome::dialogNeeded;
     // Roots that lost digits in the pole or zero finder give way to polished ones.
     PolishedRoots roots(item);
     const bool rootsPolished = !rootsKeptDigits(item) && roots.pair() != nullptr;
