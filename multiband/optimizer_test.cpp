@@ -78,7 +78,7 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
                     EXPECT_GT(w, b.extremumFreq[k - 1]);
                 }
                 const Real target = b.extremumValue[k];
-                EXPECT_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
+                EXPECT_REAL_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
                     << "band " << i << " extremum " << k << " at w = " << double(w);
             }
         }
@@ -188,7 +188,7 @@ TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     EXPECT_TRUE(state.lastOptimization.productForm);
     for (int k = 1; k <= 4; ++k) {
         const Real w = state.band(2).extremumFreq[k];
-        EXPECT_NEAR(bandFunction(state, state.band(2), w), state.band(2).extremumValue[k], 1e-15L) << "extremum " << k;
+        EXPECT_REAL_NEAR(bandFunction(state, state.band(2), w), state.band(2).extremumValue[k], 1e-15L) << "extremum " << k;
     }
 }
 

@@ -106,4 +106,40 @@ TEST_F(OptimizeSide, TheAlternationReachesTheEllipticDesign) {
     }
 }
 
+// The engine keeps nothing between calls: two designs stepped in turn, the
+// second with other settings of its root finder and solver, give each the
+// bits it gets alone.
+TEST_F(OptimizeSide, TwoDesignsSteppedInTurnAreTheDesignsAlone) {
+    struct Design {
+        Side x, y;
+        approx::SideSettings xSettings, ySettings;
+        void pair() {
+            ASSERT_EQ(approx::optimizeSide(x.poly, y.poly, x.targets, x.freqs, xSettings).end,
+                      approx::HalfStepEnd::completed);
+            ASSERT_EQ(approx::optimizeSide(y.poly, x.poly, y.targets, y.freqs, ySettings).end,
+                      approx::HalfStepEnd::completed);
+        }
+    };
+    const auto design = [](int n, int px, int py, Real alpha, Real rootTolerance) {
+        Design d{startingSide(n, px), startingSide(n, py), settingsFor(n, px, alpha), settingsFor(n, py, alpha)};
+        for (approx::SideSettings* s : {&d.xSettings, &d.ySettings}) {
+            s->solvers.rootFinder.tolerance = rootTolerance;
+            s->solvers.linearSolver.pivotTolerance = 1e-12L;
+        }
+        return d;
+    };
+    Design alone = design(7, 1, 1, 20, 1e-13L);
+    Design first = alone, second = design(6, 0, 2, 5, 1e-11L);
+    for (int pair = 0; pair < 6; ++pair) {
+        alone.pair();
+        first.pair();
+        second.pair();
+    }
+    for (int i = 0; i <= 7; ++i) {
+        EXPECT_EQ(first.x.poly.a[i], alone.x.poly.a[i]) << i;
+        EXPECT_EQ(first.y.poly.a[i], alone.y.poly.a[i]) << i;
+    }
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(first.x.freqs[k], alone.x.freqs[k]) << k;
+}
+
 }  // namespace
