@@ -62,8 +62,11 @@ void drawGrid(const GraphAxes& axes, const GraphLimits& limits, const GraphSetti
     graphics::setLineStyle(graphics::LineStyle::solid);
 }
 
+/// The keys of the graph, told on the text screen when the picture only goes to PNG.
+constexpr const char* graphKeys = "[Esc] volta, [+ - R A M K H P G], outra tecla: parâmetros";
+
 GraphAxes drawGraphFrame(int kind, const GraphLimits& limits, const GraphSettings& g) {
-    graphics::enterGraphicsMode();
+    graphics::enterGraphicsMode(graphKeys);
     const GraphAxes axes = graphAxes(g, limits.wMin, limits.wMax, limits.yMin, limits.yMax, limits.logScale);
     if (g.graphGrid) drawGrid(axes, limits, g);
     graphics::setColor(g.frameColor);
