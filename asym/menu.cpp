@@ -3,7 +3,7 @@
 #include "asym/optimization_command.h"
 #include "asym/parameters_command.h"
 #include "asym/register_commands.h"
-#include "common/console/console.h"
+#include "common/console/directory.h"
 #include "common/shell/approximation_program.h"
 #include "common/shell/register_commands.h"
 

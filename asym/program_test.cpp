@@ -1,6 +1,6 @@
 // asym-approx driven as a user drives it: a script of keys in, the transcript out.
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "common/console/utf8.h"
 #include "testing/run_program.h"
 

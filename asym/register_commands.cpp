@@ -1,6 +1,6 @@
 #include "asym/register_commands.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/plot/charplot.h"
 #include "common/poly/polyfile.h"

@@ -1,7 +1,12 @@
 #include "multiband/shell.h"
 
-#include "common/console/console.h"
+#include "common/console/directory.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/screen.h"
+#include "common/console/termination.h"
 #include "common/graphics/graphics.h"
 #include "common/plot/charplot.h"
 #include "common/poly/toolbox.h"
@@ -16,9 +21,6 @@
 namespace multiband {
 
 namespace {
-
-constexpr int ctrlQ = 17;
-constexpr int enterKey = 13;
 
 void plainLine(const char* text) {
     plainOut << text;
@@ -95,8 +97,8 @@ bool runMenuKey(MultibandState& state, int key) {
     case 'G': plotCommand(state); break;
     case 'T': parametersDialog(state); break;
     case 'D': listDirectory(); break;
-    case enterKey: writeMenu(); break;
-    case ctrlQ: return false;
+    case keys::enter: writeMenu(); break;
+    case keys::ctrlQ: return false;
     default: break;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "sym/menu.h"
 
-#include "common/console/console.h"
+#include "common/console/directory.h"
 #include "common/shell/approximation_program.h"
 #include "common/shell/register_commands.h"
 #include "sym/optimization_command.h"

@@ -1,9 +1,13 @@
 // The directory command: a mask, then the matching names in columns as wide
 // as the longest of them, folders marked with a trailing '/'.
 
-#include "common/console/console.h"
+#include "common/console/directory.h"
 #include "common/console/directory_mask.h"
+#include "common/console/output_channel.h"
+#include "common/console/raw_terminal.h"
+#include "common/console/screen.h"
 #include "common/console/utf8.h"
+#include "common/console/value_input.h"
 
 #include <algorithm>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "common/console/console.h"
+#include "common/console/directory.h"
 #include "common/console/directory_mask.h"
 #include "common/console/scripted_console.h"
 #include "testing/run_program.h"

@@ -6,11 +6,15 @@
 // to a transcript) the keys are applied without cursor movement, and the field
 // shows its default and, when the keys changed it, the final text once.
 
-#include "common/console/console.h"
-#include "common/console/keys.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
+#include "common/console/raw_terminal.h"
 #include "common/console/screen.h"
+#include "common/console/screen_writer.h"
 #include "common/console/terminal.h"
 #include "common/console/utf8.h"
+#include "common/console/value_input.h"
 
 #include <algorithm>
 

@@ -7,11 +7,13 @@
 //   ESC [ [ A..E  F1-F5 of the Linux console
 // A lone Esc is told apart from a sequence by a short wait for the next byte.
 
-#include "common/console/console.h"
-#include "common/console/keys.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
 #include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
+#include "common/console/screen_writer.h"
 #include "common/console/terminal.h"
+#include "common/console/termination.h"
 #include "common/console/utf8.h"
 
 #include <chrono>

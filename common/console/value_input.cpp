@@ -1,8 +1,12 @@
 // Readers of reals, integers, yes/no answers and plain lines, built on the
 // key reader and the field editor.
 
-#include "common/console/console.h"
-#include "common/console/keys.h"
+#include "common/console/value_input.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/terminal.h"
 #include "common/console/utf8.h"
 

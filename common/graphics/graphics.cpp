@@ -1,14 +1,18 @@
 #include "common/graphics/graphics.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/output_channel.h"
 #include "common/console/picture_hooks.h"
+#include "common/console/raw_terminal.h"
+#include "common/console/screen.h"
+#include "common/console/termination.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/modes.h"
 #include "common/graphics/output_choice.h"
 #include "common/graphics/png_file.h"
 #include "common/graphics/terminal_picture.h"
 #include "common/graphics/text.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <chrono>
 #include <climits>

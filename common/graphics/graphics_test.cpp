@@ -1,6 +1,7 @@
 #include "common/graphics/graphics.h"
 
-#include "common/console/console.h"
+#include "common/console/raw_terminal.h"
+#include "common/console/screen.h"
 #include "common/console/scripted_console.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/png_file.h"

@@ -1,7 +1,11 @@
 #include "common/plot/charplot.h"
 
-#include "common/console/console.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/screen.h"
 #include "common/graphics/graphics.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr int escKey = 27;
-constexpr int enterKey = 13;
-constexpr int extendedKeyPrefix = 0;
 constexpr int lastExtremum = 20;  // the extremum arrays hold [1..20]
 
 // Colours of the multiband form (16-colour palette numbers).
@@ -207,7 +207,7 @@ void drawPlot(const CharPlotInput& input, const FormLayout& layout, const PlotVi
 
 int readPlotKey(PlotKeyboard& keyboard) {
     int key = keyboard.readKey();
-    if (key == extendedKeyPrefix) key = keyboard.readKey();
+    if (key == keys::extendedPrefix) key = keyboard.readKey();
     return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }
 
@@ -294,7 +294,7 @@ void characteristicPlot(CharPlotInput& input, PlotKeyboard& keyboard) {
     for (bool redraw = true;;) {
         if (redraw) drawPlot(input, layout, view, keyboard);
         const int key = readPlotKey(keyboard);
-        if (key == escKey || (layout.leavesOnEnter && key == enterKey)) break;
+        if (key == keys::escape || (layout.leavesOnEnter && key == keys::enter)) break;
         const bool viewChanged = applyViewKey(key, view);
         if (layout.togglesModification && key == '1' && input.modifiedApproximation)
             *input.modifiedApproximation = !*input.modifiedApproximation;

@@ -1,8 +1,10 @@
 #include "common/poly/polyfile.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/textfile.h"
+#include "common/console/value_input.h"
 #include "common/poly/polynomial_json.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"

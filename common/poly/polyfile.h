@@ -1,7 +1,7 @@
 #pragma once
 // Polynomial and root listings on the console, polynomial and root files.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/epsilon_alpha.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/normalize.h"
 #include "common/poly/polyfile.h"

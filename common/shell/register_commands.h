@@ -2,7 +2,7 @@
 // The commands sym-approx and asym-approx share on registers X and Y, which
 // hold α times the numerator and the denominator of K(jw)/ε.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/plot/charplot.h"
 #include "common/shell/held_design.h"
 

@@ -1,7 +1,12 @@
 #include "tabelor/shell/main_menu.h"
 
-#include "common/console/console.h"
+#include "common/console/directory.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/termination.h"
+#include "common/console/value_input.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
@@ -15,9 +20,6 @@
 namespace tabelor {
 
 namespace {
-
-inline constexpr int keyEnter = 13;
-inline constexpr int keyEsc = 27;
 
 void menuLine(const char* text) {
     highlightOut << text;
@@ -86,8 +88,8 @@ AfterCommand runCommand(int key, TabelorState& state) {
         case 'T': runComputedCommand(key, state); break;
         case 'P': editParameters(state.params); break;
         case 'D': listDirectory(); break;
-        case keyEsc: endProgram(state); break;
-        case keyEnter: showMainMenu(state.tableComputed); break;
+        case keys::escape: endProgram(state); break;
+        case keys::enter: showMainMenu(state.tableComputed); break;
         case '?': showInstructions(); break;
         default: break;
     }

@@ -3,10 +3,15 @@
 
 #include "tabelor/shell/response_graph.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/screen.h"
 #include "common/console/textfile.h"
+#include "common/console/value_input.h"
 #include "common/graphics/graphics.h"
 #include "common/poly/registers.h"
 #include "tabelor/model/state.h"
@@ -25,8 +30,6 @@
 namespace tabelor {
 
 namespace {
-
-constexpr int escKey = 27;
 
 /// What one graph call works on: the graph settings, the limits of its kind by
 /// reference (the settings keep them between graphs) and the curve file.
@@ -274,7 +277,7 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
         // is drawn again into the name given instead (none: drawn again only).
         if (s.curveFile && finishCurveFile(s)) continue;
         const int key = readGraphKey();
-        if (key == escKey) {
+        if (key == keys::escape) {
             textMode80();
             return;
         }

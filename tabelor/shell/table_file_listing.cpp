@@ -3,7 +3,8 @@
 
 #include "tabelor/shell/table_file.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/poly/polyfile.h"
 #include "tabelor/approx/certificate.h"
 #include "tabelor/shell/certificate_listing.h"
