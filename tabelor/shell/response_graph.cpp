@@ -3,6 +3,7 @@
 
 #include "tabelor/shell/response_graph.h"
 
+#include "common/console/cancellable_dialog.h"
 #include "common/console/file_saving.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
@@ -156,7 +157,8 @@ bool finishCurveFile(GraphSession& s) {
     if (failure.empty()) return false;
     textMode80();
     reportSaveFailure(s.curveFileName, failure);
-    askCurveFile(s);
+    // Esc there leaves the question only: the graph is drawn again.
+    runCancellable([&] { askCurveFile(s); });
     return true;
 }
 
@@ -283,7 +285,8 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
         }
         const Real before[4] = {wMin, wMax, yMin, yMax};
         if (!applyKey(key, s)) {
-            parametersDialog(s);
+            // Esc in the dialog returns to the graph with the settings as they were.
+            runCancellable([&] { parametersDialog(s); }, s.graph);
         } else if (!graphLimitsDrawable(graph, wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
             // a zoom that would leave no span on an axis is not taken
             wMin = before[0], wMax = before[1], yMin = before[2], yMax = before[3];
