@@ -51,7 +51,7 @@ constexpr int hardLimitSeconds = 30;
 const std::string keysPath = "/tmp/sym_bench_keys_" + std::to_string(getpid()) + ".txt";
 
 struct CaseOutcome {
-    int end = -1;  ///< sym::OptimizationEnd, or −1 when the child did not report
+    int end = -1;  ///< approx::HalfStepEnd, or −1 when the child did not report
     int iterations = 0;
     int alphaRaises = 0;
     double seconds = 0;
@@ -136,15 +136,15 @@ void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
         if (getenv("SYM_BENCH_KEEP") == nullptr) unlink(outputPath.c_str());
         state.SetIterationTime(outcome.end >= 0 ? outcome.seconds : hardLimitSeconds);
     }
-    using sym::OptimizationEnd;
-    state.counters["converged"] = outcome.end == static_cast<int>(OptimizationEnd::converged);
+    using approx::HalfStepEnd;
+    state.counters["converged"] = outcome.end == static_cast<int>(HalfStepEnd::completed);
     state.counters["iterations"] = outcome.iterations;
     state.counters["alphaRaises"] = outcome.end >= 0 ? outcome.alphaRaises
                                                      : occurrences(transcript, "Divergência: α aumentado");
     state.counters["rootDialogs"] = occurrences(transcript, "Problemas de convergência.");
-    state.counters["stopped"] = outcome.end == static_cast<int>(OptimizationEnd::interrupted);
-    state.counters["unsolvable"] = outcome.end == static_cast<int>(OptimizationEnd::unsolvable);
-    state.counters["alphaUnbounded"] = outcome.end == static_cast<int>(OptimizationEnd::alphaUnbounded);
+    state.counters["stopped"] = outcome.end == static_cast<int>(HalfStepEnd::interrupted);
+    state.counters["unsolvable"] = outcome.end == static_cast<int>(HalfStepEnd::singularSystem);
+    state.counters["alphaUnbounded"] = outcome.end == static_cast<int>(HalfStepEnd::diverged);
     state.counters["exitCode"] = killed ? 0 : exitCode;
     state.counters["killed"] = killed;
 }

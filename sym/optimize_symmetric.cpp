@@ -86,7 +86,7 @@ void checkClassical(OptimizationResult& result, int n, int m, Real alpha0, const
     Polynomial q = regX;
     q.cte = 1;
     result.check = approx::checkDesign(q, q, specification(n, m, alpha0, targets),
-                                       result.end == OptimizationEnd::converged);
+                                       result.end == approx::HalfStepEnd::completed);
     result.met = result.check.met();
 }
 
@@ -107,13 +107,13 @@ void askExtremumTargets(int s, ExtremumArray& targets, const ValueCheck<Real>& t
 
 }  // namespace
 
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+std::optional<OptimizationResult> optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                      const ValueCheck<Real>& targetCheck) {
     if (!parametersValid(n, m)) {
         shell::writeRefusal("Parâmetros inválidos");
         const approx::SideZeros zeros{m, "na origem"};
         shell::writeRefusal(approx::orderWithZerosProblem(n, zeros, zeros));
-        return {};
+        return std::nullopt;
     }
     const int k = approx::chebyshevOrder(n, m);
     highlightOut.lineFeed();
@@ -181,12 +181,7 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
     const approx::HalfStepResult step =
         approx::halfStep(q, ratioOf(q, solvers.trimThreshold), targets, result.extremumFreq, previous, rules, hooks, solvers);
     regX = step.a;
-    result.end = step.end == approx::HalfStepEnd::completed        ? OptimizationEnd::converged
-                 : step.end == approx::HalfStepEnd::stepLimit      ? OptimizationEnd::iterationLimit
-                 : step.end == approx::HalfStepEnd::rootsGivenUp   ? OptimizationEnd::rootsGivenUp
-                 : step.end == approx::HalfStepEnd::interrupted    ? OptimizationEnd::interrupted
-                 : step.end == approx::HalfStepEnd::diverged       ? OptimizationEnd::alphaUnbounded
-                                                                   : OptimizationEnd::unsolvable;
+    result.end = step.end;
     finishRegisters(alpha0);
     return result;
 }
@@ -203,9 +198,9 @@ void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const Ex
     const int m = f.q.originZeros;
     regX = approx::expandedPolynomial(f.q, n);
     finishRegisters(alpha0);
-    result.end = f.end == approx::FactoredEnd::converged ? OptimizationEnd::converged
-                 : f.end == approx::FactoredEnd::interrupted ? OptimizationEnd::interrupted
-                                                             : OptimizationEnd::iterationLimit;
+    result.end = f.end == approx::FactoredEnd::converged     ? approx::HalfStepEnd::completed
+                 : f.end == approx::FactoredEnd::interrupted ? approx::HalfStepEnd::interrupted
+                                                             : approx::HalfStepEnd::stepLimit;
     result.iterations += f.iterations;
     result.factoredIterations = f.iterations;
     result.alphaRaises += f.alphaRaises;
@@ -229,9 +224,10 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
                                   shell::toolboxSolvers(stalls));
         checkClassical(result, n, m, alpha0, targets);
         if (result.met) return approx::DesignOutcome::met;
-        if (result.end == OptimizationEnd::interrupted) return approx::DesignOutcome::interrupted;
-        if (result.end == OptimizationEnd::rootsGivenUp) return approx::DesignOutcome::dialogNeeded;
-        return result.end == OptimizationEnd::converged ? approx::DesignOutcome::missed : approx::DesignOutcome::failed;
+        if (result.end == approx::HalfStepEnd::interrupted) return approx::DesignOutcome::interrupted;
+        if (result.end == approx::HalfStepEnd::rootsGivenUp) return approx::DesignOutcome::dialogNeeded;
+        return result.end == approx::HalfStepEnd::completed ? approx::DesignOutcome::missed
+                                                            : approx::DesignOutcome::failed;
     };
     approx::FallbackSteps steps;
     steps.coefficientForm = [&] {

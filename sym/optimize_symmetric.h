@@ -20,22 +20,13 @@ namespace sym {
 
 using approx::ExtremumArray;
 
-/// How the iteration ended; alphaUnbounded: the continuation would have raised α
-/// beyond alphaCeiling (the iteration cannot recover, and α would overflow);
-/// rootsGivenUp: the root finder's failure reaction gave up; iterationLimit:
-/// not converged within the limit without a keyboard.
-enum class OptimizationEnd {
-    invalidParameters,
-    converged,
-    interrupted,
-    unsolvable,
-    alphaUnbounded,
-    rootsGivenUp,
-    iterationLimit,
-};
-
+/// How the iteration ended: completed (converged, settled at α₀), interrupted,
+/// singularSystem (unsolvable), diverged (the continuation would have raised α
+/// beyond alphaCeiling: the iteration cannot recover, and α would overflow),
+/// rootsGivenUp (the root finder's failure reaction gave up), stepLimit (not
+/// converged within the limit without a keyboard).
 struct OptimizationResult {
-    OptimizationEnd end = OptimizationEnd::invalidParameters;
+    approx::HalfStepEnd end = approx::HalfStepEnd::completed;
     int extremumCount = 0;      ///< s; the extrema are 1 … s − 1
     ExtremumArray extremumValue{};
     ExtremumArray extremumFreq{};  ///< the frequencies of the last iteration
@@ -52,9 +43,10 @@ struct OptimizationResult {
 
 /// The whole optimization of the O command: checks, initial approximation, the
 /// target prompts, then designSymmetric (stopped by a waiting key). Result in
-/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1. A target that
-/// targetCheck refuses is asked again after its reason.
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1; nothing (the registers
+/// as they were) for refused parameters. A target that targetCheck refuses is
+/// asked again after its reason.
+std::optional<OptimizationResult> optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                      const ValueCheck<Real>& targetCheck = {});
 
 /// Returns true when the iteration is to stop between two iterations.

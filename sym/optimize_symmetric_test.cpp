@@ -14,7 +14,7 @@
 namespace {
 
 using sym::ExtremumArray;
-using sym::OptimizationEnd;
+using approx::HalfStepEnd;
 
 Real alphaFor(Real amin, Real amax) {
     const Real epsilon = std::sqrt(power(10, 0.1L * amax) - 1);
@@ -58,7 +58,7 @@ TEST_F(OptimizeSymmetric, TheClassicalIterationReachesTheEllipticDesign) {
         const Real alpha0 = alphaFor(c.amin, c.amax);
         const auto result = optimizeWithDefaults(c.n, c.m, alpha0);
         const std::string where = std::to_string(c.n) + "," + std::to_string(c.m);
-        ASSERT_EQ(result.end, OptimizationEnd::converged) << where;
+        ASSERT_EQ(result.end, HalfStepEnd::completed) << where;
         EXPECT_EQ(regX.cte, alpha0) << where;
         EXPECT_EQ(regY.cte, 1) << where;
         EXPECT_REAL_NEAR(evaluate(regX, 1) / regX.cte, 1, 1e-15L) << where;
@@ -84,7 +84,7 @@ TEST_F(OptimizeSymmetric, TheClassicalIterationReachesTheEllipticDesign) {
 // n = m: no extrema; one iteration gives Q(w) = w^n.
 TEST_F(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
     const auto result = optimizeWithDefaults(3, 3, 7);
-    EXPECT_EQ(result.end, OptimizationEnd::converged);
+    EXPECT_EQ(result.end, HalfStepEnd::completed);
     EXPECT_EQ(result.iterations, 1);
     ASSERT_EQ(regX.degree, 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(regX.a[i], 0);
@@ -99,7 +99,7 @@ TEST_F(OptimizeSymmetric, OrderEqualToZerosGivesAPowerOfW) {
 TEST_F(OptimizeSymmetric, StopsRaisingAlphaAtTheCeiling) {
     const Real alpha0 = sym::alphaCeiling * 0.6L;  // a first raise (×2) would pass the ceiling
     const auto result = optimizeWithDefaults(5, 1, alpha0);
-    EXPECT_EQ(result.end, OptimizationEnd::alphaUnbounded);
+    EXPECT_EQ(result.end, HalfStepEnd::diverged);
     EXPECT_EQ(result.alphaRaises, 0);
     EXPECT_EQ(regX.cte, alpha0);
     ASSERT_EQ(regY.degree, 4);
@@ -115,7 +115,7 @@ TEST_F(OptimizeSymmetric, InterruptionRestoresTheIterateAndFinishes) {
     targets[1] = 1;
     targets[2] = -1;
     const auto result = sym::iterateSymmetric(5, 1, 3, 1e-12L, targets, [] { return true; });
-    EXPECT_EQ(result.end, OptimizationEnd::interrupted);
+    EXPECT_EQ(result.end, HalfStepEnd::interrupted);
     ASSERT_EQ(regX.degree, initial.degree);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(regX.a[i], initial.a[i]) << i;
     EXPECT_EQ(regX.cte, 3);
