@@ -233,7 +233,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
     static MultibandState state;
     ScriptedConsole console("");
     std::map<std::string, int> failures;
-    int designs = 0, converged = 0, productForm = 0, stepLimits = 0, mostDescribed = 0, mostFactored = 0, checked = 0;
+    int designs = 0, converged = 0, productForm = 0, stepLimits = 0, mostClassical = 0, mostFactored = 0, checked = 0;
     Real worstTarget = 0;
     bool counted = true;
     for (auto _ : bench) {
@@ -259,7 +259,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
                 if (state.lastOptimization.productForm) {
                     mostFactored = std::max(mostFactored, state.lastOptimization.factoredSteps);
                 } else {
-                    mostDescribed = std::max(mostDescribed, state.lastOptimization.classicalSteps);
+                    mostClassical = std::max(mostClassical, state.lastOptimization.classicalSteps);
                 }
                 if (converged % 8 == 0) {
                     const Deviations d = compareWithReference(state);
@@ -274,7 +274,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
     bench.counters["converged"] = converged;
     bench.counters["productForm"] = productForm;
     bench.counters["stepLimit"] = stepLimits;
-    bench.counters["mostDescribedSteps"] = mostDescribed;
+    bench.counters["mostClassicalSteps"] = mostClassical;
     bench.counters["mostFactoredSteps"] = mostFactored;
     bench.counters["referenceChecked"] = checked;
     bench.counters["extremaCounted"] = counted ? 1 : 0;

@@ -1,4 +1,4 @@
-// Speed and reach of the described symmetric optimization alone (the O command
+// Speed and reach of the classical symmetric optimization alone (the O command
 // goes on in the product form where it gives up: bench/approx_reach_bench):
 // n = 3 … 20 with the fewest zeros at the origin (m = n mod 2), over a grid of
 // passband and stopband attenuations.

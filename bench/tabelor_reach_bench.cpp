@@ -5,8 +5,8 @@
 // and Butterworth, Chebyshev and inverse Chebyshev tables, each item is
 // computed as batch mode computes it (no keyboard: a dialog gives the item up)
 // and reported with
-//   - whether it completed, and by which path (the described coefficient form,
-//     or the product form where the described one gave up),
+//   - whether it completed, and by which path (the classical coefficient form,
+//     or the product form where the classical one gave up),
 //   - the pairs of X/Y steps (of the path that completed) and the time of the item,
 //   - for the Cauer (±1) cases, the largest relative difference of its
 //     transmission zeros and of its poles from the closed-form elliptic design
@@ -58,7 +58,7 @@ struct Outcome {
     Real certificateDb = -1, targetError = -1;
 };
 
-/// The pairs of the path that completes: the described alternation (root
+/// The pairs of the path that completes: the classical alternation (root
 /// finders giving up instead of asking), else the product form.
 int pairsOf(const TableItem& specified, bool& productForm) {
     TableItem item = specified;
