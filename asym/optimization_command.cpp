@@ -208,11 +208,9 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         const approx::AlternationResult result = alternateClassically(state, keyWaiting, stalls);
         outcome.pairs += result.pairs;
         outcome.check = takeClassical(state, result.end);
-        if (outcome.met()) return approx::DesignOutcome::met;
-        if (result.end == approx::AlternationEnd::interrupted) return approx::DesignOutcome::interrupted;
-        if (result.end == approx::AlternationEnd::rootsGivenUp) return approx::DesignOutcome::dialogNeeded;
-        return result.end == approx::AlternationEnd::settled ? approx::DesignOutcome::missed
-                                                             : approx::DesignOutcome::failed;
+        return approx::coefficientOutcome({outcome.met(), result.end == approx::AlternationEnd::interrupted,
+                                           result.end == approx::AlternationEnd::rootsGivenUp,
+                                           result.end == approx::AlternationEnd::settled});
     };
     approx::FallbackSteps steps;
     steps.coefficientForm = [&] {

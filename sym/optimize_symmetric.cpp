@@ -223,11 +223,9 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
         result = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit(),
                                   shell::toolboxSolvers(stalls));
         checkClassical(result, n, m, alpha0, targets);
-        if (result.met) return approx::DesignOutcome::met;
-        if (result.end == approx::HalfStepEnd::interrupted) return approx::DesignOutcome::interrupted;
-        if (result.end == approx::HalfStepEnd::rootsGivenUp) return approx::DesignOutcome::dialogNeeded;
-        return result.end == approx::HalfStepEnd::completed ? approx::DesignOutcome::missed
-                                                            : approx::DesignOutcome::failed;
+        return approx::coefficientOutcome({result.met, result.end == approx::HalfStepEnd::interrupted,
+                                           result.end == approx::HalfStepEnd::rootsGivenUp,
+                                           result.end == approx::HalfStepEnd::completed});
     };
     approx::FallbackSteps steps;
     steps.coefficientForm = [&] {

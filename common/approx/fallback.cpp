@@ -6,6 +6,13 @@
 
 namespace approx {
 
+DesignOutcome coefficientOutcome(const CoefficientEnding& ending) {
+    if (ending.met) return DesignOutcome::met;
+    if (ending.interrupted) return DesignOutcome::interrupted;
+    if (ending.dialogCouldGoOn) return DesignOutcome::dialogNeeded;
+    return ending.settled ? DesignOutcome::missed : DesignOutcome::failed;
+}
+
 FallbackResult designWithFallback(const FallbackSteps& steps) {
     const DesignOutcome coefficients = steps.coefficientForm();
     if (coefficients == DesignOutcome::met || coefficients == DesignOutcome::interrupted)

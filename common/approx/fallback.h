@@ -23,6 +23,17 @@ enum class DesignOutcome {
     dialogNeeded,  ///< the root finder gave up where its dialog could have gone on
 };
 
+/// How a coefficient-form attempt ended, as the cascade needs to know it.
+struct CoefficientEnding {
+    bool met = false;          ///< its result passed the design check
+    bool interrupted = false;  ///< a waiting key ended it
+    bool dialogCouldGoOn = false;  ///< its root finder gave up where the dialog could have gone on
+    bool settled = false;      ///< its frequencies settled (on a result that may still miss)
+};
+
+/// met, interrupted, dialogNeeded, missed (settled) or failed, in that order.
+DesignOutcome coefficientOutcome(const CoefficientEnding& ending);
+
 /// Which form gave the outcome.
 enum class DesignForm { coefficients, product };
 

@@ -140,19 +140,16 @@ approx::FallbackResult optimizeByEitherForm(TableItem& item, const Parameters& p
     steps.coefficientForm = [&] {
         // Where the classical iteration would ask for help, the product form goes on first.
         end = optimizeItem(item, params.optimizationTolerance, attendance, shell::Stalls::giveUp);
-        if (end == approx::AlternationEnd::interrupted) return approx::DesignOutcome::interrupted;
-        if (end == approx::AlternationEnd::settled) {
-            if (designMet(item)) return approx::DesignOutcome::met;
-            // Settled, but not on what was asked: the product form, from the start.
-            item = start;
-            return approx::DesignOutcome::missed;
-        }
-        abortFlag = false;
+        const bool settled = end == approx::AlternationEnd::settled;
+        const bool met = settled && designMet(item);
+        // Settled, but not on what was asked: the product form, from the start.
+        if (settled && !met) item = start;
+        if (!optimizationFinished(end)) abortFlag = false;
         // A singular system and the limit without a keyboard are final; the
         // rest may go on with the root finder's dialog.
-        return end == approx::AlternationEnd::singularSystem || end == approx::AlternationEnd::pairLimit
-                   ? approx::DesignOutcome::failed
-                   : approx::DesignOutcome::dialogNeeded;
+        const bool dialogCouldGoOn = !optimizationFinished(end) && end != approx::AlternationEnd::singularSystem &&
+                                     end != approx::AlternationEnd::pairLimit;
+        return approx::coefficientOutcome({met, end == approx::AlternationEnd::interrupted, dialogCouldGoOn, settled});
     };
     steps.productForm = [&] {
         return completeByProductForm(item, params, zeroOrder) ? approx::DesignOutcome::met
