@@ -23,6 +23,10 @@ std::string attenuationProblem(Real a, DecibelExponent exponent);
 /// E(s)E(−s) = F(s)F(−s) + P(s)P(−s) stay 32 decades below the largest real.
 inline constexpr Real largestTargetMagnitude = 1e2450L;
 
+/// The two limits together: the stopband's minimum above the passband's
+/// maximum, or no filter meets both (α would be 1 or less).
+std::string attenuationLimitsProblem(Real amin, Real amax);
+
 /// An extremum target of one side: |t| at most 10^2450, and the attenuation it
 /// gives (10·log10(1 + (ε·t)²), or with α²·ε/t on the Y side) at most
 /// 49000 dB. A Y target of 0 is a transmission zero and is taken.
@@ -38,6 +42,10 @@ struct SideZeros {
     int zeros;
     std::string_view where;  ///< "na origem", "no infinito"
 };
+
+/// Order n with the zeros of one side alone: no more zeros than the order, an
+/// even difference (the first checks of orderWithZerosProblem).
+std::string zerosFitOrderProblem(int n, SideZeros side);
 
 /// Order n with the zeros of one side, the other side's zeros fixing the degree
 /// of its extremum polynomial: no more zeros than the order, an even

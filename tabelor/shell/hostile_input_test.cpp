@@ -65,5 +65,31 @@ TEST(HostileInput, LadderOfAnExtremeSpecificationEndsNoProgram) {
     }
 }
 
+// Values the dialog refuses are refused by the reader too, at their line with
+// the dialog's reason; the file stays as it was and the run goes on.
+TEST(HostileInput, TheReaderRefusesWhatTheDialogRefuses) {
+    struct Case {
+        std::string file;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {oneFilter(" 3 1.0 1 -1E4932", " 40.0 1 -1"), "linha 3: Valor do extremo: máximo 1E+2450 em módulo"},
+        {oneFilter(" 5 1.0 1 1 -1", " 0.5 1 1 -1"), "linha 4: A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax)"},
+        {oneFilter(" 5 0 1 1 -1", " 40 1 1 -1"), "linha 3: A atenuaçäo deve ser maior que 0"},
+        {oneFilter(" 22 1.0 0 1 -1 1 -1 1 -1 1 -1 1 -1 1", " 40.0 0 1 -1 1 -1 1 -1 1 -1 1 -1 1"),
+         "linha 4: Ordem máxima com estes zeros: 20"},
+        {"2 filtros\n n        Amax/min px/y fx/y\n 5 1 1\n 40 1\n" + cauerSpecification.substr(38),
+         "linha 3: falta o valor do extremo 1 de 2"},
+    };
+    for (const Case& c : cases) {
+        const BatchRun run = runHostileThenOrdinary(c.file);
+        EXPECT_EQ(run.exitStatus, 65) << c.refusal << "\n" << run.output;
+        EXPECT_NE(run.output.find("* Arquivo hostile.txt, " + c.refusal + "\n"), std::string::npos)
+            << c.refusal << "\n" << run.output;
+        EXPECT_EQ(run.hostileFile, c.file);
+        EXPECT_TRUE(computedTable(run.nextFile)) << c.refusal;
+    }
+}
+
 }  // namespace
 }  // namespace tabelor
