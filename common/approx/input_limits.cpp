@@ -71,6 +71,11 @@ std::string relativeToleranceProblem(Real t) {
     return {};
 }
 
+std::string derivativeToleranceProblem(Real t) {
+    if (!(t > 0) || !(t < 1)) return "Tolerância p/derivadas deve ficar entre 0 e 1";
+    return {};
+}
+
 std::string initialApproximationProblem(Real v) {
     if (std::fabs(v) > largestFrequency)
         return "Aproximaçäo inicial: máximo " + formatCompact(largestFrequency) + " em módulo";

@@ -62,6 +62,12 @@ std::string toleranceProblem(Real t);
 /// above 0 and below 1; at 1 every coefficient but the largest is dropped.
 std::string relativeToleranceProblem(Real t);
 
+/// The magnitude below which a root finder takes a derivative for zero (a
+/// multiple root): above 0 and below 1. From 1 on, nearly every point where
+/// the polynomial is small passes for a multiple root and the finder reduces
+/// the polynomial to its derivative again and again, down to nothing.
+std::string derivativeToleranceProblem(Real t);
+
 /// A frequency or root estimate that the polynomials are evaluated at or built
 /// from: the extremum polynomial of a degree-40 pair, and the root finder's
 /// synthetic division of a degree-40 polynomial with its squared derivatives,

@@ -108,7 +108,6 @@ TEST(Configuration, ACorruptFileIsIgnoredWholeAndNamed) {
     } cases[] = {
         {withLine(12, "abc"), ", linha 13: número impróprio"},
         {withLine(17, "1,5"), ", linha 18: número impróprio"},
-        {withLine(11, "70000"), ", linha 12: número fora de -32768..32767"},
         {crlf(early), ", linha 14: falta um valor"},
         {"\r\n", ": vazio"},
     };
@@ -122,6 +121,50 @@ TEST(Configuration, ACorruptFileIsIgnoredWholeAndNamed) {
         EXPECT_TRUE(hasLine(run.lines, "* Configuraçäo ignorada: parâmetros com os valores iniciais")) << c.fault;
         EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(defaultLines)) << c.fault;
     }
+}
+
+// A number out of the range the parameters dialog takes is told with its line
+// and reason and keeps its built-in value; every other value is taken.
+TEST(Configuration, AValueOutOfItsRangeKeepsItsDefaultAndTheRestIsTaken) {
+    const struct {
+        int index;
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {11, "70000", "linha 12: número fora de -32768..32767"},
+        {12, "-1", "linha 13: Decimais: de 0 a 4952"},
+        {16, "1E4000", "linha 17: Aproximaçäo inicial: máximo 1E+60 em módulo"},
+        {15, "0", "linha 16: Tolerância deve ser positiva"},
+        {21, "10", "linha 22: Tolerância p/derivadas deve ficar entre 0 e 1"},
+        {22, "10", "linha 23: Tolerância relativa deve ficar entre 0 e 1"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = changedLines;
+        lines[static_cast<std::size_t>(c.index)] = c.text;
+        ScratchDir dir;
+        writeFile(dir.file("tabelor2.cfg"), crlf(lines));
+        const Transcript run = runTabelor(keepAllAndSave, dir);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg, " + c.fault + "; mantido o valor inicial")) << c.fault;
+        std::vector<std::string> expected = changedLines;
+        expected[static_cast<std::size_t>(c.index)] = defaultLines[static_cast<std::size_t>(c.index)];
+        EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(expected)) << c.fault;
+    }
+}
+
+// Batch mode too: the computation runs with the default in place of a value
+// that ended it (a derivative tolerance of 10, an invalid operation).
+TEST(Configuration, BatchModeGoesOnWithTheDefaultOfAValueOutOfRange) {
+    std::vector<std::string> lines = defaultLines;
+    lines[21] = " 1.00000000000000E+0001";
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"), crlf(lines));
+    writeFile(dir.file("spec.txt"), cauerSpecification);
+    const Transcript run = runTabelor("", dir, {"spec.txt"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg, linha 22: Tolerância p/derivadas deve ficar entre 0 e 1; "
+                                   "mantido o valor inicial"));
+    EXPECT_NE(readFile(dir.file("spec.txt")).find("Polinômios E(s)"), std::string::npos);
 }
 
 TEST(Configuration, ACorruptFileIsLeftAsItIsUnlessTheConfigurationIsSaved) {
