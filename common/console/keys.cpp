@@ -9,6 +9,7 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
+#include "common/console/unattended_input.h"
 #include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
 #include "common/console/terminal.h"
@@ -220,7 +221,19 @@ void reset() {
 
 }  // namespace keys
 
+namespace {
+
+int unattendedDepth = 0;
+
+}  // namespace
+
+UnattendedInput::UnattendedInput() { ++unattendedDepth; }
+UnattendedInput::~UnattendedInput() { --unattendedDepth; }
+bool inputUnattended() { return unattendedDepth > 0; }
+
 int readKey() {
+    // Nobody answers: the default, and the keyboard's keys stay for whoever reads next.
+    if (inputUnattended()) return keys::enter;
     if (!decodedKeys.empty()) {
         const int key = decodedKeys.front();
         decodedKeys.pop_front();

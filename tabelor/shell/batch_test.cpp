@@ -364,14 +364,15 @@ TEST(BatchMode, AFailedReplacementIsToldAndTheRunGoesOn) {
     writeFile(dir.file("b.txt"), cauerSpecification);
     // An immutable file cannot be written or renamed over, even by root (EPERM).
     if (!setImmutable(dir.file("a.txt"), true)) GTEST_SKIP() << "no immutable files here";
-    const auto run = runProgram("tabelor", "", RunOptions{{"a.txt", "b.txt"}, {}, dir.path()});
+    const auto run = runProgram("tabelor", "", RunOptions{{"--json", "a.txt", "b.txt"}, {}, dir.path()});
     setImmutable(dir.file("a.txt"), false);
     EXPECT_EQ(run.exitStatus, 74) << run.output;
     EXPECT_NE(run.output.find("* Erro ao gravar a.txt: acesso negado\n"), std::string::npos) << run.output;
     EXPECT_EQ(lastLine(run.output), "* Tabelas näo gravadas: a.txt");
     EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification);
     expectTableFile(dir.file("b.txt"));
-    EXPECT_EQ(directoryEntries(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));  // no temporary
+    // No temporary, and no JSON of a table whose file was not written.
+    EXPECT_EQ(directoryEntries(dir.path()), (std::vector<std::string>{"a.txt", "b.json", "b.txt"}));
 }
 
 TEST(ReplaceWithTableFile, KeepsThePermissionsAndLeavesNoTemporary) {

@@ -91,5 +91,46 @@ TEST(HostileInput, TheReaderRefusesWhatTheDialogRefuses) {
     }
 }
 
+std::string lastLine(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
+
+// Amin 1000 dB at order 2: a table computed with status 0 whose network departs
+// from K(jw) by 530 dB is no table; it counts as not computed, with the reason
+// in the last line and in the JSON.
+TEST(HostileInput, ATableWhoseCertificateFailsIsNotComputed) {
+    const std::string hostile = oneFilter(" 2 1.0 0 1", " 1000 2");
+    const BatchRun run = runHostileThenOrdinary(hostile, {"--json"});
+    EXPECT_EQ(run.exitStatus, 65) << run.output;
+    EXPECT_EQ(lastLine(run.output),
+              "* Tabelas näo calculadas: hostile.txt (filtro no. 1: a rede difere de K(jw) em 5.3E+02 dB)");
+    EXPECT_TRUE(run.hostileFile.ends_with("\nTabela näo calculada\n")) << run.hostileFile;
+    EXPECT_TRUE(computedTable(run.nextFile));
+}
+
+TEST(HostileInput, TheJsonOfATableWhoseCertificateFailsGivesTheReason) {
+    ScratchDir dir;
+    writeFile(dir.file("hostile.txt"), oneFilter(" 2 1.0 0 1", " 1000 2"));
+    const auto run = runProgram("tabelor", "", RunOptions{{"--json", "hostile.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 65);
+    const std::string json = readFile(dir.file("hostile.json"));
+    EXPECT_NE(json.find("\"tableComputed\": false"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"reason\": \"certificateFailed\""), std::string::npos) << json;
+}
+
+// With the ladder details on, batch mode asked "Salvar?" for Z22 and ended
+// (255) without a keyboard, nothing computed; it lists them and goes on.
+TEST(HostileInput, BatchModeWithLadderDetailsAsksNothing) {
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"), readFile(std::string(FILTER_SOURCE_DIR) + "/golden/inputs/config/all_realizations.cfg"));
+    writeFile(dir.file("spec.txt"), cauerSpecification);
+    const auto run = runProgram("tabelor", "", RunOptions{{"spec.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("Numerador da impedância Z22"), std::string::npos);
+    EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
+}
+
 }  // namespace
 }  // namespace tabelor
