@@ -428,7 +428,7 @@ TEST_F(SymProgram, PlotsOrEndsWithoutADisplay) {
 
     const auto ended = run("g" + esc);
     EXPECT_EQ(ended.exitStatus, 1);
-    EXPECT_NE(ended.output.find("Erro no. 1"), std::string::npos) << ended.output;
+    EXPECT_NE(ended.output.find("Gráfico impossível sem terminal nem pasta de PNG"), std::string::npos) << ended.output;
 }
 
 TEST_F(SymProgram, ListsTheDirectory) {

@@ -81,12 +81,17 @@ TEST(FileErrorReason, TheSystemsNumbersInTheUsersWords) {
         int error;
         const char* reason;
     } cases[] = {
-        {ENOENT, "pasta inexistente"},  {ENOTDIR, "pasta inexistente"}, {EISDIR, "é uma pasta"},
+        {ENOENT, "pasta inexistente"},  {ENOTDIR, "parte do caminho näo é uma pasta"}, {EISDIR, "é uma pasta"},
         {EACCES, "acesso negado"},      {EPERM, "acesso negado"},       {ENOSPC, "disco cheio"},
         {EDQUOT, "disco cheio"},        {EROFS, "disco protegido contra gravaçäo"},
-        {EFBIG, "erro no. 27"},         {EIO, "erro no. 5"},
+        {EFBIG, "limite de tamanho de arquivo excedido"},       {EIO, "erro de entrada e saída no disco"},
+        // An error without words of its own is still said in words, the system's.
+        {EHWPOISON, "falha do sistema (Memory page has hardware error)"},
     };
     for (const auto& c : cases) EXPECT_EQ(fileErrorReason(c.error), c.reason) << c.error;
+    // A missing file is a missing folder only where the folder is missing.
+    EXPECT_EQ(fileErrorReason(ENOENT, "/proc/nope.txt"), "a pasta näo aceita arquivos novos");
+    EXPECT_EQ(fileErrorReason(ENOENT, "/nonexistent-folder/nope.txt"), "pasta inexistente");
 }
 
 TEST(ShownFileName, ControlCharactersCannotReachTheTerminal) {

@@ -59,12 +59,15 @@ TEST(SaveTextFile, ALinkStaysALinkAndItsTargetIsReplaced) {
 TEST(SaveTextFile, AFailureIsToldWithTheNameAndTheReasonAndLeavesTheOldFile) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.file("folder"));
+    writeFile(dir.file("file"), "");
     const struct {
         std::string name;
         const char* reason;
     } cases[] = {
         {dir.file("missing/a.txt"), "pasta inexistente"},
         {dir.file("folder"), "é uma pasta"},
+        {dir.file("file/a.txt"), "parte do caminho näo é uma pasta"},
+        {"/proc/nope.txt", "a pasta näo aceita arquivos novos"},  // the folder is there, and takes no file
         {"/dev/full", "disco cheio"},  // a device is written directly, and is full
     };
     for (const auto& c : cases) {
@@ -72,7 +75,7 @@ TEST(SaveTextFile, AFailureIsToldWithTheNameAndTheReasonAndLeavesTheOldFile) {
         EXPECT_FALSE(saveTextFile(c.name, writes(std::string(100000, 'x'))));
         EXPECT_EQ(console.output(), "* Erro ao gravar " + c.name + ": " + c.reason + "\n");
     }
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"folder"});
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"file", "folder"}));
 }
 
 TEST(SaveTextFile, AFileTheUserMayNotWriteIsNotReplaced) {
@@ -98,7 +101,7 @@ TEST(SaveTextFile, AWriteThatFailsHalfwayRemovesItsTemporary) {
         setrlimit(RLIMIT_FSIZE, &limit);
         ScriptedConsole console("");
         const bool saved = saveTextFile(dir.file("a.txt"), writes(std::string(100000, 'x')));
-        const bool told = console.output() == "* Erro ao gravar " + dir.file("a.txt") + ": erro no. 27\n";
+        const bool told = console.output() == "* Erro ao gravar " + dir.file("a.txt") + ": limite de tamanho de arquivo excedido\n";
         _exit(!saved && told ? 0 : 1);
     }
     int status = 0;

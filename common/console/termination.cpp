@@ -3,6 +3,7 @@
 // traps, exhausted memory, the interrupt key.
 
 #include "common/console/console.h"
+#include "common/console/file_reading.h"
 #include "common/console/screen.h"
 #include "common/console/terminal.h"
 #include "common/console/termination.h"
@@ -35,7 +36,8 @@ std::string driverNotFoundMessage;
 termination::Hook hook = nullptr;
 bool terminating = false;
 
-std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(code); }
+// Any other code is a system error number (a failed file operation): its words.
+std::string systemErrorMessage(int code) { return "Erro do sistema: " + fileErrorReason(code); }
 
 // The common end: text mode, the message in high intensity, two line ends, exit.
 [[noreturn]] void endProgram(int code, const std::string& message, const std::string& preface,
@@ -193,7 +195,8 @@ std::string messageFor(int code) {
     switch (code) {
     case codeDriverNotFound:
         if (!driverNotFoundMessage.empty()) return driverNotFoundMessage;
-        break;
+        return "Gráfico impossível sem terminal nem pasta de PNG";
+    case codeInternalError: return "Erro interno: limite violado";
     case 106: return "Formato numérico impróprio";
     case codeDivisionByZero: return "Divisäo por zero";
     case codeStackOverflow: return "\"Stack overflow\"";
@@ -203,7 +206,7 @@ std::string messageFor(int code) {
     case codeInterrupted: return "Interrompido";
     default: break;
     }
-    return fileErrorMessage(code);
+    return systemErrorMessage(code);
 }
 
 void setTexts(const TerminationTexts& texts) { driverNotFoundMessage = texts.driverNotFound; }

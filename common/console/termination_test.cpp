@@ -38,11 +38,12 @@ TEST(Termination, CodesMessagesAndExitStatus) {
         {{"invalid"}, 207, "Operaçäo numérica inválida\n\n"},
         {{"exit", "0"}, 0, ""},
         {{"exit", "1"}, 1, "\"Driver\" gráfico näo encontrado\n\n"},
-        {{"--program=sym", "exit", "1"}, 1, "Erro no. 1\n\n"},  // code 1 is tabelor's own
-        {{"exit", "2"}, 2, "Erro no. 2\n\n"},
+        {{"--program=sym", "exit", "1"}, 1, "Gráfico impossível sem terminal nem pasta de PNG\n\n"},
+        // Every other code in words: a system error number as a failed file operation gives it.
+        {{"exit", "5"}, 5, "Erro do sistema: erro de entrada e saída no disco\n\n"},
         {{"exit", "106"}, 106, "Formato numérico impróprio\n\n"},
         {{"exit", "202"}, 202, "\"Stack overflow\"\n\n"},
-        {{"internal"}, 201, "* Erro interno: índice fora dos limites\nErro no. 201\n\n"},
+        {{"internal"}, 201, "* Erro interno: índice fora dos limites\nErro interno: limite violado\n\n"},
         // A failed save ends nothing: it is told, and the program goes on.
         {{"write", "/dev/full"}, 0, "* Erro ao gravar /dev/full: disco cheio\ncontinua\n"},
         {{"write", "/nonexistent/folder/f.txt"}, 0,
@@ -150,11 +151,11 @@ TEST(TerminationOnPseudoTerminal, NormalEndRestoresWithoutMessage) {
 
 TEST(TerminationTable, CodeOneHasAMessageOnlyWhereTheProgramGivesOne) {
     termination::setTexts({});
-    EXPECT_EQ(termination::messageFor(1), "Erro no. 1");
+    EXPECT_EQ(termination::messageFor(1), "Gráfico impossível sem terminal nem pasta de PNG");
     EXPECT_EQ(termination::messageFor(255), "Interrompido");
     termination::setTexts({"\"Driver\" gráfico näo encontrado"});
     EXPECT_EQ(termination::messageFor(1), "\"Driver\" gráfico näo encontrado");
-    EXPECT_EQ(termination::messageFor(2), "Erro no. 2");
+    EXPECT_EQ(termination::messageFor(2), "Erro do sistema: pasta inexistente");
     termination::setTexts({});
 }
 

@@ -24,7 +24,8 @@ std::vector<HelpEntry> exitStatuses(const ExitStatusSet& set) {
     statuses.push_back({"1", set.driverMessage
                                  ? "gráfico pedido sem terminal nem pasta de PNG (\"Driver\" gráfico\n"
                                    "näo encontrado)"
-                                 : "gráfico pedido sem terminal nem pasta de PNG (Erro no. 1)"});
+                                 : "gráfico pedido sem terminal nem pasta de PNG (\"Gráfico impossível\n"
+                                   "sem terminal nem pasta de PNG\")"});
     statuses.push_back({"64", "linha de comando recusada (uma opçäo desconhecida, por exemplo)"});
     if (set.batchMode) {
         statuses.push_back({"65", "modo \"batch\": alguma tabela näo foi calculada (um arquivo\n"

@@ -245,7 +245,7 @@ TEST(BatchMode, AWriteThatDoesNotFitLeavesTheSpecificationWholeAndNoTemporary) {
     const int status = runWithFileSizeLimit(dir.path(), "a.txt", 1024, output);  // the table takes a few KB
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 74) << output;
-    EXPECT_NE(output.find("* Erro ao gravar a.txt: erro no. 27\n"), std::string::npos) << output;  // EFBIG
+    EXPECT_NE(output.find("* Erro ao gravar a.txt: limite de tamanho de arquivo excedido\n"), std::string::npos) << output;  // EFBIG
     EXPECT_EQ(lastLine(output), "* Tabelas näo gravadas: a.txt");
     EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification);
     EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"a.txt"});

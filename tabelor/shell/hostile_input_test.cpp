@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tabelor {
 namespace {
@@ -130,6 +134,47 @@ TEST(HostileInput, BatchModeWithLadderDetailsAsksNothing) {
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("Numerador da impedância Z22"), std::string::npos);
     EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
+}
+
+/// Runs tabelor FILE in folder as a user without root's rights (as nobody,
+/// through setpriv, when the test runs as root, since root writes in every
+/// folder); false when that cannot be done.
+bool runUnprivileged(const std::string& folder, const std::string& file, const std::string& output, int& status) {
+    std::string command = "cd '" + folder + "' && ";
+    if (geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) return false;
+        command += "setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+    }
+    command += "'" + testing_support::programPath("tabelor") + "' '" + file + "' </dev/null >'" + output + "' 2>&1";
+    const int result = std::system(command.c_str());
+    status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    return true;
+}
+
+// A folder the user may not write around a file the user may: no temporary
+// can be made beside it, and writing in place would leave a partial table
+// where the specification was if the write failed. The save is refused in
+// words and the file stays whole.
+TEST(HostileInput, ASaveWhereNoTemporaryCanBeMadeLeavesTheFileWhole) {
+    ScratchDir dir;
+    const std::string folder = dir.file("kept");
+    std::filesystem::create_directory(folder);
+    writeFile(folder + "/a.txt", cauerSpecification);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder + "/a.txt", std::filesystem::perms(0666));
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    int status = 0;
+    const bool ran = runUnprivileged(folder, "a.txt", dir.file("output"), status);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    ASSERT_TRUE(ran) << "running as root, and no setpriv to run as another user";
+    const std::string output = readFile(dir.file("output"));
+    EXPECT_EQ(status, 74) << output;
+    EXPECT_NE(output.find("* Erro ao gravar a.txt: a pasta näo permite a gravaçäo segura (sem arquivo temporário ao "
+                          "lado); o arquivo ficou como estava\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(readFile(folder + "/a.txt"), cauerSpecification);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
