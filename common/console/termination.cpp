@@ -51,6 +51,8 @@ std::string systemErrorMessage(int code) { return "Erro do sistema: " + fileErro
     // Nothing in the message path may trap again.
     fedisableexcept(FE_ALL_EXCEPT);
     feclearexcept(FE_ALL_EXCEPT);
+    // A computation tried with its messages held back may be what ends the program.
+    screen::stopHoldingOutput();
     if (code != 0 && showMessage) {
         // In a transcript nothing is cleared: the message starts on a line of its own.
         if (!terminal::controlEnabled() && whereX() > 1) plainOut.endLine();

@@ -49,6 +49,8 @@ TEST(Termination, CodesMessagesAndExitStatus) {
         {{"write", "/nonexistent/folder/f.txt"}, 0,
          "* Erro ao gravar /nonexistent/folder/f.txt: pasta inexistente\ncontinua\n"},
         {{"real"}, 255, "Valor: 2.6E+1\nInterrompido\n\n"},             // the keys ran out
+        // An end while output is held back still shows its message (the held text is dropped).
+        {{"held-invalid"}, 207, "Operaçäo numérica inválida\n\n"},
     };
     for (const auto& c : cases) {
         const auto run = testing_support::runProgram("console_probe", "", probeArgs(c.args));
@@ -106,6 +108,15 @@ TEST(Termination, StackExhausted) {
     const auto run = testing_support::runProgram("console_probe", "", probeArgs({"recurse"}));
     EXPECT_EQ(run.exitStatus, 202);
     EXPECT_EQ(run.output, "ready\n\"Stack overflow\"\n\n");
+}
+
+// At a terminal the screen is cleared: the message must follow, held output or not.
+TEST(TerminationOnPseudoTerminal, AnEndWhileOutputIsHeldShowsItsMessage) {
+    const auto run = testing_support::runInPty("console_probe", "", probeOnTerminal({"held-invalid"}));
+    EXPECT_EQ(run.exitStatus, 207);
+    EXPECT_NE(run.screen.find("\x1b[2J\x1b[H\x1b[97mOperaçäo numérica inválida\r\n\r\n"), std::string::npos)
+        << run.screen;
+    EXPECT_TRUE(run.modesRestored);
 }
 
 // On a terminal: the message, and the terminal given back as it was.

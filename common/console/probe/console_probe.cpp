@@ -64,6 +64,14 @@ int main(int argc, char** argv) {
     } else if (command == "overflow") {
         Real x = largest * largest;
         plainOut << formatCompact(x);
+    } else if (command == "held-invalid") {
+        // An extraction tried with its messages held back, as tabelor tries its realizations.
+        HeldOutput held;
+        HoldOutput hold(held);
+        highlightOut << "[*] tentativa";
+        highlightOut.endLine();
+        Real x = std::sqrt(minusOne);
+        plainOut << formatCompact(x);
     } else if (command == "invalid") {
         Real x = std::sqrt(minusOne);
         plainOut << formatCompact(x);
