@@ -185,16 +185,23 @@ TEST(Configuration, AConfigurationThatIsNoFileDoesNotHoldTheStartUp) {
     EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg: näo é um arquivo comum"));
 }
 
-TEST(Configuration, AConfigurationThatCannotBeSavedKeepsTheProgramRunning) {
+// Quitting is always possible: a configuration that cannot be saved is told,
+// and one question ends the program without it (Enter) or goes back to the
+// menu (N), where the parameter may be turned off.
+TEST(Configuration, AConfigurationThatCannotBeSavedAsksOnceAndLetsTheUserQuit) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.file("tabelor2.cfg"));
-    // Save the configuration on leaving; it fails; the program goes on, and
-    // leaves when the parameter is turned off again.
-    const std::string keys = "p" + std::string(22, '\n') + "S" + esc + "S" + "p" + std::string(22, '\n') + "N" + esc + "S";
-    const Transcript run = runTabelor(keys, dir);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_TRUE(hasLine(run.lines, "* Erro ao gravar tabelor2.cfg: é uma pasta"));
-    EXPECT_EQ(countLines(run.lines, "Terminar"), 2);
+    const std::string saveOnLeaving = "p" + std::string(22, '\n') + "S";
+    const Transcript quit = runTabelor(saveOnLeaving + esc + "S" + "\n", dir);
+    EXPECT_EQ(quit.exitStatus, 0);
+    EXPECT_TRUE(hasLine(quit.lines, "* Erro ao gravar tabelor2.cfg: é uma pasta"));
+    EXPECT_TRUE(hasLine(quit.lines, "Terminar sem salvar a configuraçäo? (S) S"));
+    EXPECT_TRUE(hasLine(quit.lines, "* Configuraçäo näo salva"));
+
+    const Transcript stay = runTabelor(saveOnLeaving + esc + "SN" + "p" + std::string(22, '\n') + "N" + esc + "S", dir);
+    EXPECT_EQ(stay.exitStatus, 0);
+    EXPECT_TRUE(hasLine(stay.lines, "Terminar sem salvar a configuraçäo? (S) N"));
+    EXPECT_EQ(countLines(stay.lines, "Terminar? "), 2);
 }
 
 TEST(Configuration, AToleranceEnteredInLowerCaseIsWrittenInScientificForm) {
