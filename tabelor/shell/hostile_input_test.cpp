@@ -95,6 +95,18 @@ TEST(HostileInput, TheReaderRefusesWhatTheDialogRefuses) {
     }
 }
 
+// Values inside the limits that still end the optimization (205, 207) or the
+// certificate: their guards go into the optimization's fallback, now being
+// rewritten; enabled once they are in place (the fixtures are in testdata/hostile).
+TEST(HostileInput, DISABLED_ValuesInsideTheLimitsEndNoComputation) {
+    for (const char* name : {"overflow_order12", "overflow_order8", "invalid_order5", "invalid_order8",
+                             "certificate_overflow_order9", "y_target_huge", "x_targets_zero", "progress_flood"}) {
+        const std::string hostile =
+            readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/" + name + ".txt");
+        expectRunWentOn(runHostileThenOrdinary(hostile, {"--json"}), name);
+    }
+}
+
 std::string lastLine(const std::string& output) {
     std::string text = output;
     while (!text.empty() && text.back() == '\n') text.pop_back();
