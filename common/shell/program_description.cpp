@@ -29,7 +29,8 @@ std::vector<HelpEntry> exitStatuses(const ExitStatusSet& set) {
     statuses.push_back({"64", "linha de comando recusada (uma opçäo desconhecida, por exemplo)"});
     if (set.batchMode) {
         statuses.push_back({"65", "modo \"batch\": alguma tabela näo foi calculada (um arquivo\n"
-                                  "inexistente ou recusado conta assim)"});
+                                  "inexistente ou recusado, ou uma rede que falha a verificaçäo,\n"
+                                  "conta assim)"});
         statuses.push_back({"74", "modo \"batch\": todas calculadas, mas alguma näo pôde ser gravada"});
     }
     statuses.insert(statuses.end(), {
