@@ -1,6 +1,6 @@
 #include "tabelor/approx/certificate.h"
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 #include "tabelor/approx/item_characteristic.h"
 #include "tabelor/synthesis/ladder_response.h"
 #include "tabelor/synthesis/lattice_response.h"

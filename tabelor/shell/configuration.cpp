@@ -1,8 +1,8 @@
 #include "tabelor/shell/configuration.h"
 
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
 #include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/poly/toolbox.h"

@@ -3,7 +3,7 @@
 // impedance level and a frequency, lists the element values and may save them
 // (a SPICE netlist when the name ends in .cir or .sp).
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 

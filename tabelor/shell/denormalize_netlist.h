@@ -2,7 +2,7 @@
 // The ladder as a SPICE netlist, so that a design can be simulated in ngspice,
 // LTspice or Qucs-S.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/shell/denormalize.h"
 
 #include <string>
