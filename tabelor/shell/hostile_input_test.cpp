@@ -136,6 +136,16 @@ TEST(HostileInput, TheJsonOfATableWhoseCertificateFailsGivesTheReason) {
     EXPECT_NE(json.find("\"reason\": \"certificateFailed\""), std::string::npos) << json;
 }
 
+// A Butterworth filter of order 40 whose networks deviate from K(jw) by
+// 5.6E-17 dB: E(s) is exact enough, and nothing says otherwise.
+TEST(HostileInput, NoEWarningWhereTheNetworksPassTheirCertificate) {
+    ScratchDir dir;
+    writeFile(dir.file("b.txt"), oneFilter(" 40 3.0 40", " 40.0 40"));
+    const auto run = runProgram("tabelor", "", RunOptions{{"b.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.output.find("Possível cálculo inexato do polinômio E(s)"), std::string::npos) << run.output;
+}
+
 // With the ladder details on, batch mode asked "Salvar?" for Z22 and ended
 // (255) without a keyboard, nothing computed; it lists them and goes on.
 TEST(HostileInput, BatchModeWithLadderDetailsAsksNothing) {
