@@ -1,5 +1,6 @@
 #include "common/console/file_reading.h"
 #include "testing/run_program.h"
+#include "testing/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,15 @@ TEST(ReadWholeFile, WhatIsNotATextFileIsRefusedAtOnceWithItsOwnWords) {
 }
 
 TEST(ReadWholeFile, AFileTheUserMayNotReadIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    // Root reads every file: the read runs as a user without its rights.
     ScratchDir dir;
     writeFile(dir.file("secret"), "1\n");
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     ASSERT_EQ(chmod(dir.file("secret").c_str(), 0), 0);
-    const FileReading reading = readWholeFile(dir.file("secret"));
-    EXPECT_EQ(reading.outcome, Outcome::refused);
-    EXPECT_EQ(reading.reason, "acesso negado");
+    EXPECT_TRUE(testing_support::passesUnprivileged([&] {
+        const FileReading reading = readWholeFile(dir.file("secret"));
+        return reading.outcome == Outcome::refused && reading.reason == "acesso negado";
+    }));
 }
 
 TEST(ReadWholeFile, ReadsTheWholeFileWithoutItsByteOrderMarkAndKeepsItOpen) {

@@ -1,6 +1,7 @@
 #include "common/console/file_saving.h"
 #include "common/console/scripted_console.h"
 #include "testing/run_program.h"
+#include "testing/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +79,16 @@ TEST(SaveTextFile, AFailureIsToldWithTheNameAndTheReasonAndLeavesTheOldFile) {
 }
 
 TEST(SaveTextFile, AFileTheUserMayNotWriteIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
+    // Root writes every file: the save runs as a user without its rights.
     ScratchDir dir;
     writeFile(dir.file("kept.txt"), "old");
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
     ASSERT_EQ(chmod(dir.file("kept.txt").c_str(), 0444), 0);
-    ScriptedConsole console("");
-    EXPECT_FALSE(saveTextFile(dir.file("kept.txt"), writes("new\n")));
-    EXPECT_EQ(console.output(), "* Erro ao gravar " + dir.file("kept.txt") + ": acesso negado\n");
+    EXPECT_TRUE(testing_support::passesUnprivileged([&] {
+        ScriptedConsole console("");
+        return !saveTextFile(dir.file("kept.txt"), writes("new\n")) &&
+               console.output() == "* Erro ao gravar " + dir.file("kept.txt") + ": acesso negado\n";
+    }));
     EXPECT_EQ(readFile(dir.file("kept.txt")), "old");
 }
 
