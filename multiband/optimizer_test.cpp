@@ -45,8 +45,10 @@ Real bandFunction(const MultibandState& s, const Band& b, Real w) {
     return b.passBand ? ratio : s.alpha * s.alpha / ratio;
 }
 
-// After convergence every band with zeros takes its prescribed values at the
-// extremum frequencies it found, and those lie in the band in increasing order.
+// After convergence every band with zeros takes its prescribed values at its
+// edges and at its extrema inside, found again from X and Y by their own
+// search; the frequencies the band steps found lie in the band in increasing
+// order and are those extrema.
 TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
     const examples::MultibandDesign designs[] = {examples::defaultBandpass(), examples::dualPassband(),
                                              examples::bandStop(), examples::bandStopWithOriginZero()};
@@ -71,11 +73,19 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
             } else {
                 EXPECT_EQ(b.extremumFreq[1], lo) << "band " << i << " starts at its lower edge";
             }
+            for (int k = 2; k <= m + 1; ++k) EXPECT_GT(b.extremumFreq[k], b.extremumFreq[k - 1]);
+            // The edges (and w = 0) are prescribed points; the others are found.
+            const bool lastBand = i == state.bandCount;
+            const int firstInside = b.extremumFreq[1] == lo ? 2 : 1;
+            const int lastInside = lastBand ? m + 1 : m;
+            const Real hi = lastBand ? 4 * b.extremumFreq[m + 1] : b.upperEdge;
+            const auto inside = testing_support::stationaryPoints(state.polyX, state.polyY, lo, hi);
+            ASSERT_EQ(static_cast<int>(inside.size()), lastInside - firstInside + 1) << "band " << i;
             for (int k = 1; k <= m + 1; ++k) {
-                const Real w = b.extremumFreq[k];
-                EXPECT_GE(w, lo) << "band " << i << " extremum " << k;
-                if (k > 1) {
-                    EXPECT_GT(w, b.extremumFreq[k - 1]);
+                const bool found = k >= firstInside && k <= lastInside;
+                const Real w = found ? static_cast<Real>(inside[k - firstInside]) : b.extremumFreq[k];
+                if (found) {
+                    EXPECT_REAL_NEAR(b.extremumFreq[k], w, 1e-9L * w) << "band " << i << " extremum " << k;
                 }
                 const Real target = b.extremumValue[k];
                 EXPECT_REAL_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
