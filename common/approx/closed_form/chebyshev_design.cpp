@@ -21,9 +21,8 @@ ComplementedPoint chebyshevEdge(Real c) {
 
 /// The zeros (odd multiples of π/2n) or extrema (even multiples) of
 /// T_n(w/w0) in 0 ≤ w < w0, in u, ascending.
-std::vector<ComplementedPoint> chebyshevPoints(int n, Real c, bool extrema) {
+std::vector<ComplementedPoint> chebyshevPoints(const QuarterWave& wave, int n, Real c, bool extrema) {
     const ComplementedPoint edge = chebyshevEdge(c);
-    const QuarterWave wave(n);
     std::vector<ComplementedPoint> points;
     // The angle's multiple of π/2n, from the one nearest π/2 (u nearest 0) down.
     for (int i = n / 2; i >= 1; --i) {
@@ -41,8 +40,9 @@ std::optional<ClosedFormDesign> chebyshevDesign(int n, Real alpha) {
     ClosedFormDesign design;
     design.family = ClosedFormFamily::chebyshev;
     const Real c = chebyshevExponent(n, alpha);
-    design.xZeros = chebyshevPoints(n, c, false);
-    design.xExtrema = chebyshevPoints(n, c, true);
+    const QuarterWave wave(n);
+    design.xZeros = chebyshevPoints(wave, n, c, false);
+    design.xExtrema = chebyshevPoints(wave, n, c, true);
     design.passbandEdge = chebyshevEdge(c);
     return design;
 }
@@ -52,8 +52,9 @@ std::optional<ClosedFormDesign> inverseChebyshevDesign(int n, Real alpha) {
     ClosedFormDesign design;
     design.family = ClosedFormFamily::inverseChebyshev;
     const Real c = chebyshevExponent(n, alpha), c2 = chebyshevExponent(n, alpha * alpha);
-    design.yZeros = chebyshevPoints(n, c, false);
-    design.yExtrema = chebyshevPoints(n, c, true);
+    const QuarterWave wave(n);
+    design.yZeros = chebyshevPoints(wave, n, c, false);
+    design.yExtrema = chebyshevPoints(wave, n, c, true);
     const Real coshC = std::cosh(c), coshC2 = std::cosh(c2);
     const Real ratio = coshC / coshC2;
     design.passbandEdge = {ratio * ratio, std::sinh(c2 + c) * std::sinh(c2 - c) / (coshC2 * coshC2)};

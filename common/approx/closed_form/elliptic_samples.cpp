@@ -14,8 +14,14 @@ using numeric::PairReal;
 /// e^(−x) of a pair-real x, to the last bit of the 80-bit result.
 Real decay(const PairReal& x) { return std::exp(-x.high()) * (1 - x.low()); }
 
-/// 1 − e^(−x), exact also for small x.
-Real growth(const PairReal& x) { return -std::expm1(-x.high()) + std::exp(-x.high()) * x.low(); }
+/// e^(−x) and 1 − e^(−x) (exact also for small x) of a pair-real x.
+struct Decay {
+    Real value, complement;
+};
+Decay decayWithComplement(const PairReal& x) {
+    const Real e = std::exp(-x.high());
+    return {e * (1 - x.low()), -std::expm1(-x.high()) + e * x.low()};
+}
 
 // λ above this is a modulus within e^(−2000) of 1 (an Amin within 1E-300 dB of
 // Amax): its complements would underflow in the series below.
@@ -49,15 +55,15 @@ std::vector<ComplementedPoint> complementaryNomeSamples(int n, const PairReal& s
     const Real Q2 = Q * Q, Q6 = Q2 * Q2 * Q2, Q12 = Q6 * Q6;
     std::vector<ComplementedPoint> samples(static_cast<std::size_t>(n) + 1);
     for (long j = 1; j <= n; ++j) {
-        const PairReal x = PairReal(j) * beta;
-        const Real r = decay(x);
+        const Decay e = decayWithComplement(PairReal(j) * beta);
+        const Real r = e.value;
         // Divided one factor at a time, so that a vanishing Q¹² gives 0 and not 0/0.
         const Real f1p = Q2 / r, f1m = Q2 * r * r;
         const Real f2p = Q6 / r / r, f2m = Q6 * r * r * r;
         const Real f3p = Q12 / r / r / r, f3m = Q12 * r * r * r * r;
         const Real P = 1 + f1m + f2p + f3m;
         const Real D = r + f1p + f2m + f3p;
-        const Real difference = growth(x) - (f1p - f1m) + (f2p - f2m) - (f3p - f3m);
+        const Real difference = e.complement - (f1p - f1m) + (f2p - f2m) - (f3p - f3m);
         const Real sum = P + D;
         const Real ratio = difference / sum;
         samples[static_cast<std::size_t>(j)] = {ratio * ratio, 4 * P * D / (sum * sum)};

@@ -6,11 +6,14 @@
 namespace approx {
 
 QuarterWave::QuarterWave(int n) : n_(n), quadrant_(static_cast<std::size_t>(n) + 1) {
-    // Above π/4 the cosine of the complement: its relative error is smaller
-    // than the sine's there.
+    // Above π/4 the cosine of the complementary angle: its relative error is
+    // smaller than the sine's there. One sincos gives both ends.
     const Real step = std::numbers::pi_v<Real> / (2 * n_);
-    for (long i = 0; i <= n_; ++i) {
-        quadrant_[static_cast<std::size_t>(i)] = 2 * i <= n_ ? std::sin(step * i) : std::cos(step * (n_ - i));
+    for (long i = 0; 2 * i <= n_; ++i) {
+        Real sine, cosine;
+        sincosl(step * i, &sine, &cosine);
+        quadrant_[static_cast<std::size_t>(i)] = sine;
+        quadrant_[static_cast<std::size_t>(n_ - i)] = cosine;
     }
 }
 
