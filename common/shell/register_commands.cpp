@@ -26,11 +26,12 @@ bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha) {
     return true;
 }
 
-void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading) {
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading,
+                  std::string_view denominatorName) {
     writeLine(numeratorHeading);
     listPolynomial(regX);
     writeLine(denominatorHeading);
-    listPolynomial(regY);
+    listPolynomial(regY, denominatorName);
 }
 
 namespace {
