@@ -23,8 +23,8 @@ Decay decayWithComplement(const PairReal& x) {
     return {e * (1 - x.low()), -std::expm1(-x.high()) + e * x.low()};
 }
 
-// λ above this is a modulus within e^(−2000) of 1 (an Amin within 1E-300 dB of
-// Amax): its complements would underflow in the series below.
+// λ is about 2n·ln(4/k1′): attenuations that 80-bit reals tell apart keep it
+// below 50·n. Far beyond, the complements of the series below would underflow.
 constexpr Real largestComplementaryExponent = 2000;
 
 /// k ≤ 1/√2: the nome q = e^(−π·σ) ≤ e^(−π). The terms dropped are below
