@@ -36,7 +36,7 @@ TEST(ComputeEpsilonAlpha, RefusesAttenuationsWithoutAFiniteNonZeroResult) {
 // No characteristic function meets a stopband minimum at or below the passband
 // maximum: asym-approx's O command ends there with the reason.
 TEST(ComputeEpsilonAlpha, RefusesAnAminNotAboveAmax) {
-    for (const auto [amax, amin] : {std::pair<Real, Real>{1, 0.45L}, {3, 3}}) {
+    for (const auto& [amax, amin] : {std::pair<Real, Real>{1, 0.45L}, {3, 3}}) {
         ScriptedConsole console("");
         Real epsilon = 7, alpha = 9;
         EXPECT_FALSE(shell::computeEpsilonAlpha(amax, amin, epsilon, alpha));
