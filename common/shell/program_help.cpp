@@ -38,7 +38,7 @@ std::vector<HelpEntry> optionEntries(const ProgramDescription& program) {
     std::vector<HelpEntry> entries;
     auto add = [&](const CommandLineOption& option) {
         std::string term = "--" + std::string(option.name);
-        if (!option.valueName.empty()) term += "=" + std::string(option.valueName);
+        if (!option.valueName.empty()) term += (option.valueCount > 1 ? " " : "=") + std::string(option.valueName);
         entries.push_back({term, std::string(option.description)});
     };
     for (const CommandLineOption& option : program.options) add(option);
@@ -102,6 +102,12 @@ StartRequest readCommandLine(const ProgramDescription& program, std::span<const 
             refuse(program, "a opçäo --" + std::string(option.name) + " pede arquivos de especificaçöes", err);
             request.exitStatus = EX_USAGE;
             return request;
+        }
+    }
+    if (program.checkLine) {
+        if (const std::string why = program.checkLine(line); !why.empty()) {
+            refuse(program, why, err);
+            request.exitStatus = EX_USAGE;
         }
     }
     return request;

@@ -60,6 +60,18 @@ struct DenormalizationSettings {
     std::int16_t eSeries = 0;  ///< 12, 24, 48 or 96: the standard values shown beside the exact ones; 0 none
 };
 
+/// The answers of the order command, kept for the run: the approximation as
+/// its menu number (1 Butterworth, 2 Chebyshev, 3 inverse Chebyshev, 4 Cauer)
+/// and where an even order puts its zeros.
+struct OrderSettings {
+    Real amax = 1;
+    Real amin = 40;
+    Real stopbandEdge = 2;
+    std::int16_t approximation = 4;
+    std::int16_t evenOriginZeros = 0;
+    std::int16_t evenInfinityZeros = 2;
+};
+
 struct TabelorState {
     Parameters params;
     FilterTable table;
@@ -68,6 +80,7 @@ struct TabelorState {
     bool terminate = false;
     GraphSettings graph;
     DenormalizationSettings denormalization;
+    OrderSettings order;
     std::string fileName;  ///< the last table or specification file
 };
 

@@ -4,6 +4,7 @@
 #include "common/console/file_saving.h"
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/bench_netlists.h"
 #include "tabelor/shell/json_table.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/table_file.h"
@@ -50,7 +51,7 @@ bool replaceWithTableFile(const std::string& path, const FilterTable& table, con
         path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); }, readFile);
 }
 
-void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson) {
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson, bool writeNetlists) {
     highlightOut.lineFeed();
     highlightOut << "[Modo \"batch\"]";
     highlightOut.lineFeed();
@@ -73,7 +74,9 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state, bool w
         // A table not written is still the user's, should the command loop take over.
         state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
         const bool jsonWritten = !writeJson || writeJsonTable(state, file);
-        if (state.tableUnsaved || !jsonWritten) outcome.notSaved.push_back(file);
+        // Netlists only beside a table that was written.
+        const bool netlistsWritten = !writeNetlists || state.tableUnsaved || writeBatchNetlists(state, file);
+        if (state.tableUnsaved || !jsonWritten || !netlistsWritten) outcome.notSaved.push_back(file);
     }
     outcome.report();
     terminateWithStatus(outcome.status());
