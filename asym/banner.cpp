@@ -1,6 +1,6 @@
 #include "asym/banner.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/polynomial.h"
 
 namespace asym {

@@ -4,7 +4,7 @@
 
 #include "common/approx/approximation_order.h"
 #include "common/approx/extremum_attenuation.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 #include "common/shell/held_design.h"
 

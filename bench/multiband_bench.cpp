@@ -17,8 +17,9 @@
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 
 #include <benchmark/benchmark.h>

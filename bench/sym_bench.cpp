@@ -17,7 +17,7 @@
 // dialog answers ran out) or killed (the hard time limit, e.g. inside the root finder).
 
 #include "common/approx/initial_approximation.h"
-#include "common/console/console.h"
+#include "common/console/termination.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
 #include "sym/optimize_symmetric.h"

@@ -14,8 +14,8 @@
 // finder of the optimization, P: the pole finder, Z: the zero finder). The
 // figures go to standard error.
 
-#include "common/console/console.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/approx/optimize_item.h"

@@ -17,8 +17,8 @@
 // A summary per group goes to standard error, then the timings of a few items.
 
 #include "common/approx/alternation.h"
-#include "common/console/console.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/certificate.h"

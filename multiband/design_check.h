@@ -5,7 +5,7 @@
 // the optimization collects them), each within approx::designTolerance.
 
 #include "common/approx/design_check.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/precise_real.h"
 #include "multiband/state.h"
 
 #include <string>
@@ -18,7 +18,7 @@ struct DesignCheck {
     Real worstDeviation = 0;  ///< relative to the target (absolute for a target 0)
 };
 
-DesignCheck checkDesign(const MultibandState& state, const BasicPolynomial<approx::PreciseReal>& x,
-                        const BasicPolynomial<approx::PreciseReal>& y);
+DesignCheck checkDesign(const MultibandState& state, const BasicPolynomial<numeric::PreciseReal>& x,
+                        const BasicPolynomial<numeric::PreciseReal>& y);
 
 }  // namespace multiband

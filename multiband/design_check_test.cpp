@@ -5,8 +5,8 @@
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
 
-#include "common/console/console.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     }
     DesignCheck check(const Polynomial& x, const Polynomial& y) const {
-        return checkDesign(state, convertedPolynomial<approx::PreciseReal>(x), convertedPolynomial<approx::PreciseReal>(y));
+        return checkDesign(state, convertedPolynomial<numeric::PreciseReal>(x), convertedPolynomial<numeric::PreciseReal>(y));
     }
     ScriptedConsole console{""};
     MultibandState state;

@@ -2,8 +2,10 @@
 
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/value_input.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/messages.h"

@@ -1,7 +1,8 @@
 #include "multiband/factored_bands.h"
 
 #include "common/approx/anchored_interpolation.h"
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/toolbox.h"
 #include "multiband/optimizer.h"
 
@@ -46,11 +47,11 @@ std::optional<Node> extremumBetween(const approx::FactoredRatio& ratio, const An
 /// (0, 1/z), held on the band's lower edge.
 std::optional<Node> extremumBeyond(const approx::FactoredRatio& ratio, const AnchoredPoint& z, Real anchor,
                                    bool positiveAtInfinity, const AnchoredPoint& start) {
-    const std::function<approx::FunctionValue(const Real&)> h = [&](const Real& v) {
+    const std::function<numeric::FunctionValue(const Real&)> h = [&](const Real& v) {
         return approx::logDerivativeAtInverse(ratio, v);
     };
     const Real previous = start.value();
-    const auto v = approx::bracketedRoot<Real>(h, Real(0), 1 / z.value(), previous > 0 ? 1 / previous : Real(-1),
+    const auto v = numeric::bracketedRoot<Real>(h, Real(0), 1 / z.value(), previous > 0 ? 1 / previous : Real(-1),
                                                positiveAtInfinity);
     if (!v || !(*v > 0)) return std::nullopt;
     return nodeAt(AnchoredPoint::on(anchor, 1 / *v));

@@ -5,8 +5,8 @@
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
 
-#include "common/console/console.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 
 #include <gtest/gtest.h>

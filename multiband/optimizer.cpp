@@ -2,8 +2,12 @@
 
 #include "common/approx/extremum_polynomial.h"
 #include "common/approx/settle_check.h"
-#include "common/console/console.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/screen.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
@@ -18,8 +22,6 @@
 namespace multiband {
 
 namespace {
-
-constexpr int escKey = 27;
 /// Upper limit of the last band, which extends to infinity.
 constexpr Real infiniteEdge = 1e30L;
 
@@ -105,7 +107,7 @@ void waitForStepKey(MultibandState& state) {
     plainOut.endLine();
     int key = readKey();
     if (key == 0) readKey();  // the scan code of an extended key is not left for the menu
-    if (key == escKey) state.parameters.showSteps = false;
+    if (key == keys::escape) state.parameters.showSteps = false;
 }
 
 /// w^n for a small integer n ≥ 0, by repeated multiplication (defined at w = 0).
@@ -327,8 +329,8 @@ OptimizationOutcome runOptimization(MultibandState& state) {
     switch (end) {
         case DescribedEnd::interrupted: return reportInterrupted();
         case DescribedEnd::settled:
-            if (checkDesign(state, convertedPolynomial<approx::PreciseReal>(state.polyX),
-                            convertedPolynomial<approx::PreciseReal>(state.polyY)).met)
+            if (checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
+                            convertedPolynomial<numeric::PreciseReal>(state.polyY)).met)
                 return reportCompleted(state);
             break;
         case DescribedEnd::gaveUp:

@@ -1,6 +1,6 @@
 #include "multiband/profile.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/pseudorandom.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/approximation_program.h"

@@ -1,7 +1,7 @@
 #include "multiband/results.h"
 
 #include "common/approx/characteristic_polynomials.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/registers.h"

@@ -3,8 +3,8 @@
 #include "multiband/optimizer.h"
 #include "multiband/results.h"
 
-#include "common/console/console.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 #include "multiband/profile.h"
 

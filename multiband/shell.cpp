@@ -1,7 +1,13 @@
 #include "multiband/shell.h"
 
-#include "common/console/console.h"
+#include "common/console/cancellable_dialog.h"
+#include "common/console/directory.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/screen.h"
+#include "common/console/termination.h"
 #include "common/graphics/graphics.h"
 #include "common/plot/charplot.h"
 #include "common/poly/toolbox.h"
@@ -16,9 +22,6 @@
 namespace multiband {
 
 namespace {
-
-constexpr int ctrlQ = 17;
-constexpr int enterKey = 13;
 
 void plainLine(const char* text) {
     plainOut << text;
@@ -95,8 +98,8 @@ bool runMenuKey(MultibandState& state, int key) {
     case 'G': plotCommand(state); break;
     case 'T': parametersDialog(state); break;
     case 'D': listDirectory(); break;
-    case enterKey: writeMenu(); break;
-    case ctrlQ: return false;
+    case keys::enter: writeMenu(); break;
+    case keys::ctrlQ: return false;
     default: break;
     }
     return true;
@@ -118,7 +121,11 @@ void runProgram() {
     writeMenuPrompt();
     for (;;) {
         const int key = readCommandKey();
-        if (!runMenuKey(state, key)) break;
+        // Esc in any of a command's questions leaves the command: the program
+        // state and the registers as they were before it.
+        bool more = true;
+        runCancellable([&] { more = runMenuKey(state, key); }, state, toolbox);
+        if (!more) break;
         writeMenuPrompt();
     }
     terminateProgram(0);

@@ -3,7 +3,7 @@
 // the two polynomials of K(jw)/ε = X(w)/Y(w), and the program parameters.
 
 #include "common/approx/factored_ratio.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/plot/charplot.h"
 #include "common/poly/polynomial.h"
 

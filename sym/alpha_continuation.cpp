@@ -1,6 +1,6 @@
 #include "sym/alpha_continuation.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // being real frequencies α is raised, and once the iteration settles roughly
 // it is brought back towards α₀ in ever smaller steps.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 namespace sym {
 

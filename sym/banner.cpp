@@ -1,6 +1,6 @@
 #include "sym/banner.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/polynomial.h"
 

@@ -1,8 +1,9 @@
 #include "sym/optimization_command.h"
 
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/value_input.h"
 #include "common/poly/polynomial.h"
 #include "common/shell/messages.h"
 #include "common/shell/register_commands.h"

@@ -1,7 +1,7 @@
 #include "sym/optimize_factored.h"
 
-#include "common/console/console.h"
 #include "common/console/prompts.h"
+#include "common/numeric/real.h"
 #include "sym/alpha_continuation.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "common/approx/design_check.h"
 #include "common/approx/factored_optimization.h"
 #include "common/console/prompts.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "sym/alpha_continuation.h"
 
 #include <array>

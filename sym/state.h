@@ -2,7 +2,7 @@
 // What sym-approx keeps between commands besides the polynomial registers
 // (X = α·Q(w), Y = Qr(w)) and the toolbox settings.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/shell/held_design.h"
 
 #include <cstdint>

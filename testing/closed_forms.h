@@ -2,7 +2,7 @@
 // Closed-form references of the classical filters: Butterworth and Chebyshev
 // poles, the Chebyshev ladder values, and the polynomial with given poles.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
 #include <cmath>

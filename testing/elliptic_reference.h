@@ -22,7 +22,7 @@
 // v = 0 for even n), of α·Y/Xr at the mirror images 1/u of its stopband
 // extrema (v = 1/(k²·sn_j²), and v = ∞ for even n).
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <boost/math/special_functions/jacobi_elliptic.hpp>

@@ -2,7 +2,7 @@
 // Test helpers: polynomial files read back, K(jw)/ε evaluated from them, and the
 // extremum frequencies of a ratio found independently of the program.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "testing/transcript.h"
 
 #include <cmath>

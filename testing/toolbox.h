@@ -3,7 +3,7 @@
 // for the length of one scope, the toolbox afresh, polynomials from their
 // coefficients or roots.
 
-#include "common/console/console.h"
+#include "common/console/termination.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/registers.h"

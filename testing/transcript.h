@@ -2,7 +2,7 @@
 // What a program's transcript shows, read as text: the visible lines without
 // colour sequences, the text a highlighted line shows, counts and numbers in it.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <cmath>
 #include <cstdio>

@@ -48,7 +48,7 @@ std::optional<AnchoredInterpolant> anchoredInterpolant(const std::vector<Anchore
     }
     if (nodes.empty()) return std::nullopt;
     const AnchoredFunction secular = [&](const AnchoredPoint& u) {
-        FunctionValue s;
+        numeric::FunctionValue s;
         for (std::size_t k = 0; k < nodes.size(); ++k) {
             const Real r = 1 / difference(u, nodes[k]);
             s.f += weights[k] * r;

@@ -6,11 +6,11 @@ namespace {
 
 std::optional<AnchoredPoint> rootOnAnchor(const AnchoredFunction& fun, Real anchor, Real lo, Real hi,
                                           const AnchoredPoint& start, bool positiveAtLo) {
-    const std::function<FunctionValue(const Real&)> inOffset = [&](const Real& x) {
+    const std::function<numeric::FunctionValue(const Real&)> inOffset = [&](const Real& x) {
         return fun(AnchoredPoint{anchor, x});
     };
     const Real first = start.anchor == anchor ? start.offset : start.value() - anchor;
-    const auto x = bracketedRoot<Real>(inOffset, lo, hi, first, positiveAtLo);
+    const auto x = numeric::bracketedRoot<Real>(inOffset, lo, hi, first, positiveAtLo);
     if (!x) return std::nullopt;
     return AnchoredPoint{anchor, *x};
 }
@@ -23,7 +23,7 @@ std::optional<AnchoredPoint> anchoredRoot(const AnchoredFunction& fun, const Anc
     // Two anchors: the sign halfway tells which half, and so which anchor, holds the root.
     const Real middle = lo.value() + difference(hi, lo) / 2;
     const AnchoredPoint half = AnchoredPoint::on(lo.anchor, middle);
-    FunctionValue v;
+    numeric::FunctionValue v;
     {
         FloatingPointTrapsSuspended quiet;
         v = fun(half);

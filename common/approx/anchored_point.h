@@ -8,7 +8,7 @@
 // edge and to each other would keep no digit. Points on one anchor differ by
 // their offsets, exactly where they are close.
 
-#include "common/approx/bracketed_root.h"
+#include "common/numeric/bracketed_root.h"
 
 #include <functional>
 #include <optional>
@@ -30,7 +30,7 @@ inline Real difference(const AnchoredPoint& a, const AnchoredPoint& b) {
 }
 
 /// fun(u) with its derivative d/du.
-using AnchoredFunction = std::function<FunctionValue(const AnchoredPoint& u)>;
+using AnchoredFunction = std::function<numeric::FunctionValue(const AnchoredPoint& u)>;
 
 /// The root of fun in (lo, hi), positive just above lo when positiveAtLo (of
 /// the other sign just below hi), searched in the offset from the anchor of

@@ -33,7 +33,7 @@ TEST(AnchoredRoot, FindsRootsNextToEitherAnchor) {
         {{0.04L, 0}, {1, 0}, {0.04L, 0.3L}},            // mid-band
     };
     for (const Case& c : cases) {
-        const AnchoredFunction f = [&](const AnchoredPoint& u) { return FunctionValue{difference(u, c.root), 1}; };
+        const AnchoredFunction f = [&](const AnchoredPoint& u) { return numeric::FunctionValue{difference(u, c.root), 1}; };
         const auto root = anchoredRoot(f, c.lo, c.hi, c.lo, false);
         ASSERT_TRUE(root.has_value());
         EXPECT_EQ(root->anchor, c.root.anchor);

@@ -3,7 +3,7 @@
 // refused, and how many free coefficients a polynomial of degree n with m
 // zeros at the origin has.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // K(s) = F(s)/P(s) from K(jw) = N(w)/D(w): the substitution w = s/j on both
 // polynomials, each made monic, the constants gathered in P.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 namespace approx {
 

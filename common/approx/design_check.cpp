@@ -1,6 +1,6 @@
 #include "common/approx/design_check.h"
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // ε = √(10^(amax/10) − 1) sets the passband ripple, ε·α² = √(10^(amin/10) − 1)
 // the stopband floor.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // extremum target t gives |K| = ε·|t|; the Y side the stopband through the
 // inverted function α·Y/Xr, whose target t gives |K| = α²·ε/|t|.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 namespace approx {
 

@@ -1,6 +1,6 @@
 #include "common/approx/extremum_polynomial.h"
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/registers.h"
 
 #include <cmath>

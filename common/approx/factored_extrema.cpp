@@ -1,14 +1,14 @@
 #include "common/approx/factored_extrema.h"
 
 #include "common/approx/unit_root.h"
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 
 namespace approx {
 
 namespace {
 
-FunctionValue logDerivative(const FactoredSide& a, const FactoredSide& b, const UnitPoint& u) {
-    FunctionValue g;
+numeric::FunctionValue logDerivative(const FactoredSide& a, const FactoredSide& b, const UnitPoint& u) {
+    numeric::FunctionValue g;
     if (a.originZeros > 0) {
         g.f = a.originZeros / (2 * u.value);
         g.derivative = -a.originZeros / (2 * u.value * u.value);

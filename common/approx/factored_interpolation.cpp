@@ -49,7 +49,7 @@ std::optional<std::vector<UnitPoint>> interpolantZeros(const std::vector<UnitPoi
         if (!positive) w = -w;
     }
     const auto secular = [&](const UnitPoint& u) {
-        FunctionValue s;
+        numeric::FunctionValue s;
         for (std::size_t k = 0; k < nodes.size(); ++k) {
             const Real r = 1 / difference(u, nodes[k]);
             s.f += weights[k] * r;

@@ -70,7 +70,7 @@ TEST(FactoredOptimization, ReachesTheEllipticDesigns) {
 TEST(UnitRoot, ABracketEndingAtOneHalfIsNotSplitThere) {
     const auto secular = [](const UnitPoint& u) {
         const Real a = 1 / (u.value - 0.3L), b = 1 / (u.value - 0.5L);
-        return FunctionValue{a + b, -a * a - b * b};
+        return numeric::FunctionValue{a + b, -a * a - b * b};
     };
     std::feclearexcept(FE_ALL_EXCEPT);
     const auto root = unitRoot(secular, UnitPoint::fromValue(0.3L), UnitPoint::fromValue(0.5L), 0.4L);

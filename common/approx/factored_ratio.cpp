@@ -11,27 +11,27 @@ Real integerPower(Real w, int n) {
 }
 
 /// product := product · (w² − z) on the wide real.
-void multiplyByZeroPair(BasicPolynomial<PreciseReal>& product, const PreciseReal& z) {
+void multiplyByZeroPair(BasicPolynomial<numeric::PreciseReal>& product, const numeric::PreciseReal& z) {
     const int n = product.degree;
     checkDegree(n + 2, "preciseGroup");
     for (int i = n + 2; i >= 0; --i) {
-        const PreciseReal shifted = i >= 2 ? product.a[i - 2] : PreciseReal(0);
-        const PreciseReal kept = i <= n ? product.a[i] : PreciseReal(0);
+        const numeric::PreciseReal shifted = i >= 2 ? product.a[i - 2] : numeric::PreciseReal(0);
+        const numeric::PreciseReal kept = i <= n ? product.a[i] : numeric::PreciseReal(0);
         product.a[i] = shifted - z * kept;
     }
     product.degree = static_cast<std::int16_t>(n + 2);
 }
 
-BasicPolynomial<PreciseReal> preciseOne() {
-    BasicPolynomial<PreciseReal> p;
+BasicPolynomial<numeric::PreciseReal> preciseOne() {
+    BasicPolynomial<numeric::PreciseReal> p;
     p.degree = 0;
     p.cte = 1;
     p.a[0] = 1;
     return p;
 }
 
-BasicPolynomial<PreciseReal> preciseProduct(const BasicPolynomial<PreciseReal>& x, const BasicPolynomial<PreciseReal>& y) {
-    BasicPolynomial<PreciseReal> p;
+BasicPolynomial<numeric::PreciseReal> preciseProduct(const BasicPolynomial<numeric::PreciseReal>& x, const BasicPolynomial<numeric::PreciseReal>& y) {
+    BasicPolynomial<numeric::PreciseReal> p;
     p.degree = static_cast<std::int16_t>(x.degree + y.degree);
     checkDegree(p.degree, "preciseSide");
     for (int i = 0; i <= x.degree; ++i) {
@@ -66,8 +66,8 @@ int sideDegree(const FactoredRatio& ratio, bool numerator) {
     return degree;
 }
 
-FunctionValue logDerivative(const FactoredRatio& ratio, const AnchoredPoint& u) {
-    FunctionValue g;
+numeric::FunctionValue logDerivative(const FactoredRatio& ratio, const AnchoredPoint& u) {
+    numeric::FunctionValue g;
     const int origin = ratio.numeratorOriginZeros - ratio.denominatorOriginZeros;
     if (origin != 0) {
         const Real x = u.value();
@@ -85,9 +85,9 @@ FunctionValue logDerivative(const FactoredRatio& ratio, const AnchoredPoint& u) 
     return g;
 }
 
-FunctionValue logDerivativeAtInverse(const FactoredRatio& ratio, Real v) {
+numeric::FunctionValue logDerivativeAtInverse(const FactoredRatio& ratio, Real v) {
     // u/(u − z) = 1/(1 − z·v), whose derivative in v is z/(1 − z·v)².
-    FunctionValue h;
+    numeric::FunctionValue h;
     h.f = Real(ratio.numeratorOriginZeros - ratio.denominatorOriginZeros) / 2;
     for (const ZeroGroup& group : ratio.groups) {
         const Real sign = group.numerator ? 1 : -1;
@@ -101,16 +101,16 @@ FunctionValue logDerivativeAtInverse(const FactoredRatio& ratio, Real v) {
     return h;
 }
 
-BasicPolynomial<PreciseReal> preciseGroup(const ZeroGroup& group) {
-    BasicPolynomial<PreciseReal> p = preciseOne();
+BasicPolynomial<numeric::PreciseReal> preciseGroup(const ZeroGroup& group) {
+    BasicPolynomial<numeric::PreciseReal> p = preciseOne();
     for (const AnchoredPoint& z : group.zeros) multiplyByZeroPair(p, preciseValue(z));
     p.cte = group.scale;
     return p;
 }
 
-BasicPolynomial<PreciseReal> preciseSide(const FactoredRatio& ratio, bool numerator) {
+BasicPolynomial<numeric::PreciseReal> preciseSide(const FactoredRatio& ratio, bool numerator) {
     const int d = numerator ? ratio.numeratorOriginZeros : ratio.denominatorOriginZeros;
-    BasicPolynomial<PreciseReal> p;
+    BasicPolynomial<numeric::PreciseReal> p;
     p.degree = static_cast<std::int16_t>(d);
     checkDegree(d, "preciseSide");
     p.cte = 1;
@@ -121,6 +121,6 @@ BasicPolynomial<PreciseReal> preciseSide(const FactoredRatio& ratio, bool numera
     return p;
 }
 
-PreciseReal preciseValue(const AnchoredPoint& u) { return PreciseReal(u.anchor) + PreciseReal(u.offset); }
+numeric::PreciseReal preciseValue(const AnchoredPoint& u) { return numeric::PreciseReal(u.anchor) + numeric::PreciseReal(u.offset); }
 
 }  // namespace approx

@@ -7,7 +7,7 @@
 // keeps its digits where the expanded coefficients cancel.
 
 #include "common/approx/anchored_point.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/precise_real.h"
 #include "common/poly/polynomial.h"
 
 #include <vector>
@@ -38,22 +38,22 @@ int sideDegree(const FactoredRatio& ratio, bool numerator);
 
 /// g(u) = d/du log|X/Y| = (dx − dy)/(2u) + Σ_X 1/(u − z) − Σ_Y 1/(u − z), with g′(u):
 /// its zeros are the stationary points of X/Y in u.
-FunctionValue logDerivative(const FactoredRatio& ratio, const AnchoredPoint& u);
+numeric::FunctionValue logDerivative(const FactoredRatio& ratio, const AnchoredPoint& u);
 
 /// u·g(u) as a function of v = 1/u, with its derivative in v: finite at v = 0,
 /// where it is (deg X − deg Y)/2, so that the stationary points towards
 /// w = ∞ are searched in a finite bracket.
-FunctionValue logDerivativeAtInverse(const FactoredRatio& ratio, Real v);
+numeric::FunctionValue logDerivativeAtInverse(const FactoredRatio& ratio, Real v);
 
 /// One group as a polynomial in w on the wide real: the monic Π (w² − z),
 /// its constant s.
-BasicPolynomial<PreciseReal> preciseGroup(const ZeroGroup& group);
+BasicPolynomial<numeric::PreciseReal> preciseGroup(const ZeroGroup& group);
 
 /// X (numerator) or Y on the wide real: w^d times the product of the monic
 /// groups, its constant the product of their constants.
-BasicPolynomial<PreciseReal> preciseSide(const FactoredRatio& ratio, bool numerator);
+BasicPolynomial<numeric::PreciseReal> preciseSide(const FactoredRatio& ratio, bool numerator);
 
 /// The exact value of a point on the wide real.
-PreciseReal preciseValue(const AnchoredPoint& u);
+numeric::PreciseReal preciseValue(const AnchoredPoint& u);
 
 }  // namespace approx

@@ -19,7 +19,7 @@ FactoredRatio sample() {
 // and the log-derivative agree with them (the derivative by X′/X − Y′/Y).
 TEST(FactoredRatio, ExpansionsValuesAndLogDerivativeAgree) {
     const FactoredRatio r = sample();
-    const BasicPolynomial<PreciseReal> x = preciseSide(r, true), y = preciseSide(r, false);
+    const BasicPolynomial<numeric::PreciseReal> x = preciseSide(r, true), y = preciseSide(r, false);
     EXPECT_EQ(x.degree, 5);
     EXPECT_EQ(y.degree, 6);
     EXPECT_EQ(sideDegree(r, true), 5);
@@ -29,7 +29,7 @@ TEST(FactoredRatio, ExpansionsValuesAndLogDerivativeAgree) {
         EXPECT_NEAR(sideValue(r, true, w, u), static_cast<Real>(evaluate(x, w)), 1e-17L * std::fabs(static_cast<Real>(evaluate(x, w))));
         EXPECT_NEAR(sideValue(r, false, w, u), static_cast<Real>(evaluate(y, w)), 1e-17L * std::fabs(static_cast<Real>(evaluate(y, w))));
         // d/du log|X/Y| = (X′/X − Y′/Y)/(2w).
-        PreciseReal dx = 0, dy = 0;
+        numeric::PreciseReal dx = 0, dy = 0;
         for (int i = x.degree; i >= 1; --i) dx = dx * w + x.a[i] * i;
         for (int i = y.degree; i >= 1; --i) dy = dy * w + y.a[i] * i;
         const Real expected = static_cast<Real>((dx / (evaluate(x, w) / x.cte) - dy / (evaluate(y, w) / y.cte)) / (2 * w));

@@ -1,7 +1,7 @@
 #include "common/approx/input_limits.h"
 
 #include "common/approx/approximation_order.h"
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "common/poly/polynomial.h"
 
 #include <cfloat>

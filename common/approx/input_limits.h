@@ -7,7 +7,7 @@
 
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/extremum_attenuation.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "common/approx/coefficient_system.h"
 #include "common/approx/extremum_polynomial.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/linsolve.h"
 #include "common/poly/toolbox.h"
 

@@ -1,20 +1,20 @@
 #include "common/approx/precise_characteristic.h"
 
-#include "common/approx/bracketed_root.h"
+#include "common/numeric/bracketed_root.h"
 
 namespace approx {
 
-PreciseReal preciseValue(const UnitPoint& x) {
-    return x.nearOne() ? PreciseReal(1) - PreciseReal(x.complement) : PreciseReal(x.value);
+numeric::PreciseReal preciseValue(const UnitPoint& x) {
+    return x.nearOne() ? numeric::PreciseReal(1) - numeric::PreciseReal(x.complement) : numeric::PreciseReal(x.value);
 }
 
-PreciseReal preciseComplement(const UnitPoint& x) {
-    return x.nearOne() ? PreciseReal(x.complement) : PreciseReal(1) - PreciseReal(x.value);
+numeric::PreciseReal preciseComplement(const UnitPoint& x) {
+    return x.nearOne() ? numeric::PreciseReal(x.complement) : numeric::PreciseReal(1) - numeric::PreciseReal(x.value);
 }
 
 namespace {
 
-using P = PreciseReal;
+using P = numeric::PreciseReal;
 
 struct PreciseSide {
     int originZeros = 0;
@@ -32,7 +32,7 @@ PreciseSide preciseSide(const FactoredSide& side) {
 }
 
 /// y(u) = α·w^px·Π (u − a)/Π (1 − a) · Π (1 − b)/Π (1 − b·u) and its derivative in u.
-BasicFunctionValue<P> functionMinusOne(const PreciseSide& x, const PreciseSide& y, const P& alpha, const P& u) {
+numeric::BasicFunctionValue<P> functionMinusOne(const PreciseSide& x, const PreciseSide& y, const P& alpha, const P& u) {
     using boost::multiprecision::pow;
     P value = alpha * pow(u, P(x.originZeros) / 2);
     P logDerivative = P(x.originZeros) / (2 * u);
@@ -60,7 +60,7 @@ std::optional<PreciseCharacteristic> preciseCharacteristic(const FactoredState& 
         // Between the last zero of X and w = 1 the function rises from 0 to α without an extremum.
         const P lo = x.zeros.empty() ? P(0) : x.zeros.back();
         const auto f = [&](const P& u) { return functionMinusOne(x, y, a, u); };
-        const auto edge = bracketedRoot<P>(f, lo, P(1), P(1), false);
+        const auto edge = numeric::bracketedRoot<P>(f, lo, P(1), P(1), false);
         if (!edge || !(functionMinusOne(x, y, a, P(1)).f > 0)) return std::nullopt;
         wp = sqrt(*edge);
     }
@@ -101,11 +101,11 @@ BasicPolynomial<P> evenProduct(int d, const std::vector<P>& roots, const P& cte)
 
 }  // namespace
 
-BasicPolynomial<PreciseReal> precisePolynomialF(const PreciseCharacteristic& k) {
+BasicPolynomial<numeric::PreciseReal> precisePolynomialF(const PreciseCharacteristic& k) {
     return evenProduct(k.originZeros, k.fRoots, P(1));
 }
 
-BasicPolynomial<PreciseReal> precisePolynomialP(const PreciseCharacteristic& k) {
+BasicPolynomial<numeric::PreciseReal> precisePolynomialP(const PreciseCharacteristic& k) {
     return evenProduct(0, k.pRoots, k.pConstant);
 }
 

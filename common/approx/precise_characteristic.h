@@ -7,7 +7,7 @@
 // from the zeros every digit of the 80-bit design survives.
 
 #include "common/approx/factored_optimization.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/precise_real.h"
 #include "common/poly/polynomial.h"
 
 #include <optional>
@@ -18,10 +18,10 @@ namespace approx {
 struct PreciseCharacteristic {
     int order = 0;
     int originZeros = 0;                 ///< px: F(s) has s^px
-    std::vector<PreciseReal> fRoots;     ///< f_i, ascending
-    std::vector<PreciseReal> pRoots;     ///< p_j, descending (b_j ascending)
-    PreciseReal pConstant = 0;           ///< c
-    PreciseReal passbandEdge = 1;        ///< wp in the optimization's frequency (1 when not moved)
+    std::vector<numeric::PreciseReal> fRoots;     ///< f_i, ascending
+    std::vector<numeric::PreciseReal> pRoots;     ///< p_j, descending (b_j ascending)
+    numeric::PreciseReal pConstant = 0;           ///< c
+    numeric::PreciseReal passbandEdge = 1;        ///< wp in the optimization's frequency (1 when not moved)
 };
 
 /// The characteristic of α·X(w)/Yr(w) with K(jw)/ε = that function; the
@@ -31,11 +31,11 @@ std::optional<PreciseCharacteristic> preciseCharacteristic(const FactoredState& 
                                                            Real epsilon, bool normalize);
 
 /// F(s) and P(s) in the coefficient form, monic, P with its constant.
-BasicPolynomial<PreciseReal> precisePolynomialF(const PreciseCharacteristic& k);
-BasicPolynomial<PreciseReal> precisePolynomialP(const PreciseCharacteristic& k);
+BasicPolynomial<numeric::PreciseReal> precisePolynomialF(const PreciseCharacteristic& k);
+BasicPolynomial<numeric::PreciseReal> precisePolynomialP(const PreciseCharacteristic& k);
 
 /// The exact value of a point held with its complement, and of its complement.
-PreciseReal preciseValue(const UnitPoint& x);
-PreciseReal preciseComplement(const UnitPoint& x);
+numeric::PreciseReal preciseValue(const UnitPoint& x);
+numeric::PreciseReal preciseComplement(const UnitPoint& x);
 
 }  // namespace approx

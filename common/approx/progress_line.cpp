@@ -1,6 +1,6 @@
 #include "common/approx/progress_line.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 
 namespace approx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The progress line of the extremum iterations: one screen line rewritten in place.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 namespace approx {
 

@@ -4,7 +4,7 @@
 // positive real zeros of N = X′·Y − X·Y′, written in u = w². A check of a
 // design, independent of how its optimization found its extrema.
 
-#include "common/approx/precise_real.h"
+#include "common/numeric/precise_real.h"
 #include "common/poly/polynomial.h"
 
 #include <optional>
@@ -14,7 +14,7 @@ namespace approx {
 
 /// The frequencies w > 0 where (X/Y)′ = 0, ascending. Nothing when N vanishes,
 /// mixes even and odd powers, or its roots do not settle.
-std::optional<std::vector<PreciseReal>> stationaryPoints(const BasicPolynomial<PreciseReal>& x,
-                                                         const BasicPolynomial<PreciseReal>& y);
+std::optional<std::vector<numeric::PreciseReal>> stationaryPoints(const BasicPolynomial<numeric::PreciseReal>& x,
+                                                         const BasicPolynomial<numeric::PreciseReal>& y);
 
 }  // namespace approx

@@ -1,6 +1,6 @@
 #include "common/approx/stationary_points.h"
 
-#include "common/approx/polynomial_roots.h"
+#include "common/numeric/polynomial_roots.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 namespace approx {
 namespace {
 
-BasicPolynomial<PreciseReal> wide(std::initializer_list<Real> coefficients) {
-    BasicPolynomial<PreciseReal> p;
+BasicPolynomial<numeric::PreciseReal> wide(std::initializer_list<Real> coefficients) {
+    BasicPolynomial<numeric::PreciseReal> p;
     p.cte = 1;
     p.degree = static_cast<std::int16_t>(coefficients.size() - 1);
     int i = 0;
@@ -52,7 +52,7 @@ TEST(AberthRoots, RecoversKnownRoots) {
     }
     a.clear();
     for (const auto& c : p) a.push_back(c.real());
-    const AberthResult<Real> found = aberthRoots<Real>(a, {500, 1e-17L});
+    const numeric::AberthResult<Real> found = numeric::aberthRoots<Real>(a, {500, 1e-17L});
     ASSERT_TRUE(found.settled);
     for (const auto& r : roots) {
         Real nearest = 1;

@@ -1,6 +1,6 @@
 #include "common/approx/unattended_limit.h"
 
-#include "common/console/console.h"
+#include "common/console/key_input.h"
 
 namespace approx {
 

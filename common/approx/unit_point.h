@@ -6,7 +6,7 @@
 // other and to 1 would keep only a few digits. Holding the complement 1 − x of
 // every point near 1 keeps those distances to full relative precision.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 namespace approx {
 

@@ -6,7 +6,7 @@ namespace {
 
 std::optional<UnitPoint> rootInValue(const UnitFunction& fun, Real lo, Real hi, Real start) {
     const auto value = [&](const Real& u) { return fun(UnitPoint::fromValue(u)); };
-    const auto root = bracketedRoot<Real>(value, lo, hi, start, true);
+    const auto root = numeric::bracketedRoot<Real>(value, lo, hi, start, true);
     if (!root) return std::nullopt;
     return UnitPoint::fromValue(*root);
 }
@@ -14,10 +14,10 @@ std::optional<UnitPoint> rootInValue(const UnitFunction& fun, Real lo, Real hi, 
 // In c = 1 − u the bracket turns round and d/dc = −d/du.
 std::optional<UnitPoint> rootInComplement(const UnitFunction& fun, Real cLo, Real cHi, Real start) {
     const auto complement = [&](const Real& c) {
-        const FunctionValue v = fun(UnitPoint::fromComplement(c));
-        return FunctionValue{v.f, -v.derivative};
+        const numeric::FunctionValue v = fun(UnitPoint::fromComplement(c));
+        return numeric::FunctionValue{v.f, -v.derivative};
     };
-    const auto root = bracketedRoot<Real>(complement, cLo, cHi, 1 - start, false);
+    const auto root = numeric::bracketedRoot<Real>(complement, cLo, cHi, 1 - start, false);
     if (!root) return std::nullopt;
     return UnitPoint::fromComplement(*root);
 }
@@ -31,7 +31,7 @@ std::optional<UnitPoint> unitRoot(const UnitFunction& fun, const UnitPoint& lo, 
     if (!hi.nearOne() || hi.value == 0.5L) return rootInValue(fun, lo.value, hi.value, start);
     // The bracket straddles u = 1/2: the sign there tells which half holds the root.
     const UnitPoint half{0.5L, 0.5L};
-    const FunctionValue mid = fun(half);
+    const numeric::FunctionValue mid = fun(half);
     if (mid.f == 0) return half;
     if (mid.f > 0) return rootInComplement(fun, hi.complement, half.complement, start);
     return rootInValue(fun, lo.value, half.value, start);

@@ -3,8 +3,8 @@
 // the variable that keeps it precise: u itself in the lower half, its
 // complement 1 − u in the upper half.
 
-#include "common/approx/bracketed_root.h"
 #include "common/approx/unit_point.h"
+#include "common/numeric/bracketed_root.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +12,7 @@
 namespace approx {
 
 /// fun(u) with its derivative d/du; positive just above lo, negative just below hi.
-using UnitFunction = std::function<FunctionValue(const UnitPoint& u)>;
+using UnitFunction = std::function<numeric::FunctionValue(const UnitPoint& u)>;
 
 std::optional<UnitPoint> unitRoot(const UnitFunction& fun, const UnitPoint& lo, const UnitPoint& hi, Real start);
 

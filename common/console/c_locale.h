@@ -1,7 +1,7 @@
 #pragma once
 // Numbers are read and written in the C locale whatever the user's locale.
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <locale.h>
 

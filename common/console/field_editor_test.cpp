@@ -1,5 +1,6 @@
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "common/console/scripted_console.h"
+#include "common/console/value_input.h"
 
 #include <gtest/gtest.h>
 

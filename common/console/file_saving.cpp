@@ -1,6 +1,6 @@
 #include "common/console/file_saving.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 
 #include <cerrno>
 #include <csignal>

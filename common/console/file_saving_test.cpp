@@ -1,4 +1,3 @@
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
 #include "common/console/scripted_console.h"
 #include "testing/run_program.h"

@@ -9,7 +9,7 @@
 // type (below): each real is written in the shortest general form of 21
 // significant digits, which reads back as the same long double.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,11 +7,14 @@
 //   ESC [ [ A..E  F1-F5 of the Linux console
 // A lone Esc is told apart from a sequence by a short wait for the next byte.
 
-#include "common/console/console.h"
-#include "common/console/keys.h"
+#include "common/console/cancellable_dialog.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
 #include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
+#include "common/console/screen_writer.h"
 #include "common/console/terminal.h"
+#include "common/console/termination.h"
 #include "common/console/utf8.h"
 
 #include <chrono>
@@ -239,6 +242,8 @@ int readKeyUpper() {
 int readCommandKey() {
     const int key = readKeyUpper();
     if (key == 0) readKey();  // the scan code: an arrow's 72 is no 'H'
+    // A choice inside a dialog is left by Esc; a menu takes Esc as its own key.
+    if (key == keys::escape) escapePressed();
     return key;
 }
 

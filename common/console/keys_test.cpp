@@ -1,4 +1,4 @@
-#include "common/console/console.h"
+#include "common/console/key_input.h"
 #include "common/console/scripted_console.h"
 #include "testing/pty_harness.h"
 #include "testing/run_program.h"

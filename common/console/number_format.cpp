@@ -10,7 +10,7 @@
 // no formatting raises a flag.
 
 #include "common/console/c_locale.h"
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // decimal point is '.' whatever the user's locale.
 
 #include "common/console/c_locale.h"
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 
 #include <cerrno>
 #include <cmath>

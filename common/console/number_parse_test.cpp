@@ -1,4 +1,4 @@
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
 #include "common/console/picture_hooks.h"
 
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "common/console/prompts.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
+#include "common/console/value_input.h"
 
 namespace {
 

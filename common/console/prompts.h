@@ -3,7 +3,7 @@
 // a label followed by the editor of a value, and the refusal of a typed value
 // that the program cannot take, with its reason.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,12 @@
 // The screen layer: cursor tracking, colours and the two output channels.
 
-#include "common/console/console.h"
+#include "common/console/held_output.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/picture_hooks.h"
+#include "common/console/raw_terminal.h"
 #include "common/console/screen.h"
+#include "common/console/screen_writer.h"
 #include "common/console/terminal.h"
 
 #include <algorithm>

@@ -1,33 +1,15 @@
 #pragma once
-// Internal to the kit: the cursor the screen layer keeps from what it wrote.
+// The text screen: cursor, colours, text mode. Screen coordinates are
+// 1-based, 80 columns assumed; no-ops where output is not a terminal, but the
+// cursor column is kept.
 
-#include <cstddef>
-#include <string_view>
-
-namespace screen {
-
-/// Writes text to the terminal, following the cursor (columns count characters).
-/// "\r\n" and a lone "\n" are line ends; "\r" returns to column 1.
-void writeText(std::string_view text);
-/// Output of a whole write statement is complete: on a terminal it is shown now.
-void statementDone();
-/// Line end as the terminal wants it: CR LF on a terminal, LF in a transcript.
-void lineEnd();
-/// Forget the cursor state (a test installed a fresh device).
-void reset();
-
-/// The terminal bytes of the current line (prompt, colours, a field as drawn)
-/// are kept so that the line can be shown again after a suspension, when the
-/// shell has written over the screen. A field editor that redraws itself in
-/// place takes a mark before its first drawing and rewinds to it before each
-/// drawing, so that only the last drawing is kept.
-struct LineMark {
-    unsigned long line = 0;
-    std::size_t size = 0;
-};
-LineMark lineMark();
-void rewindLine(LineMark mark);
-/// Shows the current line again on the terminal's current row, as it was.
-void showLineAgain();
-
-}  // namespace screen
+void gotoXY(int x, int y);
+int whereX();
+int whereY();
+void clearScreen();
+void clearToEndOfLine();
+void setTextColor(int color);  ///< 16-colour palette number; 7 light grey, 14 yellow
+int textColor();
+void highVideo();              ///< set the bright bit of the current colour
+void lowVideo();               ///< clear the bright bit of the current colour
+void textMode80();             ///< 80-column colour text mode: leaves any picture (picture_hooks.h), clears

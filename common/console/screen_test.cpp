@@ -1,4 +1,6 @@
-#include "common/console/console.h"
+#include "common/console/held_output.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/scripted_console.h"
 #include "testing/pty_harness.h"
 

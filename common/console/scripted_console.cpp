@@ -1,9 +1,12 @@
 #include "common/console/scripted_console.h"
 
-#include "common/console/keys.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
 #include "common/console/screen.h"
+#include "common/console/screen_writer.h"
 #include "common/console/terminal.h"
 #include "common/console/termination.h"
+#include "common/console/termination_table.h"
 
 class ScriptedConsole::Device final : public terminal::Device {
 public:

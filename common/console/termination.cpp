@@ -2,10 +2,11 @@
 // and their Portuguese messages, arithmetic failures through floating-point
 // traps, exhausted memory, the interrupt key.
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/screen.h"
 #include "common/console/terminal.h"
 #include "common/console/termination.h"
+#include "common/console/termination_table.h"
 
 #include <cfenv>
 #include <csignal>

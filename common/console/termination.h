@@ -1,20 +1,29 @@
 #pragma once
-// Internal to the kit: the termination table and the test hook.
+// Start-up and every end of a program: the console kit installed, the
+// termination handler with its Portuguese messages, and the exits.
 
-#include "common/console/console.h"
+#include <string_view>
 
-#include <string>
+/// The termination texts that differ from one program to another.
+struct TerminationTexts {
+    /// The message of code 1 (no graphics driver); empty: "Erro no. 1", as for a file error.
+    std::string_view driverNotFound;
+};
 
-namespace termination {
+/// Once at start-up: terminal layer up, termination handler installed,
+/// floating-point traps on, highlightOut opened.
+void consoleInit(const TerminationTexts& texts = {});
 
-/// The message of a termination code with the texts given to consoleInit.
-std::string messageFor(int code);
-/// The per-program texts (consoleInit sets them; tests set their own).
-void setTexts(const TerminationTexts& texts);
+/// Ends the program with a termination code (0: normal end, silent). A non-zero
+/// code leaves any picture (through textMode80), writes the Portuguese message
+/// of the code table and two line ends, restores the terminal and exits with
+/// the code as status.
+[[noreturn]] void terminateProgram(int code);
 
-/// Called, once the message is written, instead of ending the process (tests
-/// throw from it). Returns the previous hook; nullptr ends the process as usual.
-using Hook = void (*)(int code);
-Hook setHook(Hook hook);
+/// Ends the program with an exit status and no message (a run that reports
+/// its own outcome, such as batch mode): the terminal restored as at every end.
+[[noreturn]] void terminateWithStatus(int status);
 
-}  // namespace termination
+/// A bound the toolbox guards was breached: writes "[*] Erro interno: " and the
+/// message, then ends the program with code 201 (range check).
+[[noreturn]] void internalError(std::string_view message);

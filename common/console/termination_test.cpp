@@ -1,6 +1,8 @@
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
+#include "common/console/raw_terminal.h"
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
+#include "common/console/termination_table.h"
 #include "testing/pty_harness.h"
 #include "testing/run_program.h"
 

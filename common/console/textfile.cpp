@@ -3,7 +3,8 @@
 
 #include "common/console/textfile.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,7 +5,7 @@
 // reported by the one who asked for it (file_saving.h).
 
 #include "common/console/file_reading.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,13 @@
 // Readers of reals, integers, yes/no answers and plain lines, built on the
 // key reader and the field editor.
 
-#include "common/console/console.h"
-#include "common/console/keys.h"
+#include "common/console/value_input.h"
+#include "common/console/cancellable_dialog.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/terminal.h"
 #include "common/console/utf8.h"
 
@@ -74,6 +79,7 @@ void askYesNo(bool& answer) {
             readKey();
             continue;
         }
+        if (key == keys::escape) escapePressed();
         if (key == keys::enter) break;
         if (key == 'S' || key == 'N') {
             answer = key == 'S';
@@ -90,7 +96,9 @@ std::string readLine() {
     const bool echo = terminal::device().inputIsTerminal();
     for (;;) {
         const int key = readKey();
-        if (key == 0) {
+        if (key == keys::escape) {
+            escapePressed();
+        } else if (key == 0) {
             readKey();  // extended keys do not edit a plain line
         } else if (key == keys::enter) {
             break;

@@ -4,8 +4,10 @@
 
 #include "common/graphics/graphics.h"
 
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/screen.h"
 #include "common/console/scripted_console.h"
+#include "common/console/termination.h"
 #include "testing/pty_harness.h"
 #include "testing/run_program.h"
 

@@ -1,6 +1,7 @@
 #include "common/graphics/graphics.h"
 
-#include "common/console/console.h"
+#include "common/console/raw_terminal.h"
+#include "common/console/screen.h"
 #include "common/console/scripted_console.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/png_file.h"
@@ -171,25 +172,27 @@ TEST(PngFolderSetting, EveryProgramTellsAFolderItCannotUseAtStartUpAndGoesOn) {
     }
 }
 
-TEST_F(HeadlessGraphics, APictureThatCannotBeSavedEndsNothingAndIsToldInTextMode) {
+// Headless, no picture covers the text screen: each PNG is told at once, one
+// that cannot be saved as well, and the next picture takes the number that failed.
+TEST_F(HeadlessGraphics, EachPictureIsToldAtOnceAndOneThatCannotBeSavedEndsNothing) {
     const std::string folder = dir.file("pictures");
     setenv("FILTER_PNG_DIR", folder.c_str(), 1);
     ScriptedConsole console("");
     initGraph(vga, vgaMode640x480, "");
     std::filesystem::remove(folder);  // gone after the start-up
-    enterGraphicsMode();
+    enterGraphicsMode("[Esc] retorna");
     line(0, 0, 10, 10);
     present();
-    EXPECT_EQ(console.output(), "");
-    textMode80();
-    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n");
-    // The next picture, once the folder is back, takes the number that failed.
+    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n"
+                                "- Gráfico näo salvo; Esc retorna\n");
     std::filesystem::create_directory(folder);
-    enterGraphicsMode();
+    enterGraphicsMode("[Esc] retorna");
     line(0, 0, 20, 20);
     present();
     textMode80();
-    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n");
+    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n"
+                                "- Gráfico näo salvo; Esc retorna\n"
+                                "- Gráfico salvo: " + folder + "/0001.png; Esc retorna\n");
     EXPECT_EQ(pngCount(folder), 1);
 }
 

@@ -1,6 +1,6 @@
 #include "common/graphics/terminal_picture.h"
 
-#include "common/console/console.h"
+#include "common/console/raw_terminal.h"
 #include "common/graphics/png_file.h"
 
 #include <chafa.h>

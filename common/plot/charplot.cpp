@@ -1,7 +1,11 @@
 #include "common/plot/charplot.h"
 
-#include "common/console/console.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/screen.h"
 #include "common/graphics/graphics.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr int escKey = 27;
-constexpr int enterKey = 13;
-constexpr int extendedKeyPrefix = 0;
 constexpr int lastExtremum = 20;  // the extremum arrays hold [1..20]
 
 // Colours of the multiband form (16-colour palette numbers).
@@ -39,6 +39,7 @@ struct FormLayout {
     bool redrawsOnEveryKey;      // sym/asym: every key but Esc redraws; multiband: only the view keys
     bool togglesModification;    // sym: key 1
     std::vector<HelpLine> help;  // sym/asym: the key help at the left
+    const char* keys;            // the same, on the text screen when the picture only goes to PNG
 };
 
 const FormLayout& layoutOf(CharPlotForm form) {
@@ -52,6 +53,7 @@ const FormLayout& layoutOf(CharPlotForm form) {
         .help = {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
                  {72, "1 modificada"}, {80, "Cursor move"}, {88, "Esc retorna"},
                  {104, "Escala para -1<y<1: Linear"}, {112, "Escala para -1>y>1: Log(y)+1"}},
+        .keys = "[Esc] retorna, [+ - A R] e [cursor]: escala, [1] modificada",
     };
     static const FormLayout asym{
         .box = plotBox(CharPlotForm::asym),
@@ -63,6 +65,7 @@ const FormLayout& layoutOf(CharPlotForm form) {
         .help = {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
                  {72, "Cursor move"}, {80, "Esc retorna"},
                  {96, "Escala para -1<y<1: Linear"}, {104, "Escala para -1>y>1: log(y)+1"}},
+        .keys = "[Esc] retorna, [+ - A R] e [cursor]: escala",
     };
     static const FormLayout multiband{
         .box = plotBox(CharPlotForm::multiband),
@@ -72,6 +75,7 @@ const FormLayout& layoutOf(CharPlotForm form) {
         .redrawsOnEveryKey = false,
         .togglesModification = false,
         .help = {},
+        .keys = "[Esc] ou [Cr] retorna, [+ - A R] e [cursor]: escala",
     };
     switch (form) {
     case CharPlotForm::sym: return sym;
@@ -192,7 +196,7 @@ void drawPlot(const CharPlotInput& input, const FormLayout& layout, const PlotVi
     // Nothing here may end the program on an overflow: values beyond the view
     // (up to infinities) only clamp to the box edges.
     FloatingPointTrapsSuspended quietArithmetic;
-    graphics::enterGraphicsMode();
+    graphics::enterGraphicsMode(layout.keys);
     const PlotMapping mapping = mapView(view, layout.box);
     drawFrame(input, layout, mapping);
     if (keyboard.keyWaiting()) return;
@@ -203,7 +207,7 @@ void drawPlot(const CharPlotInput& input, const FormLayout& layout, const PlotVi
 
 int readPlotKey(PlotKeyboard& keyboard) {
     int key = keyboard.readKey();
-    if (key == extendedKeyPrefix) key = keyboard.readKey();
+    if (key == keys::extendedPrefix) key = keyboard.readKey();
     return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }
 
@@ -290,7 +294,7 @@ void characteristicPlot(CharPlotInput& input, PlotKeyboard& keyboard) {
     for (bool redraw = true;;) {
         if (redraw) drawPlot(input, layout, view, keyboard);
         const int key = readPlotKey(keyboard);
-        if (key == escKey || (layout.leavesOnEnter && key == enterKey)) break;
+        if (key == keys::escape || (layout.leavesOnEnter && key == keys::enter)) break;
         const bool viewChanged = applyViewKey(key, view);
         if (layout.togglesModification && key == '1' && input.modifiedApproximation)
             *input.modifiedApproximation = !*input.modifiedApproximation;

@@ -1,7 +1,7 @@
 #pragma once
 // The interactive plot of K(jw)/ε = X(w)·X.cte / (Y(w)·Y.cte) with zoom and pan keys.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "common/poly/linsolve.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
+#include "common/console/termination.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 

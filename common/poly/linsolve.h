@@ -1,7 +1,7 @@
 #pragma once
 // Gauss–Jordan elimination with partial pivoting, in place.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 /// Augmented matrix, rows 1..20 and columns 1..21 (index 0 unused).
 struct LinearSystem {

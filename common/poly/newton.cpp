@@ -1,7 +1,9 @@
 // findRootsNewton: Newton's method in complex arithmetic on register X, with
 // detection of multiple roots and deflation by each root found.
 
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
+#include "common/console/value_input.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"

@@ -1,6 +1,7 @@
 #include "common/poly/normalize.h"
 
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"

@@ -1,5 +1,6 @@
 #include "common/poly/polyfile.h"
 
+#include "common/console/number_text.h"
 #include "common/console/scripted_console.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"

@@ -1,6 +1,6 @@
 #include "common/poly/polynomial.h"
 
-#include "common/console/console.h"
+#include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // and the computations that need more digits than those carry run the same
 // operations on a wider type.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 // Bairstow root finder to a factor that does not converge, and which tolerance
 // that root finder compares with. The toolbox itself knows no program.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 /// What a Bairstow failure reaction sees and may change.
 struct BairstowStall {

@@ -2,7 +2,7 @@
 // The uniform pseudo-random generator on [0, 1) of multiband-approx's root
 // finder. Its starting state is fixed, so every run of the program repeats.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The four-register stack of the toolbox, used like a stack calculator with X
 // on top: two-operand operations combine Y and X into X and drop the stack.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/toolbox.h"
 
 void pushRegisters();

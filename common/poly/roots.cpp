@@ -1,6 +1,6 @@
 #include "common/poly/roots.h"
 
-#include "common/console/console.h"
+#include "common/numeric/real.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
 

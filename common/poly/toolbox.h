@@ -4,7 +4,7 @@
 // one instance; a test starts afresh by assigning a new one
 // (toolbox = ToolboxState{}).
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
 #include <array>

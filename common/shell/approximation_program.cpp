@@ -1,7 +1,11 @@
 #include "common/shell/approximation_program.h"
 
-#include "common/console/console.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/screen.h"
+#include "common/console/termination.h"
 #include "common/graphics/graphics.h"
 #include "common/poly/registers.h"
 
@@ -31,14 +35,12 @@ void printMenu(std::span<const char* const> lines) {
 }
 
 void menuLoop(std::span<const char* const> menuLines, const std::function<void(int key)>& runCommand) {
-    constexpr int keyEnter = 13;
-    constexpr int keyEsc = 27;
     for (;;) {
         if (whereX() > 1) highlightOut.endLine();
         writeLine("[#]");
         const int key = readCommandKey();
-        if (key == keyEsc) terminateProgram(0);
-        if (key == keyEnter)
+        if (key == keys::escape) terminateProgram(0);
+        if (key == keys::enter)
             printMenu(menuLines);
         else
             runCommand(key);

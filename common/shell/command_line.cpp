@@ -8,7 +8,7 @@ namespace {
 
 constexpr CommandLineOption standardTable[] = {
     {"help", "", "mostra esta ajuda e termina"},
-    {"version", "", "mostra a versäo e termina"},
+    {"version", "", "mostra a versão e termina"},
 };
 
 /// The options a word names: the one it spells out, else every one it begins.
@@ -23,7 +23,7 @@ std::vector<const CommandLineOption*> candidates(std::span<const CommandLineOpti
 }
 
 std::string ambiguity(std::string_view word, const std::vector<const CommandLineOption*>& found) {
-    std::string text = "opçäo ambígua: --" + std::string(word) + " (";
+    std::string text = "opção ambígua: --" + std::string(word) + " (";
     for (std::size_t i = 0; i < found.size(); ++i) text += (i ? ", --" : "--") + std::string(found[i]->name);
     return text + ")";
 }
@@ -62,7 +62,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
             continue;
         }
         if (!word.starts_with("--")) {
-            line.error = "opçäo desconhecida: " + word;
+            line.error = "opção desconhecida: " + word;
             return line;
         }
         const std::string_view body = std::string_view(word).substr(2);
@@ -71,7 +71,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
         const std::vector<const CommandLineOption*> found =
             spelled.empty() ? std::vector<const CommandLineOption*>{} : candidates(options, spelled);
         if (found.empty()) {
-            line.error = "opçäo desconhecida: --" + std::string(spelled);
+            line.error = "opção desconhecida: --" + std::string(spelled);
             return line;
         }
         if (found.size() > 1) {
@@ -82,7 +82,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
         GivenOption given{std::string(option.name), {}};
         if (option.valueName.empty()) {
             if (equals != std::string_view::npos) {
-                line.error = "a opçäo --" + given.name + " näo aceita valor";
+                line.error = "a opção --" + given.name + " não aceita valor";
                 return line;
             }
         } else {
@@ -90,7 +90,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
             while (static_cast<int>(given.values.size()) < option.valueCount && i + 1 < args.size())
                 given.values.push_back(args[++i]);
             if (static_cast<int>(given.values.size()) < option.valueCount) {
-                line.error = "a opçäo --" + given.name +
+                line.error = "a opção --" + given.name +
                              (option.valueCount == 1 ? " exige um valor (" : " exige " + std::to_string(option.valueCount) + " valores (") +
                              std::string(option.valueName) + ")";
                 return line;

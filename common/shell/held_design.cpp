@@ -1,7 +1,8 @@
 #include "common/shell/held_design.h"
 
 #include "common/approx/precise_characteristic.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
@@ -13,7 +14,7 @@ namespace shell {
 
 namespace {
 
-Polynomial rounded(const BasicPolynomial<approx::PreciseReal>& p) {
+Polynomial rounded(const BasicPolynomial<numeric::PreciseReal>& p) {
     Polynomial r;
     r.degree = p.degree;
     r.cte = static_cast<Real>(p.cte);

@@ -9,7 +9,7 @@
 // from them on the wide real, E finds the passband edge from them.
 
 #include "common/approx/factored_optimization.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
 #include <optional>

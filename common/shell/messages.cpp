@@ -1,6 +1,6 @@
 #include "common/shell/messages.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/toolbox.h"
 
 namespace shell {

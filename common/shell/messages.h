@@ -1,7 +1,7 @@
 #pragma once
 // The message lines of the approximation programs.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <string_view>
 

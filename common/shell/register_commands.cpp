@@ -2,7 +2,7 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/epsilon_alpha.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/normalize.h"
 #include "common/poly/polyfile.h"
@@ -26,11 +26,12 @@ bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha) {
     return true;
 }
 
-void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading) {
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading,
+                  std::string_view denominatorName) {
     writeLine(numeratorHeading);
     listPolynomial(regX);
     writeLine(denominatorHeading);
-    listPolynomial(regY);
+    listPolynomial(regY, denominatorName);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // The commands sym-approx and asym-approx share on registers X and Y, which
 // hold α times the numerator and the denominator of K(jw)/ε.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/plot/charplot.h"
 #include "common/shell/held_design.h"
 
@@ -18,8 +18,11 @@ namespace shell {
 /// "[*] Parâmetros inválidos [*]" and leave both as they were.
 bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha);
 
-/// L: the numerator in X and the denominator in Y, each under its heading.
-void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading);
+/// L: the numerator in X and the denominator in Y, each under its heading; the
+/// denominator's file is marked as the denominator denominatorName (Qr(w),
+/// Yr(w)), so that P takes it back as it stands.
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading,
+                  std::string_view denominatorName);
 
 /// The line that refuses a result that did not converge (K), and ends an O
 /// command whose design misses what was asked.

@@ -1,6 +1,6 @@
 #include "common/shell/root_finder_dialog.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 
 namespace shell {

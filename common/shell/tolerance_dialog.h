@@ -2,7 +2,7 @@
 // The parameters sym-approx and asym-approx ask alike: the toolbox tolerances,
 // the real format and the initial plot limits.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,10 @@
 #include "tabelor/approx/compute_table.h"
 
 #include "common/approx/characteristic_polynomials.h"
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/screen.h"
+#include "common/console/value_input.h"
 #include "common/poly/normalize.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"

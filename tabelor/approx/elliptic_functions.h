@@ -4,7 +4,7 @@
 // k' = sqrt(1 − k²) computed on its own, so that neither loses its digits as
 // k nears 0 or 1 (a stopband edge near the passband edge, a large Amin).
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 namespace tabelor {
 

@@ -19,7 +19,7 @@
 //   Cauer px = py = 2:                          ws = (1 − k²·z0)/(k·(1 − z0)),
 // with k = 1/Ωs and z0 = sn²(K/n, k) for the Cauer ones.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <optional>
 #include <string>

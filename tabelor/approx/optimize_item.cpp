@@ -1,7 +1,8 @@
 #include "tabelor/approx/optimize_item.h"
 
 #include "common/approx/unattended_limit.h"
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 
 namespace tabelor {
 

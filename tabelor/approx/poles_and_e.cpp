@@ -1,6 +1,6 @@
 #include "tabelor/approx/poles_and_e.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/registers.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"

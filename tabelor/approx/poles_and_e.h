@@ -3,7 +3,7 @@
 //   E(s)·E(−s) = F(s)·F(−s) + P(s)·P(−s),
 // E taking the left-half-plane roots.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/roots.h"
 

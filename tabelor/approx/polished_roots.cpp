@@ -7,12 +7,12 @@
 
 namespace tabelor {
 
-using approx::PairReal;
+using numeric::PairReal;
 
 bool rootsKeptDigits(const TableItem& item) {
     if (item.order < firstCheckedRootOrder) return true;
-    const auto f = convertedPolynomial<PairReal>(item.polyF), p = convertedPolynomial<PairReal>(item.polyP);
-    const BasicPolynomial<PairReal> g = feldtkellerPolynomial(f, p);
+    const auto f = convertedPolynomial<numeric::PairReal>(item.polyF), p = convertedPolynomial<numeric::PairReal>(item.polyP);
+    const BasicPolynomial<numeric::PairReal> g = feldtkellerPolynomial(f, p);
     for (int k = 1; k <= item.order; ++k) {
         if (item.poleIm[k] < 0) continue;  // G is real: the conjugate moves alike
         const std::complex<Real> pole(item.poleRe[k], item.poleIm[k]);
@@ -21,7 +21,7 @@ bool rootsKeptDigits(const TableItem& item) {
     }
     // A lowpass P is even: its zeros ±jw are the real roots z = −w² of P in s²,
     // whose relative move is twice the zero's.
-    const std::optional<BasicPolynomial<PairReal>> q = evenPart(p);
+    const std::optional<BasicPolynomial<numeric::PairReal>> q = evenPart(p);
     for (int k = 1; k <= item.polyP.degree; ++k) {
         if (item.zeroIm[k] < 0) continue;
         const std::complex<Real> zero(item.zeroRe[k], item.zeroIm[k]);
@@ -32,18 +32,18 @@ bool rootsKeptDigits(const TableItem& item) {
     return true;
 }
 
-const WideRealization<PairReal>* PolishedRoots::pair() {
+const WideRealization<numeric::PairReal>* PolishedRoots::pair() {
     if (!pairTried_) {
         pairTried_ = true;
-        pair_ = realizationInputs<PairReal>(item_);
+        pair_ = realizationInputs<numeric::PairReal>(item_);
     }
     return pair_ ? &*pair_ : nullptr;
 }
 
-const WideRealization<approx::PreciseReal>* PolishedRoots::precise() {
+const WideRealization<numeric::PreciseReal>* PolishedRoots::precise() {
     if (!preciseTried_) {
         preciseTried_ = true;
-        precise_ = realizationInputs<approx::PreciseReal>(item_);
+        precise_ = realizationInputs<numeric::PreciseReal>(item_);
     }
     return precise_ ? &*precise_ : nullptr;
 }

@@ -7,8 +7,8 @@
 // Chebyshev 11); one Newton step on the undeflated Feldtkeller polynomial in
 // the pair real tells how far each root is from its own polynomial's.
 
-#include "common/approx/pair_real.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/pair_real.h"
+#include "common/numeric/precise_real.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/model/table.h"
 
@@ -34,9 +34,9 @@ public:
     explicit PolishedRoots(const TableItem& item) : item_(item) {}
 
     /// On the pair real; nothing when a polish fails.
-    const WideRealization<approx::PairReal>* pair();
+    const WideRealization<numeric::PairReal>* pair();
     /// On the 100-digit real; nothing when a polish fails.
-    const WideRealization<approx::PreciseReal>* precise();
+    const WideRealization<numeric::PreciseReal>* precise();
     /// The item with its poles, E and zeros replaced by the pair ones rounded
     /// to 80 bits; nothing when they do not polish.
     const TableItem* polishedItem();
@@ -47,8 +47,8 @@ public:
 private:
     const TableItem& item_;
     bool pairTried_ = false, preciseTried_ = false;
-    std::optional<WideRealization<approx::PairReal>> pair_;
-    std::optional<WideRealization<approx::PreciseReal>> precise_;
+    std::optional<WideRealization<numeric::PairReal>> pair_;
+    std::optional<WideRealization<numeric::PreciseReal>> precise_;
     std::optional<TableItem> polishedItem_;
 };
 

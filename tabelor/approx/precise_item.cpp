@@ -7,8 +7,8 @@ namespace tabelor {
 
 namespace {
 
-using approx::PairReal;
-using approx::PreciseReal;
+using numeric::PairReal;
+using numeric::PreciseReal;
 
 template <class T, std::size_t N>
 std::array<Real, N> rounded(const std::array<T, N>& a) {
@@ -18,7 +18,7 @@ std::array<Real, N> rounded(const std::array<T, N>& a) {
 }
 
 /// ±j√p_j, the positive ones first from the highest, then their conjugates from the lowest.
-void transmissionZeros(const approx::PreciseCharacteristic& k, WideRealization<PreciseReal>& r) {
+void transmissionZeros(const approx::PreciseCharacteristic& k, WideRealization<numeric::PreciseReal>& r) {
     using boost::multiprecision::sqrt;
     const int h = static_cast<int>(k.pRoots.size());
     for (int j = 0; j < h; ++j) {
@@ -63,7 +63,7 @@ PreciseOutcome computePreciseItem(const TableItem& item, const approx::FactoredS
     }
     PreciseItem precise;
     precise.characteristic = *characteristic;
-    WideRealization<PreciseReal>& r = precise.realization;
+    WideRealization<numeric::PreciseReal>& r = precise.realization;
     r.f = approx::precisePolynomialF(precise.characteristic);
     r.p = approx::precisePolynomialP(precise.characteristic);
     const auto poles = precisePolesAndE(precise.characteristic);
@@ -109,9 +109,9 @@ void storePreciseItem(const approx::FactoredState& design, const PreciseItem& pr
     storePoles(precise.realization, item);
 }
 
-template std::optional<WideRealization<PairReal>> realizationInputs(const TableItem&);
-template std::optional<WideRealization<PreciseReal>> realizationInputs(const TableItem&);
-template void storePoles(const WideRealization<PairReal>&, TableItem&);
-template void storePoles(const WideRealization<PreciseReal>&, TableItem&);
+template std::optional<WideRealization<numeric::PairReal>> realizationInputs(const TableItem&);
+template std::optional<WideRealization<numeric::PreciseReal>> realizationInputs(const TableItem&);
+template void storePoles(const WideRealization<numeric::PairReal>&, TableItem&);
+template void storePoles(const WideRealization<numeric::PreciseReal>&, TableItem&);
 
 }  // namespace tabelor

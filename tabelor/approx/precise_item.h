@@ -6,8 +6,8 @@
 // on its own F and P, so that the realizations can be extracted there.
 
 #include "common/approx/factored_optimization.h"
-#include "common/approx/pair_real.h"
 #include "common/approx/precise_characteristic.h"
+#include "common/numeric/pair_real.h"
 #include "tabelor/approx/precise_poles.h"
 #include "tabelor/model/table.h"
 
@@ -27,7 +27,7 @@ struct WideRealization {
 
 struct PreciseItem {
     approx::PreciseCharacteristic characteristic;
-    WideRealization<approx::PreciseReal> realization;
+    WideRealization<numeric::PreciseReal> realization;
 };
 
 enum class PreciseStep { passbandEdge, poles };

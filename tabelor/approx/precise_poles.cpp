@@ -1,6 +1,6 @@
 #include "tabelor/approx/precise_poles.h"
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 #include "tabelor/approx/poles_and_e.h"
 #include "tabelor/synthesis/complex_value.h"
 
@@ -15,8 +15,8 @@ namespace tabelor {
 
 namespace {
 
-using approx::PreciseReal;
-using P = PreciseReal;
+using numeric::PreciseReal;
+using P = numeric::PreciseReal;
 using C80 = std::complex<Real>;
 
 // Aberth–Ehrlich converges from a circle in a few dozen sweeps; these bound it.
@@ -138,7 +138,7 @@ struct SlopeReal {
     using type = T;
 };
 template <>
-struct SlopeReal<approx::PairReal> {
+struct SlopeReal<numeric::PairReal> {
     using type = Real;
 };
 
@@ -373,17 +373,17 @@ std::optional<WidePoles<T>> polishedPolesAndE(const BasicPolynomial<T>& f, const
     return polesFromRoots(*z, f, p);
 }
 
-template std::optional<std::complex<approx::PairReal>> polishedRoot(const BasicPolynomial<approx::PairReal>&, C80);
+template std::optional<std::complex<numeric::PairReal>> polishedRoot(const BasicPolynomial<numeric::PairReal>&, C80);
 template std::optional<PreciseComplex> polishedRoot(const BasicPolynomial<P>&, C80);
-template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, C80);
-template Real relativeNewtonMove(const BasicPolynomial<approx::PairReal>&, Real);
-template std::optional<approx::PairReal> polishedRealRoot(const BasicPolynomial<approx::PairReal>&, Real);
+template Real relativeNewtonMove(const BasicPolynomial<numeric::PairReal>&, C80);
+template Real relativeNewtonMove(const BasicPolynomial<numeric::PairReal>&, Real);
+template std::optional<numeric::PairReal> polishedRealRoot(const BasicPolynomial<numeric::PairReal>&, Real);
 template std::optional<P> polishedRealRoot(const BasicPolynomial<P>&, Real);
-template BasicPolynomial<approx::PairReal> feldtkellerPolynomial(const BasicPolynomial<approx::PairReal>&,
-                                                                 const BasicPolynomial<approx::PairReal>&);
+template BasicPolynomial<numeric::PairReal> feldtkellerPolynomial(const BasicPolynomial<numeric::PairReal>&,
+                                                                 const BasicPolynomial<numeric::PairReal>&);
 template BasicPolynomial<P> feldtkellerPolynomial(const BasicPolynomial<P>&, const BasicPolynomial<P>&);
-template std::optional<WidePoles<approx::PairReal>> polishedPolesAndE(
-    const BasicPolynomial<approx::PairReal>&, const BasicPolynomial<approx::PairReal>&,
+template std::optional<WidePoles<numeric::PairReal>> polishedPolesAndE(
+    const BasicPolynomial<numeric::PairReal>&, const BasicPolynomial<numeric::PairReal>&,
     const std::array<Real, maxPolynomialDegree + 1>&, const std::array<Real, maxPolynomialDegree + 1>&);
 template std::optional<PrecisePoles> polishedPolesAndE(const BasicPolynomial<P>&, const BasicPolynomial<P>&,
                                                        const std::array<Real, maxPolynomialDegree + 1>&,

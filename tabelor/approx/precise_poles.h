@@ -7,8 +7,8 @@
 // order; for a design the 80-bit steps computed, the poles they found serve.
 // Each estimate is then polished by Newton's method on the wide coefficients of G.
 
-#include "common/approx/pair_real.h"
 #include "common/approx/precise_characteristic.h"
+#include "common/numeric/pair_real.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +17,7 @@
 
 namespace tabelor {
 
-using PreciseComplex = std::complex<approx::PreciseReal>;
+using PreciseComplex = std::complex<numeric::PreciseReal>;
 
 /// The poles [1..n] in the order the item keeps them (descending imaginary part), and E(s).
 template <class T>
@@ -25,7 +25,7 @@ struct WidePoles {
     std::array<T, maxPolynomialDegree + 1> re{}, im{};
     BasicPolynomial<T> e;
 };
-using PrecisePoles = WidePoles<approx::PreciseReal>;
+using PrecisePoles = WidePoles<numeric::PreciseReal>;
 
 /// A root of g polished by Newton's method on its wide coefficients from an
 /// 80-bit estimate; nothing when the derivative vanishes on the way.

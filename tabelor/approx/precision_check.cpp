@@ -1,6 +1,6 @@
 #include "tabelor/approx/precision_check.h"
 
-#include "common/approx/pair_real.h"
+#include "common/numeric/pair_real.h"
 
 #include "tabelor/synthesis/ladder_response.h"
 #include "tabelor/synthesis/lattice_element.h"
@@ -30,7 +30,7 @@ std::complex<Real> valueAt(const Polynomial& p, std::complex<Real> s) {
     }
     const Real roundingBound = 2 * (p.degree + 1) * std::numeric_limits<Real>::epsilon();
     if (roundingBound * magnitude <= 1e-14L * std::abs(v)) return v * p.cte;
-    using Pair = std::complex<approx::PairReal>;
+    using Pair = std::complex<numeric::PairReal>;
     const Pair z(s.real(), s.imag());
     Pair w(0);
     for (int i = p.degree; i >= 0; --i) w = w * z + Pair(p.a[i]);

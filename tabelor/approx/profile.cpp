@@ -1,5 +1,6 @@
 #include "tabelor/approx/profile.h"
 
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
 

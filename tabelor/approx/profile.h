@@ -1,7 +1,7 @@
 #pragma once
 // What the console kit and the toolbox do the tabelor way.
 
-#include "common/console/console.h"
+#include "common/console/termination.h"
 #include "common/poly/program_profile.h"
 
 namespace tabelor {

@@ -1,7 +1,7 @@
 #include "tabelor/approx/realizations.h"
 
-#include "common/approx/pair_real.h"
-#include "common/console/console.h"
+#include "common/console/held_output.h"
+#include "common/numeric/pair_real.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precision_check.h"
@@ -268,7 +268,7 @@ void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder ze
     if (polishedRootsKept && !rootsPolished) roots.storeInto(item);
 }
 
-void realizeWideItem(TableItem& item, const WideRealization<approx::PreciseReal>& wide, const Parameters& params,
+void realizeWideItem(TableItem& item, const WideRealization<numeric::PreciseReal>& wide, const Parameters& params,
                      ZeroOrder zeroOrder) {
     realizeAsked(wideTier(wide), item, params, zeroOrder);
 }

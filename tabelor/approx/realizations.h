@@ -8,7 +8,7 @@
 // zeros polished there. The user's options (the listed details, the zeros
 // asked for) apply to the extraction that is kept, which alone is shown.
 
-#include "common/approx/precise_real.h"
+#include "common/numeric/precise_real.h"
 #include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/model/state.h"
@@ -25,7 +25,7 @@ void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder ze
 
 /// The realizations the parameters ask for, extracted on the 100-digit real
 /// from a design's wide inputs (a design held by its zeros).
-void realizeWideItem(TableItem& item, const WideRealization<approx::PreciseReal>& wide, const Parameters& params,
+void realizeWideItem(TableItem& item, const WideRealization<numeric::PreciseReal>& wide, const Parameters& params,
                      ZeroOrder zeroOrder);
 
 }  // namespace tabelor

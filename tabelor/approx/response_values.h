@@ -2,7 +2,7 @@
 // The three responses of a table item at one frequency: the characteristic
 // function, the gain and the group delay.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 #include "tabelor/model/table.h"
 

@@ -3,7 +3,7 @@
 // settings, the answers of the denormalization dialog and the last file name.
 // The program holds one, made by main and passed by reference to the commands.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/table.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // specification together with everything computed from it.
 
 #include "common/approx/factored_optimization.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
 #include <array>

@@ -1,7 +1,9 @@
 #include "tabelor/shell/batch.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
+#include "common/console/termination.h"
 #include "common/console/textfile.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/shell/bench_netlists.h"

@@ -1,6 +1,6 @@
 #include "tabelor/shell/bench_netlists.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/certificate.h"
 #include "tabelor/shell/certificate_listing.h"

@@ -1,6 +1,6 @@
 #include "tabelor/shell/bench_options.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 
 #include <array>
 #include <cctype>
@@ -48,7 +48,7 @@ std::string responseProblem(const shell::ParsedCommandLine& line) {
     for (const shell::GivenOption& o : line.options) {
         for (const std::string_view r : responseOptions) {
             if (o.name != r) continue;
-            if (!named.empty() && named != r) return "--" + std::string(named) + " e --" + std::string(r) + " näo se combinam";
+            if (!named.empty() && named != r) return "--" + std::string(named) + " e --" + std::string(r) + " não se combinam";
             named = r;
             for (const std::string& v : o.values)
                 if (!parseBenchValue(v)) return badValue(r, v, "hertz: um número positivo, com k, M ou G se quiser");
@@ -56,7 +56,7 @@ std::string responseProblem(const shell::ParsedCommandLine& line) {
     }
     for (const std::string_view c : circuitOptions) {
         if (line.has(c) && named.empty())
-            return "a opçäo --" + std::string(c) + " pede --lowpass, --highpass, --bandpass ou --bandstop";
+            return "a opção --" + std::string(c) + " pede --lowpass, --highpass, --bandpass ou --bandstop";
     }
     if (line.has("impedance") && !parseBenchValue(line.value("impedance")))
         return badValue("impedance", line.value("impedance"), "ohms: um número positivo, com k ou M se quiser");
@@ -66,9 +66,9 @@ std::string responseProblem(const shell::ParsedCommandLine& line) {
 }
 
 std::string orderProblem(const shell::ParsedCommandLine& line) {
-    if (!line.operands.empty()) return "a opçäo --order näo aceita arquivos";
+    if (!line.operands.empty()) return "a opção --order não aceita arquivos";
     if (const std::string_view r = responseOption(line); !r.empty())
-        return "--order e --" + std::string(r) + " näo se combinam";
+        return "--order e --" + std::string(r) + " não se combinam";
     const std::vector<std::string> values = line.values("order");
     const char* names[] = {"AMAX", "AMIN", "WS"};
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -98,7 +98,7 @@ std::optional<Real> parseBenchValue(std::string_view text) {
 
 std::string benchOptionsProblem(const shell::ParsedCommandLine& line) {
     if (line.has("json") && line.operands.empty() && !line.has("order"))
-        return "a opçäo --json pede arquivos de especificaçöes (ou --order)";
+        return "a opção --json pede arquivos de especificações (ou --order)";
     if (line.has("order")) return orderProblem(line);
     return responseProblem(line);
 }

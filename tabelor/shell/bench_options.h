@@ -4,7 +4,7 @@
 // --bandpass F0 BW, --bandstop F0 BW, in hertz with k, M or G if wanted),
 // their impedance, form and standard values, and --order AMAX AMIN WS.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/shell/command_line.h"
 #include "tabelor/approx/filter_order.h"
 #include "tabelor/model/state.h"

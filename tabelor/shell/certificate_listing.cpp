@@ -1,6 +1,6 @@
 #include "tabelor/shell/certificate_listing.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "tabelor/shell/configuration.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
 #include "common/console/prompts.h"
 #include "common/console/textfile.h"
 #include "common/poly/toolbox.h"

@@ -1,9 +1,12 @@
 #include "tabelor/shell/denormalize.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/textfile.h"
+#include "common/console/value_input.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/shell/denormalize_listing.h"

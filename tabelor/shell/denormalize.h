@@ -5,7 +5,7 @@
 // engineering units (beside their standard values, on request) and may save
 // them (a SPICE netlist when the name ends in .cir or .sp).
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 #include "tabelor/shell/denormalized_circuit.h"

@@ -1,6 +1,7 @@
 #include "tabelor/shell/denormalize_listing.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/utf8.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/certificate.h"

@@ -10,8 +10,8 @@
 
 #include "tabelor/shell/denormalize_netlist.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
 #include "common/console/textfile.h"
 #include "tabelor/shell/engineering_units.h"
 

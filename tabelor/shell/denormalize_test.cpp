@@ -1,6 +1,6 @@
 #include "tabelor/shell/denormalize.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "tabelor/shell/denormalize_netlist.h"
 #include "tabelor/shell/engineering_units.h"
 #include "tabelor/synthesis/e_series.h"

@@ -5,7 +5,7 @@
 // standard series. The listing, the element file, the netlist, the JSON and
 // batch mode all take it from here.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 #include "tabelor/synthesis/frequency_transformation.h"

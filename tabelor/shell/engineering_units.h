@@ -3,7 +3,7 @@
 // significant digits, trailing zeros dropped, and the SI prefix of the power
 // of a thousand (4.5046 µF, 6.6527 mH, 50 Ω, 10.7 MHz).
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <string>
 #include <string_view>

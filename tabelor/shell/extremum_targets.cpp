@@ -2,8 +2,10 @@
 
 #include "common/approx/extremum_attenuation.h"
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/value_input.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
 

@@ -4,7 +4,7 @@
 // be changed.
 
 #include "common/approx/extremum_attenuation.h"
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "tabelor/shell/instructions.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 
 #include <array>
 #include <string_view>

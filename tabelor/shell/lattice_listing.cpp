@@ -1,7 +1,8 @@
 #include "tabelor/shell/lattice_listing.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/textfile.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"

@@ -2,7 +2,7 @@
 // The lattice realizations of a table item on the console, element by element
 // with a save offer, and the names under which the user reads them.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 #include "tabelor/synthesis/lattice_basis.h"

@@ -1,7 +1,7 @@
 // tabelor: tables of normalized lowpass filters, from their specification to
 // the LC realizations.
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/shell/program_help.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/batch.h"

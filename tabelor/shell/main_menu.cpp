@@ -1,7 +1,14 @@
 #include "tabelor/shell/main_menu.h"
 
-#include "common/console/console.h"
+#include "common/console/cancellable_dialog.h"
+#include "common/console/directory.h"
+#include "common/console/key_codes.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/termination.h"
+#include "common/console/value_input.h"
+#include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
@@ -16,9 +23,6 @@
 namespace tabelor {
 
 namespace {
-
-inline constexpr int keyEnter = 13;
-inline constexpr int keyEsc = 27;
 
 void menuLine(const char* text) {
     highlightOut << text;
@@ -88,8 +92,8 @@ AfterCommand runCommand(int key, TabelorState& state) {
         case 'T': runComputedCommand(key, state); break;
         case 'P': editParameters(state.params); break;
         case 'D': listDirectory(); break;
-        case keyEsc: endProgram(state); break;
-        case keyEnter: showMainMenu(state.tableComputed); break;
+        case keys::escape: endProgram(state); break;
+        case keys::enter: showMainMenu(state.tableComputed); break;
         case '?': showInstructions(); break;
         default: break;
     }
@@ -122,7 +126,13 @@ void runCommandLoop(TabelorState& state) {
     for (;;) {
         writePrompt();
         if (state.terminate) terminateProgram(0);
-        if (runCommand(readCommandKey(), state) == AfterCommand::showMenu) {
+        const int key = readCommandKey();
+        // Esc in any of a command's questions (a dialog, a listing's "Salvar?")
+        // leaves the command: the table, the settings and the registers as
+        // they were before it.
+        AfterCommand after = AfterCommand::prompt;
+        runCancellable([&] { after = runCommand(key, state); }, state, toolbox);
+        if (after == AfterCommand::showMenu) {
             // As at the end of start-up: an empty line, then the menu.
             plainOut.endLine();
             showMainMenu(state.tableComputed);

@@ -1,7 +1,9 @@
 #include "tabelor/shell/order_command.h"
 
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
+#include "common/console/value_input.h"
 #include "common/console/json_document.h"
 #include "common/console/prompts.h"
 #include "tabelor/shell/configuration.h"
@@ -62,13 +64,16 @@ std::string_view approximationKey(Approximation a) {
     return {};
 }
 
-/// "ordem 5; atenuaçäo em ws 43.21 dB; px 1, py 1", the order beyond the table said so.
-std::string answerText(const OrderAnswer& a) {
+/// "ordem 5; atenuaçäo em ws 43.21 dB; px 1, py 1", the order beyond the
+/// table said so; in the screen's spelling (ä) or, on the command line, the
+/// standard one.
+std::string answerText(const OrderAnswer& a, bool screen) {
     if (!a.order) return "ordem acima de " + formatCompact(largestCountedOrder);
     std::string text = "ordem " + std::to_string(*a.order);
     if (*a.order > maxFilterOrder) text += " (acima de " + std::to_string(maxFilterOrder) + ")";
-    return text + "; atenuaçäo em ws " + trimmedDecimal(a.attenuationAtEdge, attenuationDecimals) + " dB; px " +
-           std::to_string(a.originZeros) + ", py " + std::to_string(a.infinityZeros);
+    return text + (screen ? "; atenuaçäo em ws " : "; atenuação em ws ") +
+           trimmedDecimal(a.attenuationAtEdge, attenuationDecimals) + " dB; px " + std::to_string(a.originZeros) +
+           ", py " + std::to_string(a.infinityZeros);
 }
 
 JsonDocument answerJson(const Variant& v, const OrderAnswer& a) {
@@ -154,7 +159,7 @@ void orderCommand(TabelorState& state) {
     writeLine("[Ordem mínima] para uma borda da banda de rejeiçäo:");
     const OrderRequest request = askRequest(state.order);
     const OrderAnswer answer = leastOrder(request);
-    highlightOut << "[-] " << variantName({request.approximation, request.even}) << ": [" << answerText(answer) << "]";
+    highlightOut << "[-] " << variantName({request.approximation, request.even}) << ": [" << answerText(answer, true) << "]";
     highlightOut.endLine();
     if (const std::string problem = additionProblem(state.table, request, answer); !problem.empty()) {
         writeRefusal(problem);
@@ -186,7 +191,7 @@ void writeOrders(Real amax, Real amin, Real stopbandEdge, bool json, std::ostrea
     for (const auto& [v, a] : answers) width = std::max(width, variantName(v).size());
     for (const auto& [v, a] : answers) {
         const std::string name = variantName(v);
-        out << name << std::string(width + 2 - name.size(), ' ') << answerText(a) << '\n';
+        out << name << std::string(width + 2 - name.size(), ' ') << answerText(a, false) << '\n';
     }
 }
 

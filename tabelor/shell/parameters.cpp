@@ -1,7 +1,6 @@
 #include "tabelor/shell/parameters.h"
 
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
 #include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
 

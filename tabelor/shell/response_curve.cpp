@@ -1,6 +1,7 @@
 #include "tabelor/shell/response_curve.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/numeric/floating_point_traps.h"
 #include "tabelor/approx/response_values.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // The curve of a table item over the columns of a response graph, and its line
 // in the curve file.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Keys X, H and T: the response graphs of every filter of the table.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
 

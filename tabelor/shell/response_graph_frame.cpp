@@ -2,7 +2,7 @@
 
 #include "tabelor/shell/response_graph_frame.h"
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The frame of the response graphs without the graphics layer: the mapping of
 // frequencies and values to the plot's columns and rows, and the grid lines.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 
 #include <string>

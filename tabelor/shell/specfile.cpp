@@ -1,7 +1,9 @@
 #include "tabelor/shell/specfile.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/textfile.h"
+#include "common/console/value_input.h"
 #include "tabelor/model/table.h"
 #include "tabelor/shell/specification_rules.h"
 

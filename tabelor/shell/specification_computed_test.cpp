@@ -3,7 +3,6 @@
 
 #include "testing/tabelor_runs.h"
 
-#include "common/console/console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "tabelor/shell/specification_dialog.h"
 
 #include "common/approx/input_limits.h"
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/value_input.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/table.h"
 #include "tabelor/shell/extremum_targets.h"

@@ -3,7 +3,7 @@
 
 #include "testing/tabelor_runs.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 
 #include <gtest/gtest.h>
 

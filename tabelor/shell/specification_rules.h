@@ -2,7 +2,7 @@
 // The rules a filter's specification must meet before it enters the table,
 // shared by the filter specification dialog and the reader of specification files.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <string>
 

@@ -1,6 +1,8 @@
 #include "tabelor/shell/startup.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
+#include "common/console/termination.h"
 #include "common/graphics/graphics.h"
 #include "tabelor/approx/profile.h"
 #include "tabelor/shell/configuration.h"

@@ -1,8 +1,11 @@
 #include "tabelor/shell/table_file.h"
 
-#include "common/console/console.h"
 #include "common/console/file_saving.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
 #include "common/console/textfile.h"
+#include "common/console/value_input.h"
 #include "tabelor/shell/table_file_frames.h"
 
 namespace tabelor {

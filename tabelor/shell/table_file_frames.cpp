@@ -1,6 +1,6 @@
 #include "tabelor/shell/table_file_frames.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "common/console/utf8.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/model/state.h"

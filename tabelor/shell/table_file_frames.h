@@ -3,7 +3,7 @@
 // separated by '│', and the rules and title rows of the frames. Texts are UTF-8,
 // so every width here counts characters (code points), not bytes.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 
 #include <string>

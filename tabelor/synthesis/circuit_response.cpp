@@ -1,6 +1,6 @@
 #include "tabelor/synthesis/circuit_response.h"
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 #include "tabelor/synthesis/chain_matrix.h"
 
 namespace tabelor {

@@ -1,7 +1,7 @@
 #pragma once
 // Polynomials with complex coefficients, for the lattice synthesis.
 
-#include "common/console/console.h"
+#include "common/console/termination.h"
 #include "common/poly/polynomial.h"
 #include "tabelor/synthesis/complex_value.h"
 

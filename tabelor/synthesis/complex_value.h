@@ -1,7 +1,7 @@
 #pragma once
 // Complex values of the network syntheses: 80-bit real and imaginary parts.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <complex>
 

@@ -3,7 +3,7 @@
 // significant digits, E48 and E96 with three, each spaced evenly on a
 // logarithmic scale within a decade, and a network's L and C rounded to one.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/synthesis/ladder_circuit.h"
 
 #include <span>

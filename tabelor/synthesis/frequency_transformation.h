@@ -12,7 +12,7 @@
 // The prototype's w = 1 goes to wc, or to the two edges B apart whose
 // geometric mean is w0.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/state.h"
 #include "tabelor/synthesis/ladder_circuit.h"
 

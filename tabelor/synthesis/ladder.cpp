@@ -1,7 +1,9 @@
 #include "tabelor/synthesis/ladder.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
 #include "common/console/prompts.h"
+#include "common/console/value_input.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/complex_value.h"
@@ -440,13 +442,13 @@ void synthesizeLadder(TableItem& item, const LadderOptions& options) {
     storeLadder(network, item);
 }
 
-void synthesizeLadder(LadderNetwork<approx::PairReal>& network, const LadderOptions& options) {
-    LadderSynthesis<approx::PairReal> synthesis(network, options, approx::pairTrimThreshold);
+void synthesizeLadder(LadderNetwork<numeric::PairReal>& network, const LadderOptions& options) {
+    LadderSynthesis<numeric::PairReal> synthesis(network, options, numeric::pairTrimThreshold);
     synthesis.run();
 }
 
-void synthesizeLadder(LadderNetwork<approx::PreciseReal>& network, const LadderOptions& options) {
-    LadderSynthesis<approx::PreciseReal> synthesis(network, options, approx::preciseTrimThreshold);
+void synthesizeLadder(LadderNetwork<numeric::PreciseReal>& network, const LadderOptions& options) {
+    LadderSynthesis<numeric::PreciseReal> synthesis(network, options, numeric::preciseTrimThreshold);
     synthesis.run();
 }
 

@@ -2,8 +2,8 @@
 // The doubly terminated LC ladder of a computed item: Z22 = g·(Ee+Fe)/(Eo+Fo)
 // seen from the load, peeled off section by section from the load end.
 
-#include "common/approx/pair_real.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/pair_real.h"
+#include "common/numeric/precise_real.h"
 #include "common/poly/polynomial.h"
 #include "tabelor/model/table.h"
 
@@ -40,7 +40,7 @@ void synthesizeLadder(TableItem& item, const LadderOptions& options);
 
 /// The same synthesis on a wide real, for a design that 80 bits cannot carry
 /// through the extraction (it loses digits with the order and the sharpness).
-void synthesizeLadder(LadderNetwork<approx::PairReal>& network, const LadderOptions& options);
-void synthesizeLadder(LadderNetwork<approx::PreciseReal>& network, const LadderOptions& options);
+void synthesizeLadder(LadderNetwork<numeric::PairReal>& network, const LadderOptions& options);
+void synthesizeLadder(LadderNetwork<numeric::PreciseReal>& network, const LadderOptions& options);
 
 }  // namespace tabelor

@@ -10,7 +10,7 @@
 // form: every odd section a shunt branch, every even one a series arm, a
 // series arm's L and C in parallel (a tank), a shunt branch's in series.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 #include "tabelor/model/table.h"
 
 #include <string>

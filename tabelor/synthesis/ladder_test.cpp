@@ -1,6 +1,6 @@
 #include "tabelor/synthesis/ladder.h"
 
-#include "common/console/console.h"
+#include "common/console/number_text.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
 #include "testing/tabelor_computation.h"

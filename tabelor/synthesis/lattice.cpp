@@ -1,7 +1,7 @@
 #include "tabelor/synthesis/lattice.h"
 
-#include "common/console/console.h"
 #include "common/console/prompts.h"
+#include "common/numeric/real.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/lattice_element.h"
 #include "tabelor/synthesis/unbalanced_lattice.h"
@@ -231,12 +231,12 @@ void synthesizeLattice(TableItem& item, LatticeBasis basis) {
     synthesizeLatticeOf(input, item.lattice, basis);
 }
 
-void synthesizeLattice(const LatticeInput<approx::PairReal>& input, std::array<LatticeRealization, 5>& lattice,
+void synthesizeLattice(const LatticeInput<numeric::PairReal>& input, std::array<LatticeRealization, 5>& lattice,
                        LatticeBasis basis) {
     synthesizeLatticeOf(input, lattice, basis);
 }
 
-void synthesizeLattice(const LatticeInput<approx::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,
+void synthesizeLattice(const LatticeInput<numeric::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,
                        LatticeBasis basis) {
     synthesizeLatticeOf(input, lattice, basis);
 }

@@ -3,8 +3,8 @@
 // the two arms, P/E = N1/D1 + N2/D2, each arm (with its termination) expanded
 // as a continued fraction at infinity; then the two unbalanced forms.
 
-#include "common/approx/pair_real.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/pair_real.h"
+#include "common/numeric/precise_real.h"
 #include "tabelor/model/table.h"
 #include "tabelor/synthesis/complex_polynomial.h"
 #include "tabelor/synthesis/lattice_basis.h"
@@ -28,9 +28,9 @@ struct LatticeInput {
 void synthesizeLattice(TableItem& item, LatticeBasis basis);
 
 /// The same synthesis on a wide real; the elements are rounded to 80 bits as they are stored.
-void synthesizeLattice(const LatticeInput<approx::PairReal>& input, std::array<LatticeRealization, 5>& lattice,
+void synthesizeLattice(const LatticeInput<numeric::PairReal>& input, std::array<LatticeRealization, 5>& lattice,
                        LatticeBasis basis);
-void synthesizeLattice(const LatticeInput<approx::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,
+void synthesizeLattice(const LatticeInput<numeric::PreciseReal>& input, std::array<LatticeRealization, 5>& lattice,
                        LatticeBasis basis);
 
 /// Expands the immittance a/b into dest: per pass one term in s (L or C) and one

@@ -1,6 +1,6 @@
 #include "tabelor/synthesis/lattice_element.h"
 
-#include "common/console/console.h"
+#include "common/console/termination.h"
 
 namespace tabelor {
 

@@ -1,6 +1,6 @@
 #include "tabelor/synthesis/unbalanced_lattice.h"
 
-#include "common/console/console.h"
+#include "common/console/output_channel.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/lattice_element.h"
 

@@ -2,9 +2,14 @@
 // of reading keys or of ending the program, as a real program would.
 //   console_probe [--program=sym] COMMAND [ARG]
 
-#include "common/console/console.h"
+#include "common/console/directory.h"
 #include "common/console/file_saving.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
+#include "common/console/termination.h"
 #include "common/console/textfile.h"
+#include "common/console/value_input.h"
 
 #include <cmath>
 #include <cstdlib>

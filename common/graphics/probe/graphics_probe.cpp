@@ -4,7 +4,12 @@
 // division by zero while a graph is on screen.
 //   graphics_probe [sym|asym|multiband|divide]
 
-#include "common/console/console.h"
+#include "common/console/key_input.h"
+#include "common/console/number_text.h"
+#include "common/console/output_channel.h"
+#include "common/console/screen.h"
+#include "common/console/termination.h"
+#include "common/console/value_input.h"
 #include "common/graphics/graphics.h"
 #include "common/plot/charplot.h"
 

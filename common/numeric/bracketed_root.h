@@ -3,15 +3,15 @@
 // replaced by bisection whenever a step would leave the bracket that the signs
 // seen so far have narrowed.
 
-#include "common/console/console.h"
-#include "common/console/real.h"
+#include "common/numeric/floating_point_traps.h"
+#include "common/numeric/real.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
 
-namespace approx {
+namespace numeric {
 
 template <class T>
 struct BasicFunctionValue {
@@ -72,4 +72,4 @@ std::optional<T> bracketedRoot(const std::function<BasicFunctionValue<T>(const T
     return std::nullopt;
 }
 
-}  // namespace approx
+}  // namespace numeric

@@ -4,7 +4,7 @@
 // z_j ← z_j − w/(1 − w·Σ_{m≠j} 1/(z_j − z_m)), w = p(z_j)/p′(z_j), so that no
 // two estimates settle on one root and no deflation spoils the later roots.
 
-#include "common/console/console.h"
+#include "common/numeric/floating_point_traps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <numbers>
 #include <vector>
 
-namespace approx {
+namespace numeric {
 
 template <class T>
 struct AberthSettings {
@@ -74,4 +74,4 @@ AberthResult<T> aberthRoots(const std::vector<T>& a, const AberthSettings<T>& se
     return {z, false};
 }
 
-}  // namespace approx
+}  // namespace numeric

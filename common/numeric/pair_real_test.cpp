@@ -1,11 +1,11 @@
-#include "common/approx/pair_real.h"
-#include "common/approx/precise_real.h"
+#include "common/numeric/pair_real.h"
+#include "common/numeric/precise_real.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-namespace approx {
+namespace numeric {
 namespace {
 
 PreciseReal wide(const PairReal& x) { return PreciseReal(x.high()) + PreciseReal(x.low()); }
@@ -51,4 +51,4 @@ TEST(PairReal, ComparesAndConvertsLikeItsValue) {
 }
 
 }  // namespace
-}  // namespace approx
+}  // namespace numeric

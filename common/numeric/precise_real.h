@@ -9,7 +9,7 @@
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
-namespace approx {
+namespace numeric {
 
 using PreciseReal =
     boost::multiprecision::number<boost::multiprecision::cpp_bin_float<100>, boost::multiprecision::et_off>;
@@ -18,4 +18,4 @@ using PreciseReal =
 /// (the toolbox's trim threshold plays this part in 80 bits).
 inline const PreciseReal preciseTrimThreshold{"1e-60"};
 
-}  // namespace approx
+}  // namespace numeric

@@ -10,12 +10,12 @@
 // and the compiler neither contracts nor reorders them, which is all the
 // transformations assume.
 
-#include "common/console/real.h"
+#include "common/numeric/real.h"
 
 #include <cmath>
 #include <limits>
 
-namespace approx {
+namespace numeric {
 
 class PairReal {
 public:
@@ -140,12 +140,12 @@ inline PairReal sqrt(const PairReal& a) {
 /// The relative size below which a coefficient of a pair-real polynomial is noise.
 inline const PairReal pairTrimThreshold{Real(1e-32L)};
 
-}  // namespace approx
+}  // namespace numeric
 
 template <>
-class std::numeric_limits<approx::PairReal> : public std::numeric_limits<Real> {
+class std::numeric_limits<numeric::PairReal> : public std::numeric_limits<Real> {
 public:
-    static approx::PairReal epsilon() { return approx::PairReal(std::numeric_limits<Real>::epsilon() * std::numeric_limits<Real>::epsilon()); }
+    static numeric::PairReal epsilon() { return numeric::PairReal(std::numeric_limits<Real>::epsilon() * std::numeric_limits<Real>::epsilon()); }
     static constexpr int digits = 2 * std::numeric_limits<Real>::digits - 1;
     static constexpr int digits10 = 38;
 };

@@ -1,10 +1,8 @@
 #pragma once
-// Internal to the kit: the key decoder's state.
+// The key codes readKey returns, in one place: the control keys as their
+// codes and the extended keys as the scan codes that follow a 0.
 
 namespace keys {
-
-/// Drops decoded keys and bytes read ahead (a test installed a fresh device).
-void reset();
 
 /// Scan codes of the extended keys (sent as 0 followed by the code).
 inline constexpr int scanUp = 72;
@@ -26,6 +24,9 @@ inline constexpr int scanNul = 3;
 inline constexpr int enter = 13;
 inline constexpr int backspace = 8;
 inline constexpr int escape = 27;
+inline constexpr int ctrlQ = 17;
+/// The first code of an extended key; its scan code follows.
+inline constexpr int extendedPrefix = 0;
 inline constexpr int ctrlEnter = 10;
 inline constexpr int ctrlC = 3;
 inline constexpr int interruptCode = 255;
