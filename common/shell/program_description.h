@@ -30,7 +30,8 @@ struct ProgramDescription {
     std::vector<HelpEntry> exitStatuses;
     std::string closing;      ///< the last paragraph (files the program keeps, the manual page)
     /// The program's own rules of its line (values, options that go together):
-    /// why it is refused, or "". Called after the suite's own checks.
+    /// why it is refused, or "". Called after the suite's own checks of the
+    /// words, before those of options that need files.
     std::function<std::string(const ParsedCommandLine&)> checkLine;
 };
 

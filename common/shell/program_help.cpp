@@ -97,17 +97,19 @@ StartRequest readCommandLine(const ProgramDescription& program, std::span<const 
         request.exitStatus = EX_USAGE;
         return request;
     }
+    // The program's own rules first: a value that took the file's place says so.
+    if (program.checkLine) {
+        if (const std::string why = program.checkLine(line); !why.empty()) {
+            refuse(program, why, err);
+            request.exitStatus = EX_USAGE;
+            return request;
+        }
+    }
     for (const CommandLineOption& option : program.options) {
         if (option.needsFiles && line.operands.empty() && line.has(option.name)) {
             refuse(program, "a opção --" + std::string(option.name) + " pede arquivos de especificações", err);
             request.exitStatus = EX_USAGE;
             return request;
-        }
-    }
-    if (program.checkLine) {
-        if (const std::string why = program.checkLine(line); !why.empty()) {
-            refuse(program, why, err);
-            request.exitStatus = EX_USAGE;
         }
     }
     return request;

@@ -4,6 +4,7 @@
 #include "tabelor/shell/denormalize_netlist.h"
 #include "tabelor/shell/engineering_units.h"
 #include "tabelor/synthesis/e_series.h"
+#include "testing/ngspice.h"
 #include "testing/run_program.h"
 #include "testing/tabelor_tables.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 namespace tabelor {
@@ -237,29 +239,10 @@ TEST_F(CauerLadderFiles, NetlistCarriesTheSameValues) {
         EXPECT_NE(net.find(element), std::string::npos) << element;
 }
 
-/// (frequency in Hz, attenuation in dB) from an ngspice run of the netlist.
-std::vector<std::pair<Real, Real>> simulate(const std::string& folder, const std::string& netlist) {
-    std::string deck = readFile(folder + "/" + netlist);
-    deck.insert(deck.rfind(".end"), ".control\nrun\nwrdata response.txt vdb(out)\n.endc\n");
-    writeFile(folder + "/deck.cir", deck);
-    // ngspice -b ends with status 1 when the deck has no .print line even though
-    // the .control block ran: the data file tells whether it did
-    const std::string command = "cd '" + folder + "' && ngspice -b deck.cir > ngspice.log 2>&1";
-    [[maybe_unused]] int status = std::system(command.c_str());
-    std::vector<std::pair<Real, Real>> response;
-    std::istringstream data(readFile(folder + "/response.txt"));
-    for (std::string line; std::getline(data, line);) {
-        std::istringstream fields(line);
-        long double f = 0, db = 0;
-        if (fields >> f >> db) response.push_back({f, -db});
-    }
-    return response;
-}
-
 TEST_F(CauerLadderFiles, SimulatedNetlistMeetsTheSpecification) {
-    if (std::system("command -v ngspice > /dev/null 2>&1") != 0) GTEST_SKIP() << "ngspice is not installed";
+    if (!testing_support::ngspiceInstalled()) GTEST_SKIP() << "ngspice is not installed";
     ASSERT_EQ(run_->exitStatus, 0) << run_->output;
-    const auto response = simulate(dir_->path(), "cauer.cir");
+    const auto response = testing_support::simulatedLoss(dir_->path(), "cauer.cir");
     ASSERT_GT(response.size(), 300u) << readFile(dir_->file("ngspice.log"));
     const Real edge = 1000;  // Hz: the passband edge, 1 rad/s scaled
     Real passbandMax = 0, stopbandMin = 1e9L, stopbandStart = 0;
@@ -367,6 +350,54 @@ TEST(DenormalizationDialog, RefusesFactorsTheListingCannotCarryAndGoesOn) {
         ASSERT_EQ(c1.size(), 1u) << c.name;
         EXPECT_GT(std::strtold(c1[0].c_str(), nullptr), 0) << c.name;
     }
+}
+
+// The dialog's bench answers: a highpass at 1 kHz in the tee form, 50 Ω,
+// with E12 values. The tee dual of the Cauer ladder puts the series arms at the
+// odd sections; the highpass makes each L a C and back in its place. Every
+// element is listed under its section in engineering units beside its E12
+// value, the circuit is certified, and the file keeps both values.
+TEST(DenormalizationDialog, ListsTheBenchCircuitSectionBySection) {
+    ScratchDir dir;
+    writeFile(dir.file("cauer.txt"), cauerSpecification);
+    const std::string keys = "Acauer.txt\nC" + listingKeys("SS2\nS50\n1000\n12\n", "hp.txt") + "\x1bS";
+    const auto run = runProgram("tabelor", keys, RunOptions{{}, {}, dir.path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::vector<std::string> expected = {
+        "Passa-altas em T (série junto a Rg): R 50 Ω",
+        "Rg: 50 Ω",
+        "Seçäo 1 em série: C1",
+        "Seçäo 2 em derivaçäo: C2 + L2",
+        "Seçäo 3 em série: C3",
+        "Seçäo 4 em derivaçäo: C4 + L4",
+        "Seçäo 5 em série: C5",
+        "Rl: 50 Ω",
+    };
+    for (const std::string& line : expected) EXPECT_EQ(linesStartingWith(run.output, line).size(), 1u) << line;
+    const std::vector<std::string> edges = linesStartingWith(run.output, "Amax em 1 kHz; Amin em ");
+    ASSERT_EQ(edges.size(), 1u) << run.output;
+    const std::vector<std::string> c1 = elementLines(run.output, "C1");
+    ASSERT_EQ(c1.size(), 1u);
+    EXPECT_TRUE(std::regex_match(c1[0], std::regex("[0-9.]+ (n|µ|m)?F +E12: [0-9.]+ (n|µ|m)?F"))) << c1[0];
+    const std::vector<std::string> check = linesStartingWith(run.output, "Verificaçäo da rede desnormalizada: desvio máximo ");
+    ASSERT_EQ(check.size(), 1u);
+    EXPECT_LT(std::strtold(check[0].c_str() + check[0].rfind("mo ") + 3, nullptr), 1e-9L) << check[0];
+    EXPECT_EQ(linesStartingWith(run.output, "Com os valores E12: atenuaçäo máxima na banda passante ").size(), 1u);
+    // RG, RL, then each element with its exact and its E12 value.
+    std::istringstream file(readFile(dir.file("hp.txt")));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        Real exact = 0, rounded = 0;
+        fields >> name >> exact;
+        names.push_back(name);
+        if (name != "RG" && name != "RL") {
+            ASSERT_TRUE(fields >> rounded) << line;
+            EXPECT_NEAR(static_cast<double>(rounded / roundToESeries(exact, 12)), 1, 1e-15) << line;
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"RG", "RL", "C1", "C2", "L2", "C3", "C4", "L4", "C5"}));
 }
 
 }  // namespace
