@@ -1,7 +1,6 @@
 #include "tabelor/shell/bench_netlists.h"
 
 #include "common/console/output_channel.h"
-#include "common/poly/toolbox.h"
 #include "tabelor/approx/certificate.h"
 #include "tabelor/shell/certificate_listing.h"
 #include "tabelor/shell/denormalize.h"
@@ -23,7 +22,7 @@ bool writeBatchNetlists(const TabelorState& state, const std::string& tableFile)
     for (int i = 1; i <= state.table.count; ++i) {
         const TableItem& item = state.table.item(i);
         if (!ladderRealized(item)) continue;
-        const std::string problem = denormalizationProblem(item, state.denormalization, toolboxSettings.realDecimals);
+        const std::string problem = circuitRangeProblem(item, state.denormalization);
         if (!problem.empty()) {
             highlightOut << "[*] [Filtro no. " << i << "]: ";
             plainOut << problem;

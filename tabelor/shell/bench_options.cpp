@@ -1,5 +1,6 @@
 #include "tabelor/shell/bench_options.h"
 
+#include "common/approx/input_limits.h"
 #include "common/console/number_text.h"
 
 #include <array>
@@ -51,7 +52,7 @@ std::string responseProblem(const shell::ParsedCommandLine& line) {
             if (!named.empty() && named != r) return "--" + std::string(named) + " e --" + std::string(r) + " não se combinam";
             named = r;
             for (const std::string& v : o.values)
-                if (!parseBenchValue(v)) return badValue(r, v, "hertz: um número positivo, com k, M ou G se quiser");
+                if (!parseBenchValue(v)) return badValue(r, v, "hertz: de 1E-60 a 1E+60, com k, M ou G se quiser");
         }
     }
     for (const std::string_view c : circuitOptions) {
@@ -59,7 +60,7 @@ std::string responseProblem(const shell::ParsedCommandLine& line) {
             return "a opção --" + std::string(c) + " pede --lowpass, --highpass, --bandpass ou --bandstop";
     }
     if (line.has("impedance") && !parseBenchValue(line.value("impedance")))
-        return badValue("impedance", line.value("impedance"), "ohms: um número positivo, com k ou M se quiser");
+        return badValue("impedance", line.value("impedance"), "ohms: de 1E-60 a 1E+60, com k ou M se quiser");
     if (line.has("eseries") && eSeriesOf(line.value("eseries")) == 0)
         return badValue("eseries", line.value("eseries"), "E12, E24, E48 ou E96");
     return {};
@@ -92,8 +93,10 @@ std::optional<Real> parseBenchValue(std::string_view text) {
         if (multiplier != 1) number.pop_back();
     }
     const std::optional<Real> value = plainNumber(number);
-    if (!value || !(*value > 0) || !std::isfinite(*value * multiplier)) return std::nullopt;
-    return *value * multiplier;
+    if (!value) return std::nullopt;
+    const Real scaled = *value * multiplier;
+    if (!(scaled >= approx::smallestFrequency && scaled <= approx::largestFrequency)) return std::nullopt;
+    return scaled;
 }
 
 std::string benchOptionsProblem(const shell::ParsedCommandLine& line) {

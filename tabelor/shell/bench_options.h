@@ -15,9 +15,11 @@
 
 namespace tabelor {
 
-/// A frequency or resistance as typed: a positive finite number in the C
-/// decimal syntax, optionally followed by k, M or G (10³, 10⁶, 10⁹); nothing
-/// when it is not one.
+/// A frequency or resistance as typed: a number in the C decimal syntax,
+/// optionally followed by k, M or G (10³, 10⁶, 10⁹), from 1E-60 to 1E+60 (so
+/// that every element of a circuit, its scales of the prototype's times
+/// frequencies and impedances, stays far inside the reals); nothing when it
+/// is not one.
 std::optional<Real> parseBenchValue(std::string_view text);
 
 /// Why the line's bench options cannot be taken (a bad value, options that do

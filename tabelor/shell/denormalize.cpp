@@ -49,6 +49,13 @@ std::string denormalizationProblem(const TableItem& item, const DenormalizationS
         if (!problem.empty()) return problem;
     }
     // Elements far from 1 may still leave the range where the scales do not.
+    return circuitRangeProblem(item, settings);
+}
+
+std::string circuitRangeProblem(const TableItem& item, const DenormalizationSettings& settings) {
+    FloatingPointTrapsSuspended quiet;  // extreme factors overflow
+    const Real z = settings.denormalize ? settings.impedanceFactor : 1;
+    const FrequencyMapping mapping = settingsMapping(settings);
     const LadderCircuit pi = prototypeCircuit(item);
     const LadderCircuit circuit = transformedCircuit(settings.seriesFirst ? seriesFirstDual(pi) : pi, mapping, z);
     std::vector<Real> values{circuit.rg, circuit.rl};

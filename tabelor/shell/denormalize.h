@@ -24,9 +24,13 @@ inline constexpr Real largestListedScale = 1e20L;
 std::string elementScaleProblem(Real scale, int decimals);
 
 /// Why the settings cannot denormalize this item's ladder: a scale of R, L
-/// or C out of elementScaleProblem's bounds, or an element of the circuit
-/// that would not be a finite normal real; "" when they can.
+/// or C out of elementScaleProblem's bounds, or circuitRangeProblem's
+/// reason; "" when they can.
 std::string denormalizationProblem(const TableItem& item, const DenormalizationSettings& settings, int decimals);
+
+/// Why the circuit of these settings cannot be written at all: an element
+/// that would not be a finite normal real; "" when it can.
+std::string circuitRangeProblem(const TableItem& item, const DenormalizationSettings& settings);
 
 /// Why a value of the dialog's standard series cannot be taken (0 takes none), or "".
 std::string eSeriesProblem(int series);

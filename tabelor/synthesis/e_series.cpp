@@ -43,6 +43,7 @@ std::span<const Real> eSeriesDecade(int n) {
 }
 
 Real roundToESeries(Real value, int n) {
+    if (!(value > 0) || !std::isfinite(value)) return value;  // no standard value for it
     const Real decade = std::pow(Real(10), std::floor(std::log10(value)));
     const Real mantissa = value / decade;  // in [1, 10), give or take a rounding
     Real best = 10;                        // the next decade's first value

@@ -19,7 +19,8 @@ std::span<const Real> eSeriesDecade(int n);
 /// The value of series n nearest to value > 0 in ratio (the series are
 /// geometric, so a value is nearest to the neighbour whose ratio to it is
 /// closest to 1); a value beyond the last of a decade may round up to the
-/// first of the next.
+/// first of the next. A value that is not positive and finite is returned as
+/// it is.
 Real roundToESeries(Real value, int n);
 
 /// The network with every L and C rounded to series n; Rg and Rl as they are.
