@@ -139,7 +139,8 @@ TEST_F(FrequencyTransformation, ElementsAreNamedBySectionAndPart) {
     EXPECT_EQ(names, (std::vector<std::string>{"C1", "L1", "C2a", "L2a", "L2b", "C2b", "C3", "L3", "C4a", "L4a",
                                                "L4b", "C4b", "C5", "L5"}));
     names.clear();
-    for (const CircuitElement* e : circuitElements(seriesFirstDual(pi))) names.push_back(e->name);
+    const LadderCircuit tee = seriesFirstDual(pi);
+    for (const CircuitElement* e : circuitElements(tee)) names.push_back(e->name);
     EXPECT_EQ(names, (std::vector<std::string>{"L1", "L2", "C2", "L3", "L4", "C4", "L5"}));
 }
 
