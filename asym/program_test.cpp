@@ -93,6 +93,15 @@ TEST(AsymProgram, InvalidYSideEndsTheCommandAfterTheXSide) {
 // A value the arithmetic cannot carry is refused where it is typed, with the
 // reason; the same question is asked again and the session goes on with the
 // valid value typed next. Each case names the prompt asked twice.
+// Amin at or below Amax: the O command ends with the reason before anything is computed.
+TEST(AsymProgram, AnAminNotAboveAmaxEndsTheCommandWithTheReason) {
+    const auto run = runProgram("asym-approx", std::string("O\r\r\r0.45\r\r") + esc);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax) *"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Aproximaçäo inicial"), std::string::npos);
+}
+
 TEST(AsymProgram, RefusesAValueWhereItIsTypedAndGoesOn) {
     struct Case {
         const char* keys;

@@ -80,6 +80,18 @@ TEST_F(SymProgram, LowerCaseListsTheTwoStartingConstants) {
 
 // The start values converge; the saved function meets its targets, mirrors, and
 // after E passes through 1 at w = 1.
+// Amin 0.45 below Amax 1 made α raise and lower itself for ever: Amax is
+// refused where it is typed, with the reason, and asked again.
+TEST_F(SymProgram, AnAmaxNotBelowAminIsRefusedAndAskedAgain) {
+    const auto r = run("o\n\n0.45\n\n0.1\n\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("* A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax) *\n"
+                            "Atenuaçäo máxima na banda passante: 1 → 0.1"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
+}
+
 TEST_F(SymProgram, OptimizesTheStartValuesAndScales) {
     const auto r = run(optimizeDefaults + "Lx\ny\n" + "E" + "Lxe\nye\n" + esc);
     ASSERT_EQ(r.exitStatus, 0) << r.output;
@@ -417,7 +429,7 @@ TEST_F(SymProgram, PlotsOrEndsWithoutADisplay) {
 
     const auto ended = run("g" + esc);
     EXPECT_EQ(ended.exitStatus, 1);
-    EXPECT_NE(ended.output.find("Erro no. 1"), std::string::npos) << ended.output;
+    EXPECT_NE(ended.output.find("Gráfico impossível sem terminal nem pasta de PNG"), std::string::npos) << ended.output;
 }
 
 TEST_F(SymProgram, ListsTheDirectory) {

@@ -10,6 +10,7 @@
 #include "common/console/cancellable_dialog.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
+#include "common/console/unattended_input.h"
 #include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
 #include "common/console/screen_writer.h"
@@ -223,7 +224,19 @@ void reset() {
 
 }  // namespace keys
 
+namespace {
+
+int unattendedDepth = 0;
+
+}  // namespace
+
+UnattendedInput::UnattendedInput() { ++unattendedDepth; }
+UnattendedInput::~UnattendedInput() { --unattendedDepth; }
+bool inputUnattended() { return unattendedDepth > 0; }
+
 int readKey() {
+    // Nobody answers: the default, and the keyboard's keys stay for whoever reads next.
+    if (inputUnattended()) return keys::enter;
     if (!decodedKeys.empty()) {
         const int key = decodedKeys.front();
         decodedKeys.pop_front();

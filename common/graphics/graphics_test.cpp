@@ -147,7 +147,7 @@ TEST_F(HeadlessGraphics, AFolderThatCannotBeMadeIsToldAndLeftOut) {
     ScriptedConsole console("");
     initGraph(vga, vgaMode640x480, "");
     reportPngFolderProblem();
-    EXPECT_EQ(console.output(), "* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n");
+    EXPECT_EQ(console.output(), "* Pasta das figuras " + folder + ": parte do caminho näo é uma pasta (FILTER_PNG_DIR ignorada)\n");
     // As without the setting: nothing here can show a graph (no terminal).
     if (!outputIsTerminal()) {
         EXPECT_FALSE(graphicsAvailable());
@@ -166,7 +166,7 @@ TEST(PngFolderSetting, EveryProgramTellsAFolderItCannotUseAtStartUpAndGoesOn) {
         options.env = {{"FILTER_PNG_DIR", folder}};
         const auto run = testing_support::runProgram(program, end, options);
         EXPECT_EQ(run.exitStatus, 0) << program << run.output;
-        EXPECT_NE(run.output.find("* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n"),
+        EXPECT_NE(run.output.find("* Pasta das figuras " + folder + ": parte do caminho näo é uma pasta (FILTER_PNG_DIR ignorada)\n"),
                   std::string::npos)
             << program << run.output;
     }

@@ -24,11 +24,13 @@ std::vector<HelpEntry> exitStatuses(const ExitStatusSet& set) {
     statuses.push_back({"1", set.driverMessage
                                  ? "gráfico pedido sem terminal nem pasta de PNG («\"Driver\"\n"
                                    "gráfico näo encontrado»)"
-                                 : "gráfico pedido sem terminal nem pasta de PNG (Erro no. 1)"});
+                                 : "gráfico pedido sem terminal nem pasta de PNG («Gráfico impossível\n"
+                                   "sem terminal nem pasta de PNG»)"});
     statuses.push_back({"64", "linha de comando recusada (uma opção desconhecida, por exemplo)"});
     if (set.batchMode) {
         statuses.push_back({"65", "modo \"batch\": alguma tabela não foi calculada (um arquivo\n"
-                                  "inexistente ou recusado conta assim)"});
+                                  "inexistente ou recusado, ou uma rede que falha a verificação,\n"
+                                  "conta assim)"});
         statuses.push_back({"74", "modo \"batch\": todas calculadas, mas alguma não pôde ser gravada"});
     }
     statuses.insert(statuses.end(), {

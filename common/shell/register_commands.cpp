@@ -2,6 +2,7 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/epsilon_alpha.h"
+#include "common/approx/input_limits.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/normalize.h"
@@ -16,6 +17,10 @@ bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha) {
     const auto computed = approx::epsilonAlpha(amax, amin, approx::DecibelExponent::timesOneTenth);
     if (!computed) {
         writeRefusal("Parâmetros inválidos");
+        return false;
+    }
+    if (const std::string problem = approx::attenuationLimitsProblem(amin, amax); !problem.empty()) {
+        writeRefusal(problem);
         return false;
     }
     epsilon = computed->epsilon;

@@ -89,12 +89,14 @@ Real networkPassbandEdge(const TableItem& item, const Parameters& params);
 
 // The certificate's parts, shared by its files.
 
-/// 10·log10(1 + (ε·y)²) for y = |K|/ε, also where (ε·y)² would overflow.
-Real characteristicLossDb(Real epsilon, Real y);
+/// 10·log10(1 + (ε·y)²) for y = |K|/ε, taken as 20·log10|ε·y| where (ε·y)²
+/// would leave the range of the real (an ε near 1E+2450 at the top of the
+/// attenuations).
+Real lossOfK(Real epsilon, Real y);
 
 /// The certificate's difference between a network's power ratio and the loss
 /// expected in dB: relative to the loss above 200 dB in both; a ratio that is
-/// no power ratio is as far as can be.
+/// no power ratio, or a difference beyond the reals, is as far as can be.
 Real lossDeviation(Real powerRatio, Real expectedDb);
 
 /// The frequencies compared, in the networks' frequency (w·scale is the

@@ -3,6 +3,8 @@
 // rounding their elements.
 
 #include "tabelor/approx/certificate.h"
+
+#include "common/numeric/floating_point_traps.h"
 #include "tabelor/synthesis/circuit_response.h"
 
 #include <algorithm>
@@ -49,12 +51,6 @@ void addExtrema(std::vector<Real>& omegas, const ItemCharacteristic& k, Characte
 
 }  // namespace
 
-Real characteristicLossDb(Real epsilon, Real y) {
-    const Real e = std::fabs(epsilon * y);
-    if (e > 1e100L) return 20 * std::log10(e);  // 1 + e² is e² to the last digit
-    return 10 * std::log10(1 + e * e);
-}
-
 Real networkPassbandEdge(const TableItem& item, const Parameters& params) {
     const ItemCharacteristic k(item);
     return PrototypeFrequency(k, params).edge;
@@ -62,6 +58,9 @@ Real networkPassbandEdge(const TableItem& item, const Parameters& params) {
 
 CircuitCertificate certifyCircuit(const TableItem& item, const Parameters& params, const LadderCircuit& network,
                                   const FrequencyMapping& mapping) {
+    // As for the item's networks: a circuit analysed beyond the reals is as
+    // far from K as can be, which lossDeviation tells.
+    FloatingPointTrapsSuspended untrapped;
     const ItemCharacteristic k(item);
     const PrototypeFrequency f(k, params);
     CircuitCertificate certificate;
@@ -69,7 +68,7 @@ CircuitCertificate certifyCircuit(const TableItem& item, const Parameters& param
     for (const Real omega : comparisonFrequencies(k, f.edge, f.scale)) {
         const std::optional<Real> y = k.value(omega * f.scale);
         if (!y) continue;  // a transmission zero: both losses infinite
-        const Real expected = characteristicLossDb(item.epsilon, *y);
+        const Real expected = lossOfK(item.epsilon, *y);
         for (const Real w : mapping.networkFrequencies(omega)) {
             ++certificate.frequencies;
             largest = std::max(largest, lossDeviation(circuitPowerRatio(network, w), expected));
@@ -81,6 +80,7 @@ CircuitCertificate certifyCircuit(const TableItem& item, const Parameters& param
 
 RoundedLosses roundedCircuitLosses(const TableItem& item, const Parameters& params, const LadderCircuit& rounded,
                                    const FrequencyMapping& mapping, Real stopbandEdge) {
+    FloatingPointTrapsSuspended untrapped;  // as certifyCircuit
     const ItemCharacteristic k(item);
     const PrototypeFrequency f(k, params);
     const Real stopbandStart = f.edge * stopbandEdge;

@@ -38,7 +38,7 @@ Real crossing(const Loss& loss, Real level, Real lo, Real hi) {
 
 Real characteristicLoss(const TableItem& item, const ItemCharacteristic& k, Real wp, Real w) {
     const std::optional<Real> y = k.value(w * wp);
-    return y ? characteristicLossDb(item.epsilon, *y) : std::numeric_limits<Real>::infinity();
+    return y ? lossOfK(item.epsilon, *y) : std::numeric_limits<Real>::infinity();
 }
 
 std::optional<Real> stopbandEdge(const TableItem& item) {

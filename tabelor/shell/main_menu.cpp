@@ -44,7 +44,10 @@ void endProgram(TabelorState& state) {
     askYesNo(state.terminate);
     if (state.terminate && state.params.saveConfigOnExit) {
         if (!saveConfiguration(state.params)) {
-            state.terminate = false;
+            // Quitting stays possible: one question, whose default ends the program.
+            plainOut << "Terminar sem salvar a configuraçäo";
+            askYesNo(state.terminate);
+            if (state.terminate) writeLine("[*] Configuraçäo näo salva");
             return;
         }
         highlightOut << "[-] Configuraçäo salva no arquivo [" << configurationFileName << "]";
