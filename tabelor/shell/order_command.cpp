@@ -1,11 +1,10 @@
 #include "tabelor/shell/order_command.h"
 
-#include "common/approx/input_limits.h"
+#include "common/console/json_document.h"
 #include "common/console/number_text.h"
 #include "common/console/output_channel.h"
-#include "common/console/value_input.h"
-#include "common/console/json_document.h"
 #include "common/console/prompts.h"
+#include "common/console/value_input.h"
 #include "tabelor/shell/configuration.h"
 #include "tabelor/shell/engineering_units.h"
 #include "tabelor/shell/specification_rules.h"
