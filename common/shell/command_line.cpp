@@ -79,7 +79,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
             return line;
         }
         const CommandLineOption& option = *found.front();
-        GivenOption given{std::string(option.name), {}};
+        GivenOption given{std::string(option.name), {}, {}};
         if (option.valueName.empty()) {
             if (equals != std::string_view::npos) {
                 line.error = "a opção --" + given.name + " não aceita valor";

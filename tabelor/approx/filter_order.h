@@ -41,7 +41,7 @@ struct ZeroPlacement {
 struct OrderRequest {
     Real amax = 1, amin = 40, stopbandEdge = 2;
     Approximation approximation = Approximation::cauer;
-    ZeroPlacement even;  ///< only the side the approximation has counts
+    ZeroPlacement even{};  ///< only the side the approximation has counts
 };
 
 /// Orders up to this are counted; a request that needs more has none.
