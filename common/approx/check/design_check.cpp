@@ -1,6 +1,7 @@
-#include "common/approx/design_check.h"
+#include "common/approx/check/design_check.h"
 
 #include "common/numeric/floating_point_traps.h"
+#include "common/numeric/integer_power.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +12,13 @@ namespace approx {
 
 namespace {
 
-bool before(const UnitPoint& a, const UnitPoint& b) { return difference(a, b) < 0; }
-
 /// The point a fraction t of the way from lo to hi, in the variable that keeps it precise.
-UnitPoint between(const UnitPoint& lo, const UnitPoint& hi, Real t) {
-    if (lo.nearOne() && hi.nearOne())
-        return UnitPoint::fromComplement(lo.complement + t * (hi.complement - lo.complement));
-    return UnitPoint::fromValue(lo.value + t * (hi.value - lo.value));
+AnchoredPoint between(const AnchoredPoint& lo, const AnchoredPoint& hi, Real t) {
+    if (lo.anchor == 1 && hi.anchor == 1) {
+        const Real c = complement(lo);
+        return unitPointFromComplement(c + t * (complement(hi) - c));
+    }
+    return unitPoint(lo.value() + t * (hi.value() - lo.value()));
 }
 
 // The grid: uniform in u, geometric in u towards 0 and in 1 − u towards 1
@@ -35,23 +36,23 @@ constexpr Real refinedWidth = 1e-10L;
 constexpr int refineIterations = 100;
 
 /// The points that do not depend on the design, ascending, in the open interval (0, 1).
-std::vector<UnitPoint> makeBaseGrid(int complementDecades) {
-    std::vector<UnitPoint> grid;
+std::vector<AnchoredPoint> makeBaseGrid(int complementDecades) {
+    std::vector<AnchoredPoint> grid;
     for (int i = 1; i < uniformPoints; ++i) {
         const Real u = static_cast<Real>(i) / uniformPoints;  // exact, and so is 1 − u
-        grid.push_back(UnitPoint{u, 1 - u});
+        grid.push_back(unitPoint(u));
     }
     for (int k = 1; k <= pointsPerDecade * complementDecades; ++k)
-        grid.push_back(UnitPoint::fromComplement(std::pow(10.0L, -static_cast<Real>(k) / pointsPerDecade)));
+        grid.push_back(unitPointFromComplement(std::pow(10.0L, -static_cast<Real>(k) / pointsPerDecade)));
     for (int k = 1; k <= pointsPerDecade * smallDecades; ++k)
-        grid.push_back(UnitPoint::fromValue(std::pow(10.0L, -static_cast<Real>(k) / pointsPerDecade)));
+        grid.push_back(unitPoint(std::pow(10.0L, -static_cast<Real>(k) / pointsPerDecade)));
     std::sort(grid.begin(), grid.end(), before);
     grid.erase(std::unique(grid.begin(), grid.end(),
-                           [](const UnitPoint& a, const UnitPoint& b) { return difference(a, b) == 0; }),
+                           [](const AnchoredPoint& a, const AnchoredPoint& b) { return difference(a, b) == 0; }),
                grid.end());
     // In 80 bits the values of the points nearest 1 round to 1 itself: the
     // coefficient form cannot tell them apart, the product form can.
-    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const UnitPoint& p) { return !(p.value > 0 && p.complement > 0); }),
+    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const AnchoredPoint& p) { return !(p.value() > 0 && complement(p) > 0); }),
                grid.end());
     return grid;
 }
@@ -61,29 +62,29 @@ std::vector<UnitPoint> makeBaseGrid(int complementDecades) {
 constexpr int factoredComplementDecades = 30;
 constexpr int coefficientComplementDecades = 19;
 
-const std::vector<UnitPoint>& baseGrid(int complementDecades) {
-    static const std::vector<UnitPoint> coefficient = makeBaseGrid(coefficientComplementDecades);
-    static const std::vector<UnitPoint> factored = makeBaseGrid(factoredComplementDecades);
+const std::vector<AnchoredPoint>& baseGrid(int complementDecades) {
+    static const std::vector<AnchoredPoint> coefficient = makeBaseGrid(coefficientComplementDecades);
+    static const std::vector<AnchoredPoint> factored = makeBaseGrid(factoredComplementDecades);
     return complementDecades <= coefficientComplementDecades ? coefficient : factored;
 }
 
 /// The base grid and a few points inside every interval between the zeros given.
-std::vector<UnitPoint> scanGrid(const std::vector<UnitPoint>& zeros, int complementDecades) {
-    const std::vector<UnitPoint>& base = baseGrid(complementDecades);
-    std::vector<UnitPoint> inside;
-    UnitPoint lo{0, 1};
+std::vector<AnchoredPoint> scanGrid(const std::vector<AnchoredPoint>& zeros, int complementDecades) {
+    const std::vector<AnchoredPoint>& base = baseGrid(complementDecades);
+    std::vector<AnchoredPoint> inside;
+    AnchoredPoint lo{0, 0};
     for (std::size_t k = 0; k <= zeros.size(); ++k) {
-        const UnitPoint hi = k < zeros.size() ? zeros[k] : UnitPoint{1, 0};
+        const AnchoredPoint hi = k < zeros.size() ? zeros[k] : AnchoredPoint{1, 0};
         if (before(lo, hi)) {
             for (int i = 1; i < pointsPerInterval; ++i) inside.push_back(between(lo, hi, static_cast<Real>(i) / pointsPerInterval));
         }
         lo = hi;
     }
     std::sort(inside.begin(), inside.end(), before);
-    std::vector<UnitPoint> grid;
+    std::vector<AnchoredPoint> grid;
     grid.reserve(base.size() + inside.size());
     std::merge(base.begin(), base.end(), inside.begin(), inside.end(), std::back_inserter(grid), before);
-    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const UnitPoint& p) { return !(p.value > 0 && p.complement > 0); }),
+    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const AnchoredPoint& p) { return !(p.value() > 0 && complement(p) > 0); }),
                grid.end());
     return grid;
 }
@@ -92,10 +93,10 @@ std::vector<UnitPoint> scanGrid(const std::vector<UnitPoint>& zeros, int complem
 /// by the Illinois variant of regula falsi in the variable that keeps the
 /// bracket precise: the complement where both ends lie in the upper half.
 template <class F>
-UnitPoint refine(const F& f, UnitPoint lo, Real fLo, UnitPoint hi, Real fHi) {
-    const bool inComplement = lo.nearOne() && hi.nearOne();
-    const auto variable = [inComplement](const UnitPoint& p) { return inComplement ? p.complement : p.value; };
-    const auto point = [inComplement](Real t) { return inComplement ? UnitPoint::fromComplement(t) : UnitPoint::fromValue(t); };
+AnchoredPoint refine(const F& f, const AnchoredPoint& lo, Real fLo, const AnchoredPoint& hi, Real fHi) {
+    const bool inComplement = lo.anchor == 1 && hi.anchor == 1;
+    const auto variable = [inComplement](const AnchoredPoint& p) { return inComplement ? complement(p) : p.value(); };
+    const auto point = [inComplement](Real t) { return inComplement ? unitPointFromComplement(t) : unitPoint(t); };
     Real a = variable(lo), b = variable(hi);
     int retained = 0;  // −1: a was kept last time, +1: b
     for (int i = 0; i < refineIterations; ++i) {
@@ -121,12 +122,12 @@ UnitPoint refine(const F& f, UnitPoint lo, Real fLo, UnitPoint hi, Real fHi) {
 
 /// The points of the grid where f vanishes or changes sign, refined.
 template <class F>
-std::vector<UnitPoint> signChanges(const F& f, const std::vector<UnitPoint>& grid) {
-    std::vector<UnitPoint> found;
+std::vector<AnchoredPoint> signChanges(const F& f, const std::vector<AnchoredPoint>& grid) {
+    std::vector<AnchoredPoint> found;
     Real lastValue = 0;
-    UnitPoint last{0, 1};
+    AnchoredPoint last{0, 0};
     bool justZero = false;
-    for (const UnitPoint& p : grid) {
+    for (const AnchoredPoint& p : grid) {
         const Real v = f(p);
         if (std::isnan(v)) continue;
         if (v == 0) {
@@ -152,32 +153,14 @@ void checkSide(const Model& side, const ExtremumArray& targets, Side which, int 
     if (side.expected() == 0) return;
     // Poles and overflows of the evaluation near the zeros are expected: they only decide signs.
     FloatingPointTrapsSuspended quiet;
-    std::vector<UnitPoint> extrema;
-    if (side.originZeros() == 0) extrema.push_back(UnitPoint{0, 1});  // w = 0: A/Br is even in w
-    const auto stationarity = [&side](const UnitPoint& u) { return side.stationarity(u); };
-    const std::vector<UnitPoint> inside = signChanges(stationarity, scanGrid(side.zeros(), complementDecades));
+    std::vector<AnchoredPoint> extrema;
+    if (side.originZeros() == 0) extrema.push_back(AnchoredPoint{0, 0});  // w = 0: A/Br is even in w
+    const auto stationarity = [&side](const AnchoredPoint& u) { return side.stationarity(u); };
+    const std::vector<AnchoredPoint> inside = signChanges(stationarity, scanGrid(side.zeros(), complementDecades));
     extrema.insert(extrema.end(), inside.begin(), inside.end());
-    if (static_cast<int>(extrema.size()) != side.expected()) {
-        if (check.met()) {
-            check.fault = DesignFault::extremumCount;
-            check.side = which;
-            check.found = static_cast<int>(extrema.size());
-            check.expected = side.expected();
-        }
-        return;
-    }
-    for (int k = 1; k <= side.expected(); ++k) {
-        const Real v = side.value(extrema[k - 1]);
-        const Real t = targets[k];
-        Real deviation = t == 0 ? std::fabs(v) : std::fabs(v - t) / std::fabs(t);
-        if (std::isnan(deviation)) deviation = INFINITY;
-        check.largestDeviation = std::max(check.largestDeviation, deviation);
-        if (!(deviation <= designTolerance) && check.met()) {
-            check.fault = DesignFault::targetMissed;
-            check.side = which;
-            check.extremum = k;
-        }
-    }
+    if (!check.counted(static_cast<int>(extrema.size()), side.expected(), which)) return;
+    for (int k = 1; k <= side.expected(); ++k)
+        check.compared(targetDeviation(side.value(extrema[k - 1]), targets[k]), k, which);
 }
 
 template <class Model>
@@ -193,12 +176,6 @@ DesignCheck checkSides(const Model& x, const Model& y, const DesignSpecification
 // ---------------------------------------------------------------------------
 // The product form, evaluated on its zeros.
 
-Real powerOf(Real w, int d) {
-    Real p = 1;
-    for (int i = 0; i < d; ++i) p *= w;
-    return p;
-}
-
 struct FactoredModel {
     const FactoredSide& a;
     const FactoredSide& b;
@@ -206,21 +183,21 @@ struct FactoredModel {
 
     int originZeros() const { return a.originZeros; }
     int expected() const { return static_cast<int>(a.zeros.size()); }
-    const std::vector<UnitPoint>& zeros() const { return a.zeros; }
+    const std::vector<AnchoredPoint>& zeros() const { return a.zeros; }
     // u·A·g/w^d = (d/2)·Π(u − a) + u·Σ_i Π_{k≠i}(u − a_k) + u·Π(u − a)·Σ b/(1 − b·u):
     // no division by u − a, so it is smooth through the zeros of A.
-    Real stationarity(const UnitPoint& u) const {
+    Real stationarity(const AnchoredPoint& u) const {
         Real product = 1, sumOfProducts = 0;
-        for (const UnitPoint& z : a.zeros) {
+        for (const AnchoredPoint& z : a.zeros) {
             const Real factor = difference(u, z);
             sumOfProducts = sumOfProducts * factor + product;
             product *= factor;
         }
         Real reversed = 0;
-        for (const UnitPoint& z : b.zeros) reversed += z.value / reversedFactor(z, u);
-        return a.originZeros * product / 2 + u.value * (sumOfProducts + product * reversed);
+        for (const AnchoredPoint& z : b.zeros) reversed += z.value() / reversedFactor(z, u);
+        return a.originZeros * product / 2 + u.value() * (sumOfProducts + product * reversed);
     }
-    Real value(const UnitPoint& u) const { return sideValue(a, b, alpha, u); }
+    Real value(const AnchoredPoint& u) const { return sideValue(a, b, alpha, u); }
 };
 
 // ---------------------------------------------------------------------------
@@ -261,9 +238,9 @@ UPolynomial reversedInSquare(const Polynomial& b, int dB, int n) {
 }
 
 /// The zeros of P in (0, 1) where it changes sign, located on the base grid alone.
-std::vector<UnitPoint> locatedZeros(const UPolynomial& p) {
+std::vector<AnchoredPoint> locatedZeros(const UPolynomial& p) {
     FloatingPointTrapsSuspended quiet;
-    return signChanges([&p](const UnitPoint& u) { return p.value(u.value); }, baseGrid(coefficientComplementDecades));
+    return signChanges([&p](const AnchoredPoint& u) { return p.value(u.value()); }, baseGrid(coefficientComplementDecades));
 }
 
 struct CoefficientModel {
@@ -273,26 +250,48 @@ struct CoefficientModel {
     int d;
     Real scale;  ///< α·A.cte/B.cte
     UPolynomial p, r;
-    std::vector<UnitPoint> located;
+    std::vector<AnchoredPoint> located;
 
     int originZeros() const { return d; }
     int expected() const { return static_cast<int>(p.c.size()) - 1; }
-    const std::vector<UnitPoint>& zeros() const { return located; }
+    const std::vector<AnchoredPoint>& zeros() const { return located; }
     // d·P·R + 2u·(P′·R − P·R′) = 2u·P·R·g.
-    Real stationarity(const UnitPoint& point) const {
-        const Real u = point.value;
+    Real stationarity(const AnchoredPoint& point) const {
+        const Real u = point.value();
         Real pv, pd, rv, rd;
         p.valueAndDerivative(u, pv, pd);
         r.valueAndDerivative(u, rv, rd);
         return d * pv * rv + 2 * u * (pd * rv - pv * rd);
     }
-    Real value(const UnitPoint& point) const {
-        const Real u = point.value;
-        return scale * powerOf(std::sqrt(u), d) * p.value(u) / r.value(u);
+    Real value(const AnchoredPoint& point) const {
+        const Real u = point.value();
+        return scale * numeric::integerPower(std::sqrt(u), d) * p.value(u) / r.value(u);
     }
 };
 
 }  // namespace
+
+bool DesignCheck::counted(int foundHere, int expectedHere, Side where, int bandHere) {
+    if (foundHere == expectedHere) return true;
+    if (met()) {
+        fault = DesignFault::extremumCount;
+        side = where;
+        band = bandHere;
+        found = foundHere;
+        expected = expectedHere;
+    }
+    return false;
+}
+
+void DesignCheck::compared(Real deviation, int k, Side where, int bandHere) {
+    largestDeviation = std::max(largestDeviation, deviation);
+    if (!(deviation <= designTolerance) && met()) {
+        fault = DesignFault::targetMissed;
+        side = where;
+        band = bandHere;
+        extremum = k;
+    }
+}
 
 DesignCheck checkDesign(const FactoredState& design, const DesignSpecification& spec, bool settled) {
     const FactoredModel x{design.x, design.y, spec.alpha};

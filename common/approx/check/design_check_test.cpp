@@ -1,4 +1,4 @@
-#include "common/approx/design_check.h"
+#include "common/approx/check/design_check.h"
 
 #include "common/approx/alternation.h"
 #include "common/approx/epsilon_alpha.h"
@@ -31,11 +31,10 @@ approx::DesignSpecification specificationOf(const Specification& s) {
 
 /// The product form's optimization of the specification, to its end.
 approx::FactoredState factoredDesign(const approx::DesignSpecification& spec) {
-    approx::FactoredProblem problem{spec.order, spec.alpha, spec.xTargets, spec.yTargets};
     approx::FactoredState state = approx::initialFactoredState(spec.order, spec.xOriginZeros, spec.yOriginZeros);
     approx::FactoredSettings settings;
     settings.settle = {1e-11L, approx::SettleComparison::moveNotAboveTolerance, {"  δ"}};
-    EXPECT_EQ(approx::optimizeFactored(problem, state, settings).end, approx::FactoredEnd::converged);
+    EXPECT_EQ(approx::optimizeFactored(spec, state, settings).end, approx::FactoredEnd::converged);
     return state;
 }
 
@@ -89,9 +88,9 @@ TEST_F(DesignCheck, ConvergedDesignsMeetTheirTargets) {
         if (s.n > 9) continue;
         const CoefficientDesign d = coefficientDesign(spec);
         ASSERT_TRUE(d.settled) << s.n;
-        const approx::DesignCheck described = approx::checkDesign(d.x, d.y, spec, true);
-        EXPECT_TRUE(described.met()) << s.n << " " << s.px << " " << s.py << " fault " << static_cast<int>(described.fault);
-        EXPECT_LT(described.largestDeviation, 1e-9L) << s.n;
+        const approx::DesignCheck classical = approx::checkDesign(d.x, d.y, spec, true);
+        EXPECT_TRUE(classical.met()) << s.n << " " << s.px << " " << s.py << " fault " << static_cast<int>(classical.fault);
+        EXPECT_LT(classical.largestDeviation, 1e-9L) << s.n;
     }
 }
 
@@ -123,7 +122,7 @@ TEST_F(DesignCheck, FindsWhatIsNotTheDesignAskedFor) {
 
     // Four digits off: one zero of X moved by 1E-4 of itself.
     approx::FactoredState off = design;
-    off.x.zeros[1] = approx::UnitPoint::fromValue(off.x.zeros[1].value * (1 + 1e-4L));
+    off.x.zeros[1] = approx::unitPoint(off.x.zeros[1].value() * (1 + 1e-4L));
     EXPECT_EQ(approx::checkDesign(off, spec, true).fault, DesignFault::targetMissed);
 
     // X = w⁹: no zero left, so no extremum in the passband.

@@ -1,4 +1,4 @@
-#include "common/approx/stationary_points.h"
+#include "common/approx/check/stationary_points.h"
 
 #include "common/numeric/polynomial_roots.h"
 

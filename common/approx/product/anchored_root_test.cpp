@@ -1,4 +1,6 @@
-#include "common/approx/anchored_point.h"
+#include "common/approx/product/anchored_root.h"
+
+#include <cfenv>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,22 @@ TEST(AnchoredRoot, FindsRootsNextToEitherAnchor) {
         EXPECT_NEAR(root->offset, c.root.offset, 8 * std::numeric_limits<Real>::epsilon() * std::fabs(c.root.offset))
             << "root " << double(c.root.anchor) << " + " << double(c.root.offset);
     }
+}
+
+// A bracket of the unit interval that ends at u = 1/2 exactly, where the
+// function has a pole (the extrema of an even-order start include it), is
+// searched below 1/2 without evaluating the pole.
+TEST(AnchoredRoot, ABracketEndingWhereTheAnchorsPartIsNotSplitThere) {
+    const AnchoredFunction secular = [](const AnchoredPoint& u) {
+        const Real a = 1 / (u.value() - 0.3L), b = 1 / (u.value() - 0.5L);
+        return numeric::FunctionValue{a + b, -a * a - b * b};
+    };
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const auto root = anchoredRoot(secular, unitPoint(0.3L), unitPoint(0.5L), unitPoint(0.4L), true);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->anchor, 0);
+    EXPECT_NEAR(root->value(), 0.4L, 4 * std::numeric_limits<Real>::epsilon());
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
 }
 
 }  // namespace

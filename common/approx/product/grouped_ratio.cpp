@@ -1,14 +1,10 @@
-#include "common/approx/factored_ratio.h"
+#include "common/approx/product/grouped_ratio.h"
+
+#include "common/numeric/integer_power.h"
 
 namespace approx {
 
 namespace {
-
-Real integerPower(Real w, int n) {
-    Real p = 1;
-    for (int i = 0; i < n; ++i) p *= w;
-    return p;
-}
 
 /// product := product · (w² − z) on the wide real.
 void multiplyByZeroPair(BasicPolynomial<numeric::PreciseReal>& product, const numeric::PreciseReal& z) {
@@ -51,7 +47,7 @@ Real groupValue(const ZeroGroup& group, const AnchoredPoint& u) {
 }
 
 Real sideValue(const FactoredRatio& ratio, bool numerator, Real w, const AnchoredPoint& u, int skip) {
-    Real p = integerPower(w, numerator ? ratio.numeratorOriginZeros : ratio.denominatorOriginZeros);
+    Real p = numeric::integerPower(w, numerator ? ratio.numeratorOriginZeros : ratio.denominatorOriginZeros);
     for (std::size_t g = 0; g < ratio.groups.size(); ++g) {
         if (ratio.groups[g].numerator == numerator && static_cast<int>(g) != skip) p *= groupValue(ratio.groups[g], u);
     }
@@ -120,7 +116,5 @@ BasicPolynomial<numeric::PreciseReal> preciseSide(const FactoredRatio& ratio, bo
     }
     return p;
 }
-
-numeric::PreciseReal preciseValue(const AnchoredPoint& u) { return numeric::PreciseReal(u.anchor) + numeric::PreciseReal(u.offset); }
 
 }  // namespace approx

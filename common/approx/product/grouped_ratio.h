@@ -6,8 +6,9 @@
 // multiband function, for instance). Evaluated from the zeros, the function
 // keeps its digits where the expanded coefficients cancel.
 
-#include "common/approx/anchored_point.h"
-#include "common/numeric/precise_real.h"
+#include "common/approx/product/anchored_point.h"
+#include "common/approx/product/precise_point.h"
+#include "common/numeric/bracketed_root.h"
 #include "common/poly/polynomial.h"
 
 #include <vector>
@@ -52,8 +53,5 @@ BasicPolynomial<numeric::PreciseReal> preciseGroup(const ZeroGroup& group);
 /// X (numerator) or Y on the wide real: w^d times the product of the monic
 /// groups, its constant the product of their constants.
 BasicPolynomial<numeric::PreciseReal> preciseSide(const FactoredRatio& ratio, bool numerator);
-
-/// The exact value of a point on the wide real.
-numeric::PreciseReal preciseValue(const AnchoredPoint& u);
 
 }  // namespace approx

@@ -1,4 +1,4 @@
-#include "common/approx/factored_ratio.h"
+#include "common/approx/product/grouped_ratio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/approx/anchored_interpolation.h"
+#include "common/approx/product/interpolant.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ Real product(Real c, const std::vector<AnchoredPoint>& zeros, const AnchoredPoin
 /// separate them: the zeros to a few units in the last place of their offsets,
 /// the leading coefficient to a few of its own. The second case crowds nodes
 /// and zeros within 1E-17 of the anchor 1, where plain reals keep no digit.
-TEST(AnchoredInterpolant, RecoversAPolynomialFromItsValuesAtSeparatingNodes) {
+TEST(Interpolant, RecoversAPolynomialFromItsValuesAtSeparatingNodes) {
     struct Case {
         Real c;
         std::vector<AnchoredPoint> zeros, nodes;
@@ -35,26 +35,28 @@ TEST(AnchoredInterpolant, RecoversAPolynomialFromItsValuesAtSeparatingNodes) {
     for (const Case& c : cases) {
         std::vector<Real> values;
         for (const AnchoredPoint& t : c.nodes) values.push_back(product(c.c, c.zeros, t));
-        const auto p = anchoredInterpolant(c.nodes, values);
-        ASSERT_TRUE(p.has_value());
-        ASSERT_EQ(p->zeros.size(), c.zeros.size());
+        const Interpolant p = interpolant(c.nodes, values);
+        ASSERT_TRUE(p.found());
+        ASSERT_EQ(p.zeros.size(), c.zeros.size());
         for (std::size_t j = 0; j < c.zeros.size(); ++j) {
-            EXPECT_NEAR(difference(p->zeros[j], c.zeros[j]), 0, c.zeroTolerance) << "zero " << j;
+            EXPECT_NEAR(difference(p.zeros[j], c.zeros[j]), 0, c.zeroTolerance) << "zero " << j;
         }
-        EXPECT_NEAR(p->leadingCoefficient, c.c, 64 * epsilon * std::fabs(c.c));
+        EXPECT_NEAR(p.leadingCoefficient, c.c, 64 * epsilon * std::fabs(c.c));
     }
 }
 
 // Values that do not alternate have no real interpolant zero in every
-// interval; a value 0 makes its node a zero.
-TEST(AnchoredInterpolant, RefusesValuesThatDoNotAlternateAndKeepsANodeOfValueZero) {
+// interval, values that are no numbers no interpolant at all; a value 0 makes
+// its node a zero.
+TEST(Interpolant, RefusesValuesWithoutAnInterpolantAndKeepsANodeOfValueZero) {
     const std::vector<AnchoredPoint> nodes{{0, 0}, {0, 0.5L}, {1, 0}};
-    EXPECT_FALSE(anchoredInterpolant(nodes, {1, 1, -1}).has_value());
-    const auto p = anchoredInterpolant(nodes, {1, 0, 1});
-    ASSERT_TRUE(p.has_value());
-    ASSERT_EQ(p->zeros.size(), 2u);
-    EXPECT_EQ(p->zeros[0].offset, 0.5L);  // (2u − 1)² through 1, 0, 1: a double zero at 1/2
-    EXPECT_NEAR(p->zeros[1].value(), 0.5L, 1e-9L);
+    EXPECT_EQ(interpolant(nodes, {1, 1, -1}).failure, targetsNotAlternatingReason);
+    EXPECT_EQ(interpolant(nodes, {1, INFINITY, -1}).failure, valuesOutOfRangeReason);
+    const Interpolant p = interpolant(nodes, {1, 0, 1});
+    ASSERT_TRUE(p.found());
+    ASSERT_EQ(p.zeros.size(), 2u);
+    EXPECT_EQ(p.zeros[0].offset, 0.5L);  // (2u − 1)² through 1, 0, 1: a double zero at 1/2
+    EXPECT_NEAR(p.zeros[1].value(), 0.5L, 1e-9L);
 }
 
 }  // namespace

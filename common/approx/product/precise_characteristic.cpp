@@ -1,16 +1,8 @@
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/precise_characteristic.h"
 
 #include "common/numeric/bracketed_root.h"
 
 namespace approx {
-
-numeric::PreciseReal preciseValue(const UnitPoint& x) {
-    return x.nearOne() ? numeric::PreciseReal(1) - numeric::PreciseReal(x.complement) : numeric::PreciseReal(x.value);
-}
-
-numeric::PreciseReal preciseComplement(const UnitPoint& x) {
-    return x.nearOne() ? numeric::PreciseReal(x.complement) : numeric::PreciseReal(1) - numeric::PreciseReal(x.value);
-}
 
 namespace {
 
@@ -24,7 +16,7 @@ struct PreciseSide {
 PreciseSide preciseSide(const FactoredSide& side) {
     PreciseSide s;
     s.originZeros = side.originZeros;
-    for (const UnitPoint& z : side.zeros) {
+    for (const AnchoredPoint& z : side.zeros) {
         s.zeros.push_back(preciseValue(z));
         s.complements.push_back(preciseComplement(z));
     }

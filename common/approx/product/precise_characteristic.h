@@ -6,7 +6,8 @@
 // coefficient form of the same steps cannot carry the function at high orders;
 // from the zeros every digit of the 80-bit design survives.
 
-#include "common/approx/factored_optimization.h"
+#include "common/approx/product/alternating_optimization.h"
+#include "common/approx/product/precise_point.h"
 #include "common/numeric/precise_real.h"
 #include "common/poly/polynomial.h"
 
@@ -33,9 +34,5 @@ std::optional<PreciseCharacteristic> preciseCharacteristic(const FactoredState& 
 /// F(s) and P(s) in the coefficient form, monic, P with its constant.
 BasicPolynomial<numeric::PreciseReal> precisePolynomialF(const PreciseCharacteristic& k);
 BasicPolynomial<numeric::PreciseReal> precisePolynomialP(const PreciseCharacteristic& k);
-
-/// The exact value of a point held with its complement, and of its complement.
-numeric::PreciseReal preciseValue(const UnitPoint& x);
-numeric::PreciseReal preciseComplement(const UnitPoint& x);
 
 }  // namespace approx

@@ -5,7 +5,7 @@
 // exactly one in each bracket between consecutive zeros of A (from u = 0 when
 // A has zeros at the origin; otherwise u = 0 is itself the first extremum).
 
-#include "common/approx/factored_side.h"
+#include "common/approx/product/characteristic_side.h"
 
 #include <optional>
 #include <vector>
@@ -13,11 +13,10 @@
 namespace approx {
 
 /// The h extremum points u_1 < … < u_h of A/Br (h = the number of zeros of A),
-/// starting from the previous ones (squared frequencies, [1..h]). Nothing when
-/// |A/Br| does not fall from w = 0 where A has no zero at the origin (the
-/// bracket (0, a_1) would then hold one more extremum) or a bracketed search
-/// does not settle.
-std::optional<std::vector<UnitPoint>> factoredExtrema(const FactoredSide& a, const FactoredSide& b,
-                                                       const std::vector<Real>& previousU);
+/// each searched from the previous one of its index. Nothing when |A/Br| does
+/// not fall from w = 0 where A has no zero at the origin (the bracket (0, a_1)
+/// would then hold one more extremum) or a bracketed search does not settle.
+std::optional<std::vector<AnchoredPoint>> sideExtrema(const FactoredSide& a, const FactoredSide& b,
+                                                      const std::vector<AnchoredPoint>& previous);
 
 }  // namespace approx
