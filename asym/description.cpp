@@ -7,7 +7,7 @@ namespace asym {
 shell::ProgramDescription programDescription() {
     shell::ProgramDescription d = shell::approximationProgram(
         "asym-approx", versionLine,
-        "Calcula aproximaçöes racionais assimétricas K(jw)/ε = α·X(w)/Yr(w) de filtros\n"
+        "Calcula aproximações racionais assimétricas K(jw)/ε = α·X(w)/Yr(w) de filtros\n"
         "passa-baixas normalizados, com números independentes de zeros na origem e no\n"
         "infinito: otimiza X(w) e Y(w), lista e salva os polinômios e as raízes, lê\n"
         "polinômios de arquivos, gera K(s) = F(s)/P(s), escala para corte em 1 rad/s\n"

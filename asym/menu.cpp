@@ -3,7 +3,9 @@
 #include "asym/optimization_command.h"
 #include "asym/parameters_command.h"
 #include "asym/register_commands.h"
+#include "common/console/cancellable_dialog.h"
 #include "common/console/directory.h"
+#include "common/poly/toolbox.h"
 #include "common/shell/approximation_program.h"
 #include "common/shell/register_commands.h"
 
@@ -47,7 +49,9 @@ void runCommand(int key, AsymState& state) {
 }
 
 void menuLoop(AsymState& state) {
-    shell::menuLoop(menuLines, [&state](int key) { runCommand(key, state); });
+    // Esc in any of a command's questions leaves the command: the program state
+    // and the registers as they were before it.
+    shell::menuLoop(menuLines, [&state](int key) { runCancellable([&] { runCommand(key, state); }, state, toolbox); });
 }
 
 }  // namespace asym

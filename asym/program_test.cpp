@@ -93,6 +93,15 @@ TEST(AsymProgram, InvalidYSideEndsTheCommandAfterTheXSide) {
 // A value the arithmetic cannot carry is refused where it is typed, with the
 // reason; the same question is asked again and the session goes on with the
 // valid value typed next. Each case names the prompt asked twice.
+// Amin at or below Amax: the O command ends with the reason before anything is computed.
+TEST(AsymProgram, AnAminNotAboveAmaxEndsTheCommandWithTheReason) {
+    const auto run = runProgram("asym-approx", std::string("O\r\r\r0.45\r\r") + esc);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax) *"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Aproximaçäo inicial"), std::string::npos);
+}
+
 TEST(AsymProgram, RefusesAValueWhereItIsTypedAndGoesOn) {
     struct Case {
         const char* keys;
@@ -236,6 +245,57 @@ TEST(AsymProgram, APolynomialFileThatCannotBeReadLeavesTheFunctionAsItWas) {
     EXPECT_EQ(run.output.find("gerado"), std::string::npos);
     EXPECT_EQ(readFile(dir.file("x2")), readFile(dir.file("x1")));
     EXPECT_EQ(readFile(dir.file("y2")), readFile(dir.file("y1")));
+}
+
+/// The lines of a polynomial file up to its constant (the mark after it left out).
+std::string coefficientLines(const std::string& file) {
+    size_t end = 0;
+    const int lines = std::stoi(file) + 3;  // degree, a[0..degree], cte
+    for (int i = 0; i < lines && end != std::string::npos; ++i) end = file.find('\n', end) + 1;
+    return file.substr(0, end);
+}
+
+// L then P gives back the same K(jw): the denominator L saves is Yr(w), marked
+// so, and P takes it as it stands; an unmarked file (tabelor's Y(w), an older
+// one) is Y(w) and reversed as before.
+TEST(AsymProgram, ADesignSavedByLReadsBackByPAsTheSameFunction) {
+    ScratchDir dir;
+    testing_support::writeFile(dir.file("y.pol"), "2\n1\n0\n3\n1\n");
+    testing_support::writeFile(dir.file("x.pol"), "2\n0\n0\n1\n7\n");
+    const std::string keys = optimizeWithDefaults() + "Lnum.pol\rden.pol\r" + "Pden.pol\rnum.pol\r" +
+                             "Lnum2.pol\rden2.pol\r" + "Py.pol\rx.pol\r" + "L\rydr.pol\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string den = readFile(dir.file("den.pol"));
+    EXPECT_NE(den.find("\ndenominador Yr(w)\n"), std::string::npos) << den;
+    EXPECT_EQ(readFile(dir.file("num.pol")).find("denominador"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("num2.pol")), readFile(dir.file("num.pol")));
+    EXPECT_EQ(readFile(dir.file("den2.pol")), den);
+    const std::string reversed = readFile(dir.file("ydr.pol"));
+    EXPECT_EQ(coefficientLines(reversed), "2\n" + listed(3) + "\n" + listed(0) + "\n" + listed(1) + "\n" + listed(1) + "\n");
+}
+
+// sym-approx's L saves α.Q(w) and the marked Qr(w): read by asym-approx's P they
+// are the same K(jw) = α·Q(w)/Qr(w), in asym-approx's registers.
+TEST(AsymProgram, ReadsTheDesignSymApproxSaved) {
+    ScratchDir dir;
+    const auto sym = runProgram("sym-approx", "o\n\n\n\n\nLq.pol\rqr.pol\r" + std::string(esc), {{}, {}, dir.path(), 60});
+    ASSERT_EQ(sym.exitStatus, 0) << sym.output;
+    const auto asym = runProgram("asym-approx", "Pqr.pol\rq.pol\rLx.pol\ryr.pol\r" + std::string(esc), {{}, {}, dir.path(), 60});
+    ASSERT_EQ(asym.exitStatus, 0) << asym.output;
+    EXPECT_EQ(readFile(dir.file("x.pol")), readFile(dir.file("q.pol")));
+    EXPECT_EQ(coefficientLines(readFile(dir.file("yr.pol"))), coefficientLines(readFile(dir.file("qr.pol"))));
+}
+
+// The numerator's prompt refuses a denominator file, at its mark's line.
+TEST(AsymProgram, ADenominatorIsNoNumerator) {
+    ScratchDir dir;
+    const std::string keys = optimizeWithDefaults() + "Lnum.pol\rden.pol\r" + "Pden.pol\rden.pol\r" + esc;
+    const auto run = runProgram("asym-approx", keys, {{}, {}, dir.path(), 60});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* Arquivo den.pol, linha 6: um denominador, näo um numerador\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("gerado"), std::string::npos);
 }
 
 TEST(AsymProgram, AFailedSaveOfKIsToldAndTheNameAskedAgain) {

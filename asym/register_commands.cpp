@@ -16,11 +16,16 @@ void readPolynomialsCommand(AsymState& state) {
     const Polynomial savedY = regY;
     plainOut << "Polinômio Y(w):";
     plainOut.endLine();
-    if (!readPolynomial()) return;
+    const auto kind = readPolynomial(DenominatorFiles::taken);
+    if (!kind) return;
     // Y keeps the constant that was read: K and the plot take it in through Y.cte.
     regY = regX;
-    reversePolynomial(regY);
-    trimPolynomial(regY);
+    // A denominator saved by L (Yr(w) here, Qr(w) by sym-approx) is what K(jw)/ε
+    // divides by already: reversed again it would be another function.
+    if (*kind == PolynomialKind::plain) {
+        reversePolynomial(regY);
+        trimPolynomial(regY);
+    }
     plainOut << "Polinômio α.X(w) (α é a cte.):";
     plainOut.endLine();
     if (!readPolynomial()) {
@@ -40,7 +45,7 @@ void generateKsCommand(const AsymState& state) { shell::generateCharacteristicPo
 void scaleFrequencyCommand(AsymState& state) { shell::scaleFrequencyCommand(state.result); }
 
 void listFunctionCommand() {
-    shell::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:");
+    shell::listFunction("[Numerador de α.X(w)/Yr(w)]:", "[Denominador de α.X(w)/Yr(w)]:", "Yr(w)");
 }
 
 void plotCommand(AsymState& state) {

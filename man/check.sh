@@ -2,10 +2,14 @@
 # Checks the manual pages of the build: check.sh BIN_DIR MAN_DIR
 #  - man renders each page (80 columns) without a warning;
 #  - every term of the program's --help lists (options, environment, exit
-#    statuses) appears in its rendered page, so that the two do not drift apart.
+#    statuses) appears in its rendered page, so that the two do not drift apart;
+#  - --help and the page are written in standard Portuguese spelling: 'ä', 'ö'
+#    and 'ü' only inside quotes ("…" or «…»), where the programs' own screen
+#    texts are quoted as they stand;
+#  - tabelor's page explains every key of the JSON a run writes.
 set -uo pipefail
-bin=$1
-pages=$2
+bin=$(cd "$1" && pwd)
+pages=$(cd "$2" && pwd)
 export LC_ALL=C.UTF-8 MANWIDTH=80
 status=0
 for program in tabelor sym-approx asym-approx multiband-approx; do
@@ -21,7 +25,7 @@ for program in tabelor sym-approx asym-approx multiband-approx; do
   rendered=$(man -l "$page" 2>/dev/null)
   # The terms: in the lists of --help, what a line shows before its meaning.
   terms=$("$bin/$program" --help | awk '
-    /^(Opçöes|Ambiente|Códigos de término):$/ { list = 1; next }
+    /^(Opções|Ambiente|Códigos de término):$/ { list = 1; next }
     /^$/ { list = 0 }
     list && /^  [^ ]/ { sub(/^  /, ""); sub(/  .*/, ""); print }')
   if [ -z "$terms" ]; then
@@ -37,5 +41,48 @@ for program in tabelor sym-approx asym-approx multiband-approx; do
     fi
   done <<<"$terms"
 done
-[ $status -eq 0 ] && echo "manual pages: all render and match --help"
+# The letters of the programs' screen spelling, found outside quotes.
+screen_spelling() {
+  python3 -c '
+import re, sys
+text = re.sub(r"«[^»]*»", "", sys.stdin.read())
+text = re.sub(r"\"[^\"]*\"", "", text)
+for line in text.splitlines():
+    if re.search("[äöüÄÖÜ]", line): print("  " + line.strip())'
+}
+for program in tabelor sym-approx asym-approx multiband-approx; do
+  for source in "--help" "page"; do
+    if [ "$source" = page ]; then text=$(man -l "$pages/$program.1" 2>/dev/null); else text=$("$bin/$program" --help); fi
+    found=$(screen_spelling <<<"$text")
+    if [ -n "$found" ]; then
+      echo "$program: $source is not in standard spelling outside quotes:"; echo "$found"; status=1
+    fi
+  done
+done
+
+# Every key of tabelor's JSON, on the example table, is named in
+# the page's source (the rendered page may hyphenate a long key).
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$(dirname "$0")/../examples/butterworth_a_cauer.txt" "$scratch/f.txt"
+(cd "$scratch" && "$bin/tabelor" --json f.txt >/dev/null 2>&1)
+keys=$(python3 -c '
+import json, sys
+def keys(o):
+    if isinstance(o, dict):
+        for k, v in o.items(): yield k; yield from keys(v)
+    elif isinstance(o, list):
+        for v in o: yield from keys(v)
+print("\n".join(sorted(set(keys(json.load(open(sys.argv[1])))))))' "$scratch/f.json" 2>/dev/null)
+if [ -z "$keys" ]; then
+  echo "tabelor: no JSON to check the page against"; status=1
+fi
+while IFS= read -r key; do
+  [ -z "$key" ] && continue
+  if ! grep -q -- "\*$key\*" "$pages/tabelor.1.scd"; then
+    echo "tabelor: the manual page does not explain the JSON key \"$key\""; status=1
+  fi
+done <<<"$keys"
+
+[ $status -eq 0 ] && echo "manual pages: all render, match --help, are in standard spelling and explain the JSON"
 exit $status

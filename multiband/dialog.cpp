@@ -26,7 +26,10 @@ std::string attenuationProblem(const Real& a) {
 
 void askAttenuations(MultibandState& state) {
     promptReal("Atenuaçäo mínima nas bandas de rejeiçäo", state.amin, attenuationProblem);
-    promptReal("Atenuaçäo máxima nas bandas passantes", state.amax, attenuationProblem);
+    promptReal("Atenuaçäo máxima nas bandas passantes", state.amax, [&state](const Real& amax) {
+        const std::string problem = attenuationProblem(amax);
+        return problem.empty() ? approx::attenuationLimitsProblem(state.amin, amax) : problem;
+    });
     const approx::EpsilonAlpha ea = *approx::epsilonAlpha(state.amax, state.amin, approx::DecibelExponent::timesOneTenth);
     state.epsilon = ea.epsilon;
     shell::writeRealLine("[epsilon (e)]: ", state.epsilon);

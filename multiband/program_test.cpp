@@ -77,6 +77,16 @@ std::vector<long double> coefficients(const std::string& listing) {
     return values;
 }
 
+// Amax is refused where it is typed when it is not below Amin, and asked again.
+TEST(MultibandProgram, AnAmaxNotBelowAminIsRefusedAndAskedAgain) {
+    const auto run = runProgram("multiband-approx", oDialog({{amin, "0.45\n"}, {amax, "\n0.1\n"}}) + esc + ctrlQ);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find("* A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax)\n"
+                              "Atenuaçäo máxima nas bandas passantes: 1 → 0.1"),
+              std::string::npos)
+        << run.output;
+}
+
 TEST(MultibandProgram, BannerMenuAndCommandsBeforeAnyOptimization) {
     const auto run = runProgram("multiband-approx", std::string("GKLgklZ") + enter + ctrlQ);
     EXPECT_EQ(run.exitStatus, 0);

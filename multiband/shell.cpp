@@ -1,5 +1,6 @@
 #include "multiband/shell.h"
 
+#include "common/console/cancellable_dialog.h"
 #include "common/console/directory.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
@@ -120,7 +121,11 @@ void runProgram() {
     writeMenuPrompt();
     for (;;) {
         const int key = readCommandKey();
-        if (!runMenuKey(state, key)) break;
+        // Esc in any of a command's questions leaves the command: the program
+        // state and the registers as they were before it.
+        bool more = true;
+        runCancellable([&] { more = runMenuKey(state, key); }, state, toolbox);
+        if (!more) break;
         writeMenuPrompt();
     }
     terminateProgram(0);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# build and a build under AddressSanitizer + UndefinedBehaviorSanitizer; where
-# clang is installed, each fuzzer of the file readers then runs for 3 seconds.
+# build and a build under AddressSanitizer + UndefinedBehaviorSanitizer; then
+# each fuzzer (the file readers and the computations behind them, built with
+# clang) runs for 3 seconds: a harness that cannot be built or run, or that
+# finds a fault, fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -26,7 +26,10 @@ void askApproximation(SymState& state) {
     promptInt("Grau da aproximaçäo a obter", state.order, approx::orderProblem);
     promptInt("No. de zeros na orígem p/α.Q(w)/Qr(w)", state.originZeros, approx::zeroCountProblem);
     promptReal("Atenuaçäo mínima na banda de rejeiçäo", state.amin, attenuationProblem);
-    promptReal("Atenuaçäo máxima na banda passante", state.amax, attenuationProblem);
+    promptReal("Atenuaçäo máxima na banda passante", state.amax, [&state](const Real& amax) {
+        const std::string problem = attenuationProblem(amax);
+        return problem.empty() ? approx::attenuationLimitsProblem(state.amin, amax) : problem;
+    });
 }
 
 /// A target f sets |K| = ε·|f| at its passband extremum and, by the mirror

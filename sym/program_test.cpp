@@ -74,13 +74,24 @@ TEST_F(SymProgram, LowerCaseListsTheTwoStartingConstants) {
     EXPECT_NE(r.output.find("Numerador de α.Q(w)/Qr(w):"), std::string::npos);
     EXPECT_NE(r.output.find("Denominador de α.Q(w)/Qr(w):"), std::string::npos);
     const std::string one = "1.000000000000000000";
-    for (const char* name : {"x", "y"}) {
-        EXPECT_EQ(readFile(dir.file(name)), "0\n      " + one + "\n      " + one + "\n") << name;
-    }
+    EXPECT_EQ(readFile(dir.file("x")), "0\n      " + one + "\n      " + one + "\n");
+    EXPECT_EQ(readFile(dir.file("y")), "0\n      " + one + "\n      " + one + "\ndenominador Qr(w)\n");
 }
 
 // The start values converge; the saved function meets its targets, mirrors, and
 // after E passes through 1 at w = 1.
+// Amin 0.45 below Amax 1 made α raise and lower itself for ever: Amax is
+// refused where it is typed, with the reason, and asked again.
+TEST_F(SymProgram, AnAmaxNotBelowAminIsRefusedAndAskedAgain) {
+    const auto r = run("o\n\n0.45\n\n0.1\n\n" + esc);
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find("* A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax) *\n"
+                            "Atenuaçäo máxima na banda passante: 1 → 0.1"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
+}
+
 TEST_F(SymProgram, OptimizesTheStartValuesAndScales) {
     const auto r = run(optimizeDefaults + "Lx\ny\n" + "E" + "Lxe\nye\n" + esc);
     ASSERT_EQ(r.exitStatus, 0) << r.output;
@@ -178,14 +189,16 @@ TEST_F(SymProgram, APolynomialFileThatCannotBeReadLeavesTheFunctionAsItWas) {
         testing_support::writeFile(dir.file(name), content);
         keys += "P" + name + "\n";
     }
-    const auto r = run(keys + "Lx1\ny1\n" + esc);
+    // The denominator L saved is no α.Q(w).
+    const auto r = run(keys + "Py0\n" + "Lx1\ny1\n" + esc);
     ASSERT_EQ(r.exitStatus, 0) << r.output;
     for (const char* message : {"* Arquivo nan.pol, linha 2: número impróprio *",
                                 "* Arquivo inf.pol, linha 3: número impróprio *",
                                 "* Arquivo huge.pol, linha 2: número impróprio *",
                                 "* Arquivo comma.pol, linha 2: número impróprio *",
                                 "* Arquivo short.pol, linha 4: falta um número *",
-                                "* Arquivo empty.pol: vazio *", "* Arquivo junk.pol, linha 1: número impróprio *"})
+                                "* Arquivo empty.pol: vazio *", "* Arquivo junk.pol, linha 1: número impróprio *",
+                                "* Arquivo y0, linha 6: um denominador, näo um numerador *"})
         EXPECT_NE(r.output.find(std::string(message, std::strlen(message) - 2) + "\n"), std::string::npos) << message;
     EXPECT_EQ(r.output.find("gerado"), std::string::npos);
     EXPECT_EQ(readFile(dir.file("x1")), readFile(dir.file("x0")));
@@ -416,7 +429,7 @@ TEST_F(SymProgram, PlotsOrEndsWithoutADisplay) {
 
     const auto ended = run("g" + esc);
     EXPECT_EQ(ended.exitStatus, 1);
-    EXPECT_NE(ended.output.find("Erro no. 1"), std::string::npos) << ended.output;
+    EXPECT_NE(ended.output.find("Gráfico impossível sem terminal nem pasta de PNG"), std::string::npos) << ended.output;
 }
 
 TEST_F(SymProgram, ListsTheDirectory) {

@@ -10,7 +10,8 @@
 namespace sym {
 
 void readPolynomialCommand(SymState& state) {
-    // Nothing read (a missing file): X and Y stay as they were, Y.cte included.
+    // Nothing read (a missing file, or a denominator saved by L, which is no
+    // α.Q(w)): X and Y stay as they were, Y.cte included.
     if (!readPolynomial()) return;
     // The polynomial read is taken as given: no design is held, K takes it.
     state.result = {};
@@ -29,7 +30,7 @@ void listNumeratorCommand() {
 }
 
 void listFunctionCommand() {
-    shell::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:");
+    shell::listFunction("[Numerador de α.Q(w)/Qr(w)]:", "[Denominador de α.Q(w)/Qr(w)]:", "Qr(w)");
 }
 
 void generateKsCommand(const SymState& state) { shell::generateCharacteristicPolynomials(state.epsilon, state.result); }

@@ -33,6 +33,7 @@ long long monotonicMs() {
     if (terminal > 2) close(terminal);
     setenv("TERM", "xterm", 1);
     for (const auto& [key, value] : options.env) setenv(key.c_str(), value.c_str(), 1);
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));

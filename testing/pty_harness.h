@@ -18,6 +18,7 @@ struct PtyStep {
 struct PtyOptions {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;  ///< added to (or replacing in) the environment; TERM=xterm by default
+    std::string workingDirectory;            ///< empty: the test's own
     int columns = 80;
     int rows = 25;
     /// The keys are typed once the screen shows this text (empty: once anything is shown),

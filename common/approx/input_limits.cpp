@@ -21,6 +21,11 @@ std::string attenuationProblem(Real a, DecibelExponent exponent) {
     return {};
 }
 
+std::string attenuationLimitsProblem(Real amin, Real amax) {
+    if (!(amin > amax)) return "A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax)";
+    return {};
+}
+
 std::string extremumTargetProblem(Side side, Real t, Real epsilon, Real alpha) {
     if (std::fabs(t) > largestTargetMagnitude)
         return "Valor do extremo: máximo " + formatCompact(largestTargetMagnitude) + " em módulo";
@@ -41,10 +46,15 @@ std::string zeroCountProblem(int zeros) {
     return {};
 }
 
-std::string orderWithZerosProblem(int n, SideZeros side, SideZeros other) {
+std::string zerosFitOrderProblem(int n, SideZeros side) {
     const std::string where(side.where);
     if (side.zeros > n) return "Mais zeros " + where + " que a ordem";
     if ((n - side.zeros) % 2 != 0) return "Ordem e zeros " + where + ": paridades diferentes";
+    return {};
+}
+
+std::string orderWithZerosProblem(int n, SideZeros side, SideZeros other) {
+    if (std::string problem = zerosFitOrderProblem(n, side); !problem.empty()) return problem;
     if (orderValid(n, side.zeros) && extremumPolynomialFits(n, other.zeros)) return {};
     const int largest = largestOrder(side.zeros, other.zeros);
     if (largest == 0) return "Nenhuma ordem possível com estes zeros";
@@ -58,6 +68,11 @@ std::string toleranceProblem(Real t) {
 
 std::string relativeToleranceProblem(Real t) {
     if (!(t > 0) || !(t < 1)) return "Tolerância relativa deve ficar entre 0 e 1";
+    return {};
+}
+
+std::string derivativeToleranceProblem(Real t) {
+    if (!(t > 0) || !(t < 1)) return "Tolerância p/derivadas deve ficar entre 0 e 1";
     return {};
 }
 

@@ -23,6 +23,10 @@ std::string attenuationProblem(Real a, DecibelExponent exponent);
 /// E(s)E(−s) = F(s)F(−s) + P(s)P(−s) stay 32 decades below the largest real.
 inline constexpr Real largestTargetMagnitude = 1e2450L;
 
+/// The two limits together: the stopband's minimum above the passband's
+/// maximum, or no filter meets both (α would be 1 or less).
+std::string attenuationLimitsProblem(Real amin, Real amax);
+
 /// An extremum target of one side: |t| at most 10^2450, and the attenuation it
 /// gives (10·log10(1 + (ε·t)²), or with α²·ε/t on the Y side) at most
 /// 49000 dB. A Y target of 0 is a transmission zero and is taken.
@@ -39,6 +43,10 @@ struct SideZeros {
     std::string_view where;  ///< "na origem", "no infinito"
 };
 
+/// Order n with the zeros of one side alone: no more zeros than the order, an
+/// even difference (the first checks of orderWithZerosProblem).
+std::string zerosFitOrderProblem(int n, SideZeros side);
+
 /// Order n with the zeros of one side, the other side's zeros fixing the degree
 /// of its extremum polynomial: no more zeros than the order, an even
 /// difference, and both sides within the degree and size limits
@@ -53,6 +61,12 @@ std::string toleranceProblem(Real t);
 /// A relative tolerance (the spread below which coefficients are trimmed):
 /// above 0 and below 1; at 1 every coefficient but the largest is dropped.
 std::string relativeToleranceProblem(Real t);
+
+/// The magnitude below which a root finder takes a derivative for zero (a
+/// multiple root): above 0 and below 1. From 1 on, nearly every point where
+/// the polynomial is small passes for a multiple root and the finder reduces
+/// the polynomial to its derivative again and again, down to nothing.
+std::string derivativeToleranceProblem(Real t);
 
 /// A frequency or root estimate that the polynomials are evaluated at or built
 /// from: the extremum polynomial of a degree-40 pair, and the root finder's

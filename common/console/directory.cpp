@@ -1,8 +1,10 @@
-// The directory command: a mask, then the matching names in three columns of 8+3.
+// The directory command: a mask, then the matching names in columns as wide
+// as the longest of them, folders marked with a trailing '/'.
 
 #include "common/console/directory.h"
 #include "common/console/directory_mask.h"
 #include "common/console/output_channel.h"
+#include "common/console/raw_terminal.h"
 #include "common/console/screen.h"
 #include "common/console/utf8.h"
 #include "common/console/value_input.h"
@@ -14,10 +16,10 @@
 namespace directory {
 namespace {
 
-constexpr int baseWidth = 9;
-constexpr int extensionWidth = 3;
-constexpr int longestBase = 8;
-constexpr int lastColumnBeforeBreak = 30;
+// The programs lay their screens out for 80 columns; a narrower terminal
+// takes fewer columns of names.
+constexpr int layoutColumns = 80;
+constexpr int columnGap = 2;
 
 bool globMatches(std::u32string_view mask, std::u32string_view name) {
     // Iterative match with backtracking to the last '*'.
@@ -44,9 +46,13 @@ bool isFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string padLeft(std::string_view text, int width) {
+std::string padRight(std::string_view text, int width) {
     const int length = utf8::length(text);
-    return std::string(static_cast<size_t>(std::max(width - length, 0)), ' ') + std::string(text);
+    return std::string(text) + std::string(static_cast<size_t>(std::max(width - length, 0)), ' ');
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
 }  // namespace
@@ -70,25 +76,35 @@ MaskParts splitMask(const std::string& mask) {
     return {slash == 0 ? "/" : mask.substr(0, slash), mask.substr(slash + 1)};
 }
 
-std::vector<std::string> matchingNames(const std::string& mask) {
+std::vector<Entry> matchingEntries(const std::string& mask) {
     const MaskParts parts = splitMask(mask);
-    std::vector<std::string> names;
+    std::vector<Entry> entries;
     DIR* folder = opendir(parts.folder.c_str());
-    if (folder == nullptr) return names;
+    if (folder == nullptr) return entries;
     while (const dirent* entry = readdir(folder)) {
-        if (maskMatches(parts.pattern, entry->d_name)) names.emplace_back(entry->d_name);
+        if (!maskMatches(parts.pattern, entry->d_name)) continue;
+        // A link to a folder is marked as the folder it leads to: a path goes through it.
+        entries.push_back({entry->d_name, isFolder(joined(parts.folder, entry->d_name))});
     }
     closedir(folder);
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
 }
 
-std::string entryCell(std::string_view name) {
-    const size_t dot = name.find('.');
-    const std::string_view base = name.substr(0, dot);
-    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-    if (utf8::length(base) > longestBase || utf8::length(extension) > extensionWidth) return "";
-    return padLeft(base, baseWidth) + "." + padLeft(extension, extensionWidth);
+std::vector<std::string> columnLines(const std::vector<std::string>& names, int lineWidth) {
+    int longest = 0;
+    for (const std::string& name : names) longest = std::max(longest, utf8::length(name));
+    const int cellWidth = longest + columnGap;
+    // The last column needs no gap after it.
+    const size_t perLine = static_cast<size_t>(std::max(1, (lineWidth + columnGap) / cellWidth));
+    std::vector<std::string> lines;
+    for (size_t first = 0; first < names.size(); first += perLine) {
+        std::string line;
+        const size_t end = std::min(first + perLine, names.size());
+        for (size_t i = first; i < end; ++i) line += i + 1 < end ? padRight(names[i], cellWidth) : names[i];
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 std::string shownName(std::string_view name) {
@@ -108,18 +124,13 @@ void listDirectory() {
     editField(mask, whereX(), whereY(), 1);
     plainOut.endLine();
     plainOut.endLine();
-    for (const std::string& found : directory::matchingNames(mask)) {
-        const std::string name = directory::shownName(found);
-        const std::string cell = directory::entryCell(name);
-        if (cell.empty()) {
-            // Longer than 8+3: the whole name on a line of its own.
-            if (whereX() > 1) plainOut.endLine();
-            plainOut << name;
-            plainOut.endLine();
-            continue;
-        }
-        plainOut << cell;
-        if (whereX() > directory::lastColumnBeforeBreak) plainOut.endLine();
+    std::vector<std::string> shown;
+    for (const directory::Entry& entry : directory::matchingEntries(mask))
+        shown.push_back(directory::shownName(entry.name) + (entry.folder ? "/" : ""));
+    // The cursor must not wrap: the last column ends before the terminal's edge.
+    const int lineWidth = std::min(terminalColumns(), directory::layoutColumns) - 1;
+    for (const std::string& line : directory::columnLines(shown, lineWidth)) {
+        plainOut << line;
+        plainOut.endLine();
     }
-    if (whereX() > 1) plainOut.endLine();
 }

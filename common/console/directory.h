@@ -1,6 +1,6 @@
 #pragma once
 // The directory listing.
 
-/// Asks "Máscara para diretório: " (default "*.*") and lists the matching names
-/// in three columns of 8+3, sorted by name.
+/// Asks "Máscara para diretório: " (default "*.*") and lists the matching names,
+/// sorted, in columns as wide as the longest name; folders end in '/'.
 void listDirectory();

@@ -18,12 +18,19 @@ struct MaskParts {
 };
 MaskParts splitMask(const std::string& mask);
 
-/// The names in the folder that match, sorted by name ("." and ".." included).
-std::vector<std::string> matchingNames(const std::string& mask);
+/// One name of a folder, and whether it is (or leads to) a folder itself.
+struct Entry {
+    std::string name;
+    bool folder = false;
+};
 
-/// The 8+3 cell of one name: base right-aligned in 9, '.', extension right-aligned
-/// in 3. Empty when the name does not fit the 8+3 form.
-std::string entryCell(std::string_view name);
+/// The entries of the folder that match, sorted by name ("." and ".." included).
+std::vector<Entry> matchingEntries(const std::string& mask);
+
+/// The names in as many columns as fit in lineWidth characters, each column as
+/// wide as the longest name and two blanks, filled line by line; one name a
+/// line where the longest does not leave room for two.
+std::vector<std::string> columnLines(const std::vector<std::string>& names, int lineWidth);
 
 /// A name as the listing shows it: control codes as '?', and a byte that is not
 /// UTF-8 as the character of its number, so that no name acts on the terminal.

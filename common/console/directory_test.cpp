@@ -35,13 +35,16 @@ TEST(DirectoryMask, WildcardsAsUsersExpect) {
     for (const auto& c : cases) EXPECT_EQ(directory::maskMatches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
 }
 
-TEST(DirectoryMask, EntryCells) {
-    EXPECT_EQ(directory::entryCell("README"), "   README.   ");
-    EXPECT_EQ(directory::entryCell(".."), "         .  .");
-    EXPECT_EQ(directory::entryCell("."), "         .   ");
-    EXPECT_EQ(directory::entryCell("filtro.pol"), "   filtro.pol");
-    EXPECT_EQ(directory::entryCell("relatório.txt"), "");  // nine characters before the dot
-    EXPECT_EQ(directory::entryCell("a.html"), "");
+// Columns as wide as the longest name and two blanks, as many as fit, filled
+// line by line; a name wider than the line takes a line of its own.
+TEST(DirectoryMask, ColumnsSizedToTheNames) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(directory::columnLines({}, 79), Lines{});
+    EXPECT_EQ(directory::columnLines({"a", "bb", "c"}, 79), Lines{"a   bb  c"});
+    EXPECT_EQ(directory::columnLines({"relatório.txt", "a", "b"}, 31), Lines({"relatório.txt  a", "b"}));
+    EXPECT_EQ(directory::columnLines({"abcd", "ef"}, 10), Lines({"abcd  ef"}));   // the last column needs no gap
+    EXPECT_EQ(directory::columnLines({"abcd", "ef"}, 9), Lines({"abcd", "ef"}));
+    EXPECT_EQ(directory::columnLines({std::string(100, 'x'), "y"}, 79), Lines({std::string(100, 'x'), "y"}));
 }
 
 class ListDirectory : public ::testing::Test {
@@ -57,36 +60,30 @@ protected:
     std::filesystem::path previous_;
 };
 
-TEST_F(ListDirectory, ThreeColumnsSortedByName) {
+TEST_F(ListDirectory, ColumnsSortedByName) {
     for (const char* name : {"g.txt", "b.txt", "a.txt", "README", "c.pol", "f.txt", "e.txt"}) touch(name);
     ScriptedConsole console("*.txt\r");
     listDirectory();
     EXPECT_EQ(console.output(),
               "\nMáscara para diretório: *.* → *.txt\n\n"
-              "        a.txt        b.txt        e.txt\n"
-              "        f.txt        g.txt\n");
+              "a.txt  b.txt  e.txt  f.txt  g.txt\n");
 }
 
-TEST_F(ListDirectory, EveryEntryWithTheDefaultMask) {
+// Linux names as they are: longer than 8+3, with several dots or none; folders
+// (and links to folders) end in '/', "." and ".." too.
+TEST_F(ListDirectory, NamesAsTheyAreAndFoldersMarked) {
     touch("README");
-    touch("x.pol");
+    touch("run2.sp");
+    touch("especificação.final.txt");
+    std::filesystem::create_directory(scratch_.file("png"));
+    std::filesystem::create_directory_symlink("png", scratch_.file("figuras"));
     ScriptedConsole console("\r");
     listDirectory();
     EXPECT_EQ(console.output(),
               "\nMáscara para diretório: *.*\n\n"
-              "         .            .  .   README.   \n"
-              "        x.pol\n");
-}
-
-TEST_F(ListDirectory, SevenEntriesFillTwoLinesAndOne) {
-    for (const char* name : {"1.a", "2.a", "3.a", "4.a", "5.a", "6.a", "7.a"}) touch(name);
-    ScriptedConsole console("*.a\r");
-    listDirectory();
-    const std::string out = console.output();
-    EXPECT_EQ(out.substr(out.find("\n\n") + 2),
-              "        1.  a        2.  a        3.  a\n"
-              "        4.  a        5.  a        6.  a\n"
-              "        7.  a\n");
+              "./                       ../                      README\n"
+              "especificação.final.txt  figuras/                 png/\n"
+              "run2.sp\n");
 }
 
 TEST_F(ListDirectory, NothingMatchesOnlyLineEnds) {
@@ -96,18 +93,16 @@ TEST_F(ListDirectory, NothingMatchesOnlyLineEnds) {
     EXPECT_EQ(console.output(), "\nMáscara para diretório: *.* → *.pol\n\n");
 }
 
-TEST_F(ListDirectory, MaskNamesAFolderAndLongNamesTakeALine) {
+TEST_F(ListDirectory, MaskNamesAFolder) {
     std::filesystem::create_directory(scratch_.file("examples"));
     touch("examples/a.txt");
-    touch("examples/especificação.txt");
     touch("examples/b.txt");
     touch("examples/c.spc");
+    std::filesystem::create_directory(scratch_.file("examples/sub.txt"));
     ScriptedConsole console("examples/*.txt\r");
     listDirectory();
     const std::string out = console.output();
-    EXPECT_EQ(out.substr(out.find("\n\n") + 2),
-              "        a.txt        b.txt\n"
-              "especificação.txt\n");
+    EXPECT_EQ(out.substr(out.find("\n\n") + 2), "a.txt     b.txt     sub.txt/\n");
 }
 
 // Names are the file system's bytes: control codes (an escape sequence, a line
@@ -118,9 +113,7 @@ TEST_F(ListDirectory, ControlCodesInNamesAreShownAsQuestionMarks) {
     ScriptedConsole console("\r");
     listDirectory();
     const std::string out = console.output();
-    EXPECT_EQ(out.substr(out.find("\n\n") + 2),
-              "         .            .  .   a?[31m.  x\n"
-              "      n?l.  p      t?b.  c        \u00ff.  z\n");
+    EXPECT_EQ(out.substr(out.find("\n\n") + 2), "./        ../       a?[31m.x  n?l.p     t?b.c     \u00ff.z\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // to a transcript) the keys are applied without cursor movement, and the field
 // shows its default and, when the keys changed it, the final text once.
 
+#include "common/console/cancellable_dialog.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
@@ -98,10 +99,13 @@ void typeCharacter(EditorState& state, char32_t key) {
 }
 
 
-// Applies one key; false when it was Enter. Control codes other than the
+// Applies one key; false when it was Enter. Esc leaves the dialog the field
+// belongs to (outside one it is ignored). Control codes other than the
 // editor's own keys would garble the field: they are ignored.
 bool actOn(EditorState& state, int key) {
-    if (key == 0) {
+    if (key == keys::escape) {
+        escapePressed();
+    } else if (key == 0) {
         actOnExtended(state, readKey());
     } else if (key == keys::backspace) {
         if (state.cursor >= 2) {

@@ -1,6 +1,8 @@
 #include "common/console/file_reading.h"
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
@@ -60,16 +62,48 @@ int OwnedDescriptor::release() {
 
 std::string fileErrorReason(int error) {
     switch (error) {
-    case ENOENT:
-    case ENOTDIR: return "pasta inexistente";
+    case ENOENT: return "pasta inexistente";
+    case ENOTDIR: return "parte do caminho näo é uma pasta";
     case EISDIR: return "é uma pasta";
     case EACCES:
     case EPERM: return "acesso negado";
     case ENOSPC:
     case EDQUOT: return "disco cheio";
     case EROFS: return "disco protegido contra gravaçäo";
-    default: return "erro no. " + std::to_string(error);
+    case EFBIG: return "limite de tamanho de arquivo excedido";
+    case EIO: return "erro de entrada e saída no disco";
+    case ENAMETOOLONG: return "nome longo demais";
+    case ELOOP: return "links simbólicos demais no caminho";
+    case EMFILE:
+    case ENFILE: return "arquivos abertos demais";
+    case ENOMEM: return "memória insuficiente";
+    case EBUSY:
+    case ETXTBSY: return "arquivo em uso";
+    case EEXIST: return "o arquivo já existe";
+    case EXDEV: return "o arquivo está em outro disco";
+    case EINVAL: return "nome ou operaçäo inválida neste sistema de arquivos";
+    case EAGAIN: return "recurso temporariamente indisponível";
+    case ENXIO:
+    case ENODEV: return "dispositivo inexistente";
+    case EINTR: return "operaçäo interrompida";
+    case ESTALE: return "arquivo de rede indisponível";
+    case EOPNOTSUPP: return "operaçäo näo suportada pelo sistema de arquivos";
+    case EOVERFLOW: return "arquivo grande demais";
+    default: break;
     }
+    // Whatever else the system says, in its words: never a bare number.
+    return std::string("falha do sistema (") + std::strerror(error) + ")";
+}
+
+std::string fileErrorReason(int error, const std::string& path) {
+    if (error != ENOENT) return fileErrorReason(error);
+    // The folder may be there and take no new file (/proc): only a folder
+    // that is missing is one.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "a pasta näo aceita arquivos novos";
+    return fileErrorReason(error);
 }
 
 std::string shownFileName(const std::string& name) {

@@ -57,9 +57,13 @@ struct FileReading {
 FileReading readWholeFile(const std::string& path);
 
 /// The words of a system error number as the programs show them for a file:
-/// "pasta inexistente", "é uma pasta", "acesso negado", "disco cheio",
-/// "disco protegido contra gravaçäo", or "erro no. " and the number.
+/// "pasta inexistente", "parte do caminho näo é uma pasta", "é uma pasta",
+/// "acesso negado", "disco cheio", "erro de entrada e saída no disco", ...;
+/// an error without words of its own in the system's words, never a bare number.
 std::string fileErrorReason(int error);
+/// The same for a file of that path: a missing file whose folder is there
+/// (a folder that takes no new file, such as /proc) is not a missing folder.
+std::string fileErrorReason(int error, const std::string& path);
 
 /// A file name as shown in a message: control characters (which a terminal
 /// would act on) become '?'.

@@ -1,5 +1,6 @@
 #include "common/console/file_reading.h"
 #include "testing/run_program.h"
+#include "testing/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,15 @@ TEST(ReadWholeFile, WhatIsNotATextFileIsRefusedAtOnceWithItsOwnWords) {
 }
 
 TEST(ReadWholeFile, AFileTheUserMayNotReadIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    // Root reads every file: the read runs as a user without its rights.
     ScratchDir dir;
     writeFile(dir.file("secret"), "1\n");
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     ASSERT_EQ(chmod(dir.file("secret").c_str(), 0), 0);
-    const FileReading reading = readWholeFile(dir.file("secret"));
-    EXPECT_EQ(reading.outcome, Outcome::refused);
-    EXPECT_EQ(reading.reason, "acesso negado");
+    EXPECT_TRUE(testing_support::passesUnprivileged([&] {
+        const FileReading reading = readWholeFile(dir.file("secret"));
+        return reading.outcome == Outcome::refused && reading.reason == "acesso negado";
+    }));
 }
 
 TEST(ReadWholeFile, ReadsTheWholeFileWithoutItsByteOrderMarkAndKeepsItOpen) {
@@ -81,12 +84,17 @@ TEST(FileErrorReason, TheSystemsNumbersInTheUsersWords) {
         int error;
         const char* reason;
     } cases[] = {
-        {ENOENT, "pasta inexistente"},  {ENOTDIR, "pasta inexistente"}, {EISDIR, "é uma pasta"},
+        {ENOENT, "pasta inexistente"},  {ENOTDIR, "parte do caminho näo é uma pasta"}, {EISDIR, "é uma pasta"},
         {EACCES, "acesso negado"},      {EPERM, "acesso negado"},       {ENOSPC, "disco cheio"},
         {EDQUOT, "disco cheio"},        {EROFS, "disco protegido contra gravaçäo"},
-        {EFBIG, "erro no. 27"},         {EIO, "erro no. 5"},
+        {EFBIG, "limite de tamanho de arquivo excedido"},       {EIO, "erro de entrada e saída no disco"},
+        // An error without words of its own is still said in words, the system's.
+        {EHWPOISON, "falha do sistema (Memory page has hardware error)"},
     };
     for (const auto& c : cases) EXPECT_EQ(fileErrorReason(c.error), c.reason) << c.error;
+    // A missing file is a missing folder only where the folder is missing.
+    EXPECT_EQ(fileErrorReason(ENOENT, "/proc/nope.txt"), "a pasta näo aceita arquivos novos");
+    EXPECT_EQ(fileErrorReason(ENOENT, "/nonexistent-folder/nope.txt"), "pasta inexistente");
 }
 
 TEST(ShownFileName, ControlCharactersCannotReachTheTerminal) {

@@ -31,6 +31,19 @@ std::string folderOf(const std::string& file) {
 
 std::string temporaryPrefix(const std::string& file) { return "." + fs::path(file).filename().string() + "."; }
 
+/// The temporary of a name at the length limit, where ".NAME.PID.tmp" is too long.
+constexpr const char* shortTemporaryPrefix = ".~";
+
+std::string temporaryName(const std::string& file, const std::string& prefix) {
+    return folderOf(file) + "/" + prefix + std::to_string(::getpid()) + temporarySuffix;
+}
+
+/// A new file opened for the save, or -1 with errno set.
+int createTemporary(const std::string& temporary) {
+    ::unlink(temporary.c_str());  // this process's own, from a save it could not finish
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+}
+
 /// ".NAME.PID.tmp" of another process that no longer runs: what a killed save left.
 bool isStaleTemporary(std::string_view entry, std::string_view prefix) {
     if (!entry.starts_with(prefix) || !entry.ends_with(temporarySuffix)) return false;
@@ -46,7 +59,8 @@ void removeStaleTemporaries(const std::string& file) {
     const std::string prefix = temporaryPrefix(file);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(file), error)) {
-        if (isStaleTemporary(entry.path().filename().string(), prefix)) fs::remove(entry.path(), error);
+        const std::string name = entry.path().filename().string();
+        if (isStaleTemporary(name, prefix) || isStaleTemporary(name, shortTemporaryPrefix)) fs::remove(entry.path(), error);
     }
 }
 
@@ -94,10 +108,14 @@ FileSave::FileSave(const std::string& path, std::optional<FileIdentity> mustStil
         openError = errno;
     } else {
         removeStaleTemporaries(target_);
-        temporary_ = folderOf(target_) + "/" + temporaryPrefix(target_) + std::to_string(::getpid()) + temporarySuffix;
-        ::unlink(temporary_.c_str());  // this process's own, from a save it could not finish
-        fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        temporary_ = temporaryName(target_, temporaryPrefix(target_));
+        fd = createTemporary(temporary_);
         openError = errno;
+        if (fd < 0 && openError == ENAMETOOLONG) {
+            temporary_ = temporaryName(target_, shortTemporaryPrefix);
+            fd = createTemporary(temporary_);
+            openError = errno;
+        }
         if (fd >= 0 && exists) {
             // The new file takes the place of the old one with its permissions (and,
             // where allowed, its owner and group).
@@ -105,14 +123,15 @@ FileSave::FileSave(const std::string& path, std::optional<FileIdentity> mustStil
             ::fchmod(fd, info.st_mode & 07777);
         }
         if (fd < 0) temporary_.clear();
-        if (fd < 0 && (openError == EACCES || openError == EPERM || openError == ENAMETOOLONG)) {
-            // No temporary can be made beside it (a folder that is not ours, a name at
-            // the length limit): the file itself may still be writable.
-            fd = openDirectly(target_);
-            openError = errno;
+        if (fd < 0 && exists && (openError == EACCES || openError == EPERM)) {
+            // A folder the user may not write, around a file the user may: writing
+            // in place would leave a partial file where the old one was if the
+            // write failed or the run were killed. The old file stays as it is.
+            failure_ = "a pasta näo permite a gravaçäo segura (sem arquivo temporário ao lado); o arquivo ficou como "
+                       "estava";
         }
     }
-    if (fd < 0 && failure_.empty()) failure_ = fileErrorReason(openError);
+    if (fd < 0 && failure_.empty()) failure_ = fileErrorReason(openError, target_);
     writer_ = std::make_unique<TextFileWriter>(OwnedDescriptor(fd));
 }
 

@@ -6,7 +6,10 @@
 // that a killed run left behind is removed by the next save of that name.
 // A name that is a symbolic link keeps its link: the file it points to is
 // replaced. A name that is not a regular file (a device such as /dev/null, a
-// FIFO) is written directly.
+// FIFO) is written directly. Where no temporary can be made beside an existing
+// file (a folder the user may not write), the save is refused and the file
+// left as it was: written in place, a failed write or a kill would leave a
+// partial file. A name at the length limit takes a short temporary (".~PID.tmp").
 
 #include "common/console/file_reading.h"
 #include "common/console/textfile.h"

@@ -1,6 +1,7 @@
 #include "common/console/file_saving.h"
 #include "common/console/scripted_console.h"
 #include "testing/run_program.h"
+#include "testing/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +59,15 @@ TEST(SaveTextFile, ALinkStaysALinkAndItsTargetIsReplaced) {
 TEST(SaveTextFile, AFailureIsToldWithTheNameAndTheReasonAndLeavesTheOldFile) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.file("folder"));
+    writeFile(dir.file("file"), "");
     const struct {
         std::string name;
         const char* reason;
     } cases[] = {
         {dir.file("missing/a.txt"), "pasta inexistente"},
         {dir.file("folder"), "é uma pasta"},
+        {dir.file("file/a.txt"), "parte do caminho näo é uma pasta"},
+        {"/proc/nope.txt", "a pasta näo aceita arquivos novos"},  // the folder is there, and takes no file
         {"/dev/full", "disco cheio"},  // a device is written directly, and is full
     };
     for (const auto& c : cases) {
@@ -71,17 +75,20 @@ TEST(SaveTextFile, AFailureIsToldWithTheNameAndTheReasonAndLeavesTheOldFile) {
         EXPECT_FALSE(saveTextFile(c.name, writes(std::string(100000, 'x'))));
         EXPECT_EQ(console.output(), "* Erro ao gravar " + c.name + ": " + c.reason + "\n");
     }
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"folder"});
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"file", "folder"}));
 }
 
 TEST(SaveTextFile, AFileTheUserMayNotWriteIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
+    // Root writes every file: the save runs as a user without its rights.
     ScratchDir dir;
     writeFile(dir.file("kept.txt"), "old");
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
     ASSERT_EQ(chmod(dir.file("kept.txt").c_str(), 0444), 0);
-    ScriptedConsole console("");
-    EXPECT_FALSE(saveTextFile(dir.file("kept.txt"), writes("new\n")));
-    EXPECT_EQ(console.output(), "* Erro ao gravar " + dir.file("kept.txt") + ": acesso negado\n");
+    EXPECT_TRUE(testing_support::passesUnprivileged([&] {
+        ScriptedConsole console("");
+        return !saveTextFile(dir.file("kept.txt"), writes("new\n")) &&
+               console.output() == "* Erro ao gravar " + dir.file("kept.txt") + ": acesso negado\n";
+    }));
     EXPECT_EQ(readFile(dir.file("kept.txt")), "old");
 }
 
@@ -97,7 +104,7 @@ TEST(SaveTextFile, AWriteThatFailsHalfwayRemovesItsTemporary) {
         setrlimit(RLIMIT_FSIZE, &limit);
         ScriptedConsole console("");
         const bool saved = saveTextFile(dir.file("a.txt"), writes(std::string(100000, 'x')));
-        const bool told = console.output() == "* Erro ao gravar " + dir.file("a.txt") + ": erro no. 27\n";
+        const bool told = console.output() == "* Erro ao gravar " + dir.file("a.txt") + ": limite de tamanho de arquivo excedido\n";
         _exit(!saved && told ? 0 : 1);
     }
     int status = 0;

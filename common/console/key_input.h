@@ -13,7 +13,8 @@ int readKey();
 int readKeyUpper();
 /// readKeyUpper for menus and single-key choices: an extended key is read whole
 /// and returned as 0, so its scan code (Up 72 = 'H', Del 83 = 'S') never acts
-/// as a command.
+/// as a command. Esc leaves a dialog open (cancellable_dialog.h); a menu,
+/// outside any dialog, gets it as its key.
 int readCommandKey();
 /// Whether a key is waiting; never takes it out. Always false for script input.
 bool keyPressed();

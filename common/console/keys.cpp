@@ -7,8 +7,10 @@
 //   ESC [ [ A..E  F1-F5 of the Linux console
 // A lone Esc is told apart from a sequence by a short wait for the next byte.
 
+#include "common/console/cancellable_dialog.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
+#include "common/console/unattended_input.h"
 #include "common/console/picture_hooks.h"
 #include "common/console/screen.h"
 #include "common/console/screen_writer.h"
@@ -222,7 +224,19 @@ void reset() {
 
 }  // namespace keys
 
+namespace {
+
+int unattendedDepth = 0;
+
+}  // namespace
+
+UnattendedInput::UnattendedInput() { ++unattendedDepth; }
+UnattendedInput::~UnattendedInput() { --unattendedDepth; }
+bool inputUnattended() { return unattendedDepth > 0; }
+
 int readKey() {
+    // Nobody answers: the default, and the keyboard's keys stay for whoever reads next.
+    if (inputUnattended()) return keys::enter;
     if (!decodedKeys.empty()) {
         const int key = decodedKeys.front();
         decodedKeys.pop_front();
@@ -241,6 +255,8 @@ int readKeyUpper() {
 int readCommandKey() {
     const int key = readKeyUpper();
     if (key == 0) readKey();  // the scan code: an arrow's 72 is no 'H'
+    // A choice inside a dialog is left by Esc; a menu takes Esc as its own key.
+    if (key == keys::escape) escapePressed();
     return key;
 }
 

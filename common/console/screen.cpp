@@ -189,6 +189,8 @@ HeldOutput* heldOutput = nullptr;  // where the channels write while a HoldOutpu
 
 HoldOutput::HoldOutput(HeldOutput& into) : outer_(heldOutput) { heldOutput = &into; }
 
+void screen::stopHoldingOutput() { heldOutput = nullptr; }
+
 HoldOutput::~HoldOutput() { heldOutput = outer_; }
 
 void HeldOutput::show() const {

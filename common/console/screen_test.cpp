@@ -115,7 +115,7 @@ TEST(Screen, DumbTerminalGetsNoControlSequences) {
     options.env = {{"TERM", "dumb"}};
     const auto run = testing_support::runInPty("console_probe", "", options);
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.screen, "ready\r\nErro no. 2\r\n\r\n");
+    EXPECT_EQ(run.screen, "ready\r\nErro do sistema: pasta inexistente\r\n\r\n");
     EXPECT_TRUE(run.modesRestored);
 }
 

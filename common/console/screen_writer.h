@@ -30,4 +30,8 @@ void rewindLine(LineMark mark);
 /// Shows the current line again on the terminal's current row, as it was.
 void showLineAgain();
 
+/// The program ends: the channels write to the screen again, whatever
+/// HoldOutput lives, so that the end message is never held back unseen.
+void stopHoldingOutput();
+
 }  // namespace screen

@@ -2,8 +2,10 @@
 // and their Portuguese messages, arithmetic failures through floating-point
 // traps, exhausted memory, the interrupt key.
 
+#include "common/console/file_reading.h"
 #include "common/console/output_channel.h"
 #include "common/console/screen.h"
+#include "common/console/screen_writer.h"
 #include "common/console/terminal.h"
 #include "common/console/termination.h"
 #include "common/console/termination_table.h"
@@ -36,7 +38,8 @@ std::string driverNotFoundMessage;
 termination::Hook hook = nullptr;
 bool terminating = false;
 
-std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(code); }
+// Any other code is a system error number (a failed file operation): its words.
+std::string systemErrorMessage(int code) { return "Erro do sistema: " + fileErrorReason(code); }
 
 // The common end: text mode, the message in high intensity, two line ends, exit.
 [[noreturn]] void endProgram(int code, const std::string& message, const std::string& preface,
@@ -50,6 +53,8 @@ std::string fileErrorMessage(int code) { return "Erro no. " + std::to_string(cod
     // Nothing in the message path may trap again.
     fedisableexcept(FE_ALL_EXCEPT);
     feclearexcept(FE_ALL_EXCEPT);
+    // A computation tried with its messages held back may be what ends the program.
+    screen::stopHoldingOutput();
     if (code != 0 && showMessage) {
         // In a transcript nothing is cleared: the message starts on a line of its own.
         if (!terminal::controlEnabled() && whereX() > 1) plainOut.endLine();
@@ -194,7 +199,8 @@ std::string messageFor(int code) {
     switch (code) {
     case codeDriverNotFound:
         if (!driverNotFoundMessage.empty()) return driverNotFoundMessage;
-        break;
+        return "Gráfico impossível sem terminal nem pasta de PNG";
+    case codeInternalError: return "Erro interno: limite violado";
     case 106: return "Formato numérico impróprio";
     case codeDivisionByZero: return "Divisäo por zero";
     case codeStackOverflow: return "\"Stack overflow\"";
@@ -204,7 +210,7 @@ std::string messageFor(int code) {
     case codeInterrupted: return "Interrompido";
     default: break;
     }
-    return fileErrorMessage(code);
+    return systemErrorMessage(code);
 }
 
 void setTexts(const TerminationTexts& texts) { driverNotFoundMessage = texts.driverNotFound; }

@@ -6,7 +6,7 @@
 
 /// The termination texts that differ from one program to another.
 struct TerminationTexts {
-    /// The message of code 1 (no graphics driver); empty: "Erro no. 1", as for a file error.
+    /// The message of code 1 (no graphics driver); empty: "Gráfico impossível sem terminal nem pasta de PNG".
     std::string_view driverNotFound;
 };
 

@@ -40,16 +40,19 @@ TEST(Termination, CodesMessagesAndExitStatus) {
         {{"invalid"}, 207, "Operaçäo numérica inválida\n\n"},
         {{"exit", "0"}, 0, ""},
         {{"exit", "1"}, 1, "\"Driver\" gráfico näo encontrado\n\n"},
-        {{"--program=sym", "exit", "1"}, 1, "Erro no. 1\n\n"},  // code 1 is tabelor's own
-        {{"exit", "2"}, 2, "Erro no. 2\n\n"},
+        {{"--program=sym", "exit", "1"}, 1, "Gráfico impossível sem terminal nem pasta de PNG\n\n"},
+        // Every other code in words: a system error number as a failed file operation gives it.
+        {{"exit", "5"}, 5, "Erro do sistema: erro de entrada e saída no disco\n\n"},
         {{"exit", "106"}, 106, "Formato numérico impróprio\n\n"},
         {{"exit", "202"}, 202, "\"Stack overflow\"\n\n"},
-        {{"internal"}, 201, "* Erro interno: índice fora dos limites\nErro no. 201\n\n"},
+        {{"internal"}, 201, "* Erro interno: índice fora dos limites\nErro interno: limite violado\n\n"},
         // A failed save ends nothing: it is told, and the program goes on.
         {{"write", "/dev/full"}, 0, "* Erro ao gravar /dev/full: disco cheio\ncontinua\n"},
         {{"write", "/nonexistent/folder/f.txt"}, 0,
          "* Erro ao gravar /nonexistent/folder/f.txt: pasta inexistente\ncontinua\n"},
         {{"real"}, 255, "Valor: 2.6E+1\nInterrompido\n\n"},             // the keys ran out
+        // An end while output is held back still shows its message (the held text is dropped).
+        {{"held-invalid"}, 207, "Operaçäo numérica inválida\n\n"},
     };
     for (const auto& c : cases) {
         const auto run = testing_support::runProgram("console_probe", "", probeArgs(c.args));
@@ -109,6 +112,15 @@ TEST(Termination, StackExhausted) {
     EXPECT_EQ(run.output, "ready\n\"Stack overflow\"\n\n");
 }
 
+// At a terminal the screen is cleared: the message must follow, held output or not.
+TEST(TerminationOnPseudoTerminal, AnEndWhileOutputIsHeldShowsItsMessage) {
+    const auto run = testing_support::runInPty("console_probe", "", probeOnTerminal({"held-invalid"}));
+    EXPECT_EQ(run.exitStatus, 207);
+    EXPECT_NE(run.screen.find("\x1b[2J\x1b[H\x1b[97mOperaçäo numérica inválida\r\n\r\n"), std::string::npos)
+        << run.screen;
+    EXPECT_TRUE(run.modesRestored);
+}
+
 // On a terminal: the message, and the terminal given back as it was.
 TEST(TerminationOnPseudoTerminal, DivisionByZeroRestoresTheTerminal) {
     const auto run = testing_support::runInPty("console_probe", "", probeOnTerminal({"divide"}));
@@ -152,11 +164,11 @@ TEST(TerminationOnPseudoTerminal, NormalEndRestoresWithoutMessage) {
 
 TEST(TerminationTable, CodeOneHasAMessageOnlyWhereTheProgramGivesOne) {
     termination::setTexts({});
-    EXPECT_EQ(termination::messageFor(1), "Erro no. 1");
+    EXPECT_EQ(termination::messageFor(1), "Gráfico impossível sem terminal nem pasta de PNG");
     EXPECT_EQ(termination::messageFor(255), "Interrompido");
     termination::setTexts({"\"Driver\" gráfico näo encontrado"});
     EXPECT_EQ(termination::messageFor(1), "\"Driver\" gráfico näo encontrado");
-    EXPECT_EQ(termination::messageFor(2), "Erro no. 2");
+    EXPECT_EQ(termination::messageFor(2), "Erro do sistema: pasta inexistente");
     termination::setTexts({});
 }
 

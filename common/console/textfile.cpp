@@ -96,6 +96,10 @@ void TextFileReader::refuseAt(std::size_t position, std::string reason) {
     fault_ = FileFault{line, std::move(reason)};
 }
 
+void TextFileReader::refuseAtLine(int line, std::string reason) {
+    if (!fault_) fault_ = FileFault{line, std::move(reason)};
+}
+
 void TextFileReader::refuse(std::string reason) { refuseAt(lastTokenStart_, std::move(reason)); }
 
 void TextFileReader::skipBlanks() {

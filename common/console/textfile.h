@@ -49,6 +49,10 @@ public:
     void refuse(std::string reason);
     /// The same at the reader's position (a value missing where the file ends).
     void refuseHere(std::string reason) { refuseAt(atEnd() ? content_.size() : position_, std::move(reason)); }
+    /// The same at the line the reader is on (a value missing before its line ends).
+    void refuseOnThisLine(std::string reason) { refuseAt(position_, std::move(reason)); }
+    /// The same at a line given (what a count on an earlier line promised).
+    void refuseAtLine(int line, std::string reason);
     bool refused() const { return fault_.has_value(); }
     const FileFault& fault() const { return *fault_; }
     int lineOfLastToken() const;

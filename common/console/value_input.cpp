@@ -2,6 +2,7 @@
 // key reader and the field editor.
 
 #include "common/console/value_input.h"
+#include "common/console/cancellable_dialog.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
 #include "common/console/number_text.h"
@@ -78,6 +79,7 @@ void askYesNo(bool& answer) {
             readKey();
             continue;
         }
+        if (key == keys::escape) escapePressed();
         if (key == keys::enter) break;
         if (key == 'S' || key == 'N') {
             answer = key == 'S';
@@ -94,7 +96,9 @@ std::string readLine() {
     const bool echo = terminal::device().inputIsTerminal();
     for (;;) {
         const int key = readKey();
-        if (key == 0) {
+        if (key == keys::escape) {
+            escapePressed();
+        } else if (key == 0) {
             readKey();  // extended keys do not edit a plain line
         } else if (key == keys::enter) {
             break;

@@ -1,5 +1,7 @@
 #pragma once
-// Values typed in a field with an editable default.
+// Values typed in a field with an editable default. Inside a dialog run by
+// runCancellable (cancellable_dialog.h), Esc in any of them leaves the dialog;
+// outside one it is ignored.
 
 #include "common/numeric/real.h"
 

@@ -4,6 +4,7 @@
 #include "common/console/output_channel.h"
 #include "common/console/picture_hooks.h"
 #include "common/console/raw_terminal.h"
+#include "common/console/screen.h"
 #include "common/console/termination.h"
 #include "common/graphics/framebuffer.h"
 #include "common/graphics/modes.h"
@@ -14,7 +15,9 @@
 #include "common/numeric/floating_point_traps.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace graphics {
 namespace {
@@ -31,6 +34,15 @@ std::string_view environmentValue(const char* name) {
 
 bool sameSize(const TerminalGeometry& a, const TerminalGeometry& b) {
     return a.columns == b.columns && a.rows == b.rows && a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight;
+}
+
+/// A path from the current folder, as the folder's full path and the name.
+std::string absolutePath(const std::string& path) {
+    if (!path.empty() && path.front() == '/') return path;
+    char folder[PATH_MAX];
+    if (getcwd(folder, sizeof folder) == nullptr) return path;
+    const std::string_view name = std::string_view(path).starts_with("./") ? std::string_view(path).substr(2) : path;
+    return std::string(folder) + "/" + std::string(name);
 }
 
 // The one graphics system of the program.
@@ -58,6 +70,8 @@ struct Layer {
     // that could not be saved (told once text mode is back).
     std::string unusableFolder, unusableFolderReason;
     std::string unsavedPicture, unsavedPictureReason;
+    // What the keys of the picture drawn now do, for the line that tells a PNG written.
+    std::string pictureKeys;
 
     void changed() { terminalStale = pngStale = true; }
 
@@ -86,16 +100,41 @@ struct Layer {
         pngStale = false;
         if (!output.writePng) return;
         // A picture that cannot be saved ends nothing: the reason is told once
-        // text mode is back, and the next picture tries again under the same number.
+        // text mode is back (at once where no picture covers the text), and
+        // the next picture tries again under the same number.
         const std::string path = numberedPngPath(output.pngFolder, pngCount + 1);
+        const bool headless = output.terminal == TerminalPicture::none;
         if (const int error = writePng(path, picture, mode.palette)) {
-            if (unsavedPicture.empty()) {
+            if (headless) {
+                reportSaveFailure(path, fileErrorReason(error));
+                tellPicture("[-] Gráfico näo salvo", "");
+            } else if (unsavedPicture.empty()) {
                 unsavedPicture = path;
                 unsavedPictureReason = fileErrorReason(error);
             }
             return;
         }
         ++pngCount;
+        // Nothing on the terminal shows that a graph is up: the text screen says it.
+        if (headless) tellPicture("[-] Gráfico salvo: ", shownPngName(path));
+    }
+
+    /// The line that tells a graph whose picture is not on the terminal: what
+    /// became of it, the file, and the keys that leave it and act on it. The
+    /// name goes to plainOut: brackets in it are characters, not colour switches.
+    void tellPicture(std::string_view what, const std::string& file) const {
+        if (whereX() > 1) plainOut.endLine();
+        highlightOut << what;
+        plainOut << file;
+        if (!pictureKeys.empty()) highlightOut << "; " << pictureKeys;
+        plainOut.endLine();
+    }
+
+    /// A PNG's name as the line shows it: in the current folder without "./",
+    /// and with the folder's full path where FILTER_PNG_DIR was left out.
+    std::string shownPngName(const std::string& path) const {
+        if (!unusableFolder.empty()) return shownFileName(absolutePath(path)) + " (FILTER_PNG_DIR ignorada)";
+        return shownFileName(path.starts_with("./") ? path.substr(2) : path);
     }
 };
 
@@ -103,6 +142,7 @@ Layer& layer() {
     static Layer instance;
     return instance;
 }
+
 
 // The console's moments at which a picture on screen must follow the terminal.
 // libpng and chafa are not written for trapping arithmetic: no traps while they run.
@@ -179,9 +219,10 @@ void reportPngFolderProblem() {
 
 bool graphicsAvailable() { return layer().opened && layer().output.available(); }
 
-void enterGraphicsMode() {
+void enterGraphicsMode(std::string_view keys) {
     Layer& l = layer();
     if (!graphicsAvailable()) terminateProgram(1);
+    l.pictureKeys = keys;
     if (!l.graphicsMode && l.output.terminal != TerminalPicture::none) terminalWriteRaw(enterPictureScreen());
     if (!l.graphicsMode) l.lastShown = Clock::now();
     l.graphicsMode = true;

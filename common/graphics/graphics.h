@@ -41,8 +41,14 @@ bool graphicsAvailable();
 void reportPngFolderProblem();
 
 /// Enters graphics mode (alternate screen) and clears the picture. When nothing
-/// can show a graph, ends the program with termination code 1.
-void enterGraphicsMode();
+/// can show a graph, ends the program with termination code 1. keys tells what
+/// the keys of the graph to be drawn do ("[Esc] retorna; ..."): where the
+/// picture only goes to PNG files (nothing on the terminal), each PNG written
+/// is told on the text screen in one line, "[-] Gráfico salvo: FILE; " and
+/// the keys (FILE as "0001.png" in the current folder, as "folder/0001.png"
+/// in FILTER_PNG_DIR, and with the current folder's full path where
+/// FILTER_PNG_DIR could not be used).
+void enterGraphicsMode(std::string_view keys = {});
 /// Leaves graphics mode: off the alternate screen, the visible screen cleared.
 void leaveGraphicsMode();
 bool inGraphicsMode();

@@ -147,7 +147,7 @@ TEST_F(HeadlessGraphics, AFolderThatCannotBeMadeIsToldAndLeftOut) {
     ScriptedConsole console("");
     initGraph(vga, vgaMode640x480, "");
     reportPngFolderProblem();
-    EXPECT_EQ(console.output(), "* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n");
+    EXPECT_EQ(console.output(), "* Pasta das figuras " + folder + ": parte do caminho näo é uma pasta (FILTER_PNG_DIR ignorada)\n");
     // As without the setting: nothing here can show a graph (no terminal).
     if (!outputIsTerminal()) {
         EXPECT_FALSE(graphicsAvailable());
@@ -166,31 +166,33 @@ TEST(PngFolderSetting, EveryProgramTellsAFolderItCannotUseAtStartUpAndGoesOn) {
         options.env = {{"FILTER_PNG_DIR", folder}};
         const auto run = testing_support::runProgram(program, end, options);
         EXPECT_EQ(run.exitStatus, 0) << program << run.output;
-        EXPECT_NE(run.output.find("* Pasta das figuras " + folder + ": pasta inexistente (FILTER_PNG_DIR ignorada)\n"),
+        EXPECT_NE(run.output.find("* Pasta das figuras " + folder + ": parte do caminho näo é uma pasta (FILTER_PNG_DIR ignorada)\n"),
                   std::string::npos)
             << program << run.output;
     }
 }
 
-TEST_F(HeadlessGraphics, APictureThatCannotBeSavedEndsNothingAndIsToldInTextMode) {
+// Headless, no picture covers the text screen: each PNG is told at once, one
+// that cannot be saved as well, and the next picture takes the number that failed.
+TEST_F(HeadlessGraphics, EachPictureIsToldAtOnceAndOneThatCannotBeSavedEndsNothing) {
     const std::string folder = dir.file("pictures");
     setenv("FILTER_PNG_DIR", folder.c_str(), 1);
     ScriptedConsole console("");
     initGraph(vga, vgaMode640x480, "");
     std::filesystem::remove(folder);  // gone after the start-up
-    enterGraphicsMode();
+    enterGraphicsMode("[Esc] retorna");
     line(0, 0, 10, 10);
     present();
-    EXPECT_EQ(console.output(), "");
-    textMode80();
-    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n");
-    // The next picture, once the folder is back, takes the number that failed.
+    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n"
+                                "- Gráfico näo salvo; Esc retorna\n");
     std::filesystem::create_directory(folder);
-    enterGraphicsMode();
+    enterGraphicsMode("[Esc] retorna");
     line(0, 0, 20, 20);
     present();
     textMode80();
-    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n");
+    EXPECT_EQ(console.output(), "* Erro ao gravar " + folder + "/0001.png: pasta inexistente\n"
+                                "- Gráfico näo salvo; Esc retorna\n"
+                                "- Gráfico salvo: " + folder + "/0001.png; Esc retorna\n");
     EXPECT_EQ(pngCount(folder), 1);
 }
 

@@ -39,6 +39,7 @@ struct FormLayout {
     bool redrawsOnEveryKey;      // sym/asym: every key but Esc redraws; multiband: only the view keys
     bool togglesModification;    // sym: key 1
     std::vector<HelpLine> help;  // sym/asym: the key help at the left
+    const char* keys;            // the same, on the text screen when the picture only goes to PNG
 };
 
 const FormLayout& layoutOf(CharPlotForm form) {
@@ -52,6 +53,7 @@ const FormLayout& layoutOf(CharPlotForm form) {
         .help = {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
                  {72, "1 modificada"}, {80, "Cursor move"}, {88, "Esc retorna"},
                  {104, "Escala para -1<y<1: Linear"}, {112, "Escala para -1>y>1: Log(y)+1"}},
+        .keys = "[Esc] retorna, [+ - A R] e [cursor]: escala, [1] modificada",
     };
     static const FormLayout asym{
         .box = plotBox(CharPlotForm::asym),
@@ -63,6 +65,7 @@ const FormLayout& layoutOf(CharPlotForm form) {
         .help = {{40, "+ amplia y"}, {48, "- reduz  y"}, {56, "A amplia x"}, {64, "R reduz  x"},
                  {72, "Cursor move"}, {80, "Esc retorna"},
                  {96, "Escala para -1<y<1: Linear"}, {104, "Escala para -1>y>1: log(y)+1"}},
+        .keys = "[Esc] retorna, [+ - A R] e [cursor]: escala",
     };
     static const FormLayout multiband{
         .box = plotBox(CharPlotForm::multiband),
@@ -72,6 +75,7 @@ const FormLayout& layoutOf(CharPlotForm form) {
         .redrawsOnEveryKey = false,
         .togglesModification = false,
         .help = {},
+        .keys = "[Esc] ou [Cr] retorna, [+ - A R] e [cursor]: escala",
     };
     switch (form) {
     case CharPlotForm::sym: return sym;
@@ -192,7 +196,7 @@ void drawPlot(const CharPlotInput& input, const FormLayout& layout, const PlotVi
     // Nothing here may end the program on an overflow: values beyond the view
     // (up to infinities) only clamp to the box edges.
     FloatingPointTrapsSuspended quietArithmetic;
-    graphics::enterGraphicsMode();
+    graphics::enterGraphicsMode(layout.keys);
     const PlotMapping mapping = mapView(view, layout.box);
     drawFrame(input, layout, mapping);
     if (keyboard.keyWaiting()) return;

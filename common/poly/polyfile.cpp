@@ -115,7 +115,7 @@ Polynomial typedPolynomial() {
 
 }  // namespace
 
-std::optional<Polynomial> polynomialFromFile(TextFileReader& file) {
+std::optional<Polynomial> polynomialFromFile(TextFileReader& file, PolynomialKind* kind) {
     Polynomial p;
     const long degree = file.readInt();
     if (!file.refused() && !degreeFits(degree)) file.refuse(degreeOutOfRange(degree));
@@ -134,6 +134,10 @@ std::optional<Polynomial> polynomialFromFile(TextFileReader& file) {
         file.skipLine();
     }
     if (file.refused()) return std::nullopt;
+    // The mark stands on the line right after the constant.
+    if (kind != nullptr)
+        *kind = !file.atEnd() && firstToken(file.readLine()) == denominatorMark ? PolynomialKind::denominator
+                                                                                : PolynomialKind::plain;
     return p;
 }
 
@@ -157,13 +161,19 @@ void writePolynomial(TextFileWriter& file, const Polynomial& p) {
     file.endLine();
 }
 
-bool writePolynomialFile(const std::string& path, const Polynomial& p) {
-    if (!saveTextFile(path, [&](TextFileWriter& file) { writePolynomial(file, p); })) return false;
+bool writePolynomialFile(const std::string& path, const Polynomial& p, std::string_view denominatorName) {
+    const bool saved = saveTextFile(path, [&](TextFileWriter& file) {
+        writePolynomial(file, p);
+        if (denominatorName.empty()) return;
+        file << denominatorMark << ' ' << denominatorName;
+        file.endLine();
+    });
+    if (!saved) return false;
     writePolynomialTwin(path, p);  // a twin that cannot be written is told; the file is saved
     return true;
 }
 
-void listPolynomial(const Polynomial& p) {
+void listPolynomial(const Polynomial& p, std::string_view denominatorName) {
     checkDegree(p.degree, "listPolynomial");
     for (int i = 0; i <= p.degree; ++i) {
         highlightOut << "[-] a([";
@@ -175,32 +185,38 @@ void listPolynomial(const Polynomial& p) {
     highlightOut << toolboxProfile().constantLabel;
     highlightOut.writeReal(p.cte, width(), decimals());
     highlightOut.endLine();
-    offerToSave([&](const std::string& name) { return writePolynomialFile(name, p); });
+    offerToSave([&](const std::string& name) { return writePolynomialFile(name, p, denominatorName); });
 }
 
-bool readPolynomial() {
+std::optional<PolynomialKind> readPolynomial(DenominatorFiles denominators) {
     const auto name = askFileName("Nome do arquivo ou [Cr]: [");
     if (!name) {
         regX = typedPolynomial();
-        return true;
+        return PolynomialKind::plain;
     }
     TextFileReader::Opening opening = TextFileReader::open(*name);
     if (opening.outcome == FileReading::Outcome::missing) {
         highlightOut << "[*] Arquivo inexistente [*]";
         highlightOut.endLine();
-        return false;
+        return std::nullopt;
     }
     if (opening.outcome == FileReading::Outcome::refused) {
         reportFileFault(*name, opening.fault);
-        return false;
+        return std::nullopt;
     }
-    const auto p = polynomialFromFile(*opening.file);
+    PolynomialKind kind = PolynomialKind::plain;
+    const auto p = polynomialFromFile(*opening.file, &kind);
     if (!p) {
         reportFileFault(*name, opening.file->fault());
-        return false;
+        return std::nullopt;
+    }
+    if (kind == PolynomialKind::denominator && denominators == DenominatorFiles::refused) {
+        // The line read last is the mark's.
+        reportFileFault(*name, {opening.file->lineOfLastToken(), "um denominador, näo um numerador"});
+        return std::nullopt;
     }
     regX = *p;
-    return true;
+    return kind;
 }
 
 void listRoots(int n, Real c, const std::array<Real, 41>& re, const std::array<Real, 41>& im) {

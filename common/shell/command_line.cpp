@@ -8,7 +8,7 @@ namespace {
 
 constexpr CommandLineOption standardTable[] = {
     {"help", "", "mostra esta ajuda e termina"},
-    {"version", "", "mostra a versäo e termina"},
+    {"version", "", "mostra a versão e termina"},
 };
 
 /// The options a word names: the one it spells out, else every one it begins.
@@ -23,7 +23,7 @@ std::vector<const CommandLineOption*> candidates(std::span<const CommandLineOpti
 }
 
 std::string ambiguity(std::string_view word, const std::vector<const CommandLineOption*>& found) {
-    std::string text = "opçäo ambígua: --" + std::string(word) + " (";
+    std::string text = "opção ambígua: --" + std::string(word) + " (";
     for (std::size_t i = 0; i < found.size(); ++i) text += (i ? ", --" : "--") + std::string(found[i]->name);
     return text + ")";
 }
@@ -56,7 +56,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
             continue;
         }
         if (!word.starts_with("--")) {
-            line.error = "opçäo desconhecida: " + word;
+            line.error = "opção desconhecida: " + word;
             return line;
         }
         const std::string_view body = std::string_view(word).substr(2);
@@ -65,7 +65,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
         const std::vector<const CommandLineOption*> found =
             spelled.empty() ? std::vector<const CommandLineOption*>{} : candidates(options, spelled);
         if (found.empty()) {
-            line.error = "opçäo desconhecida: --" + std::string(spelled);
+            line.error = "opção desconhecida: --" + std::string(spelled);
             return line;
         }
         if (found.size() > 1) {
@@ -76,7 +76,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
         GivenOption given{std::string(option.name), {}};
         if (option.valueName.empty()) {
             if (equals != std::string_view::npos) {
-                line.error = "a opçäo --" + given.name + " näo aceita valor";
+                line.error = "a opção --" + given.name + " não aceita valor";
                 return line;
             }
         } else if (equals != std::string_view::npos) {
@@ -84,7 +84,7 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
         } else if (i + 1 < args.size()) {
             given.value = args[++i];
         } else {
-            line.error = "a opçäo --" + given.name + " exige um valor (" + std::string(option.valueName) + ")";
+            line.error = "a opção --" + given.name + " exige um valor (" + std::string(option.valueName) + ")";
             return line;
         }
         line.options.push_back(std::move(given));

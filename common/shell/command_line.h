@@ -33,7 +33,7 @@ struct ParsedCommandLine {
     std::vector<GivenOption> options;   ///< in the order given
     std::vector<std::string> operands;  ///< in the order given, "--" left out
     /// Empty for a valid line; else the refusal of the first bad word, one line
-    /// without the program's name ("opçäo desconhecida: --x").
+    /// without the program's name ("opção desconhecida: --x").
     std::string error;
 
     bool has(std::string_view name) const;

@@ -34,12 +34,12 @@ TEST(CommandLine, ReadsOperandsOptionsAndRefusals) {
         {"a value after =", {"--output=t.json"}, {}, {{"output", "t.json"}}, ""},
         {"a value as the next word", {"--out", "-t.json", "a"}, {"a"}, {{"output", "-t.json"}}, ""},
         {"an empty value", {"--output="}, {}, {{"output", ""}}, ""},
-        {"a short option", {"-x.txt"}, {}, {}, "opçäo desconhecida: -x.txt"},
-        {"an unknown long option", {"a", "--bogus=1"}, {"a"}, {}, "opçäo desconhecida: --bogus"},
-        {"no name at all", {"--=1"}, {}, {}, "opçäo desconhecida: --"},
-        {"an ambiguous prefix", {"--ver"}, {}, {}, "opçäo ambígua: --ver (--verbose, --version)"},
-        {"a value where none is taken", {"--help=yes"}, {}, {}, "a opçäo --help näo aceita valor"},
-        {"a missing value", {"--output"}, {}, {}, "a opçäo --output exige um valor (ARQUIVO)"},
+        {"a short option", {"-x.txt"}, {}, {}, "opção desconhecida: -x.txt"},
+        {"an unknown long option", {"a", "--bogus=1"}, {"a"}, {}, "opção desconhecida: --bogus"},
+        {"no name at all", {"--=1"}, {}, {}, "opção desconhecida: --"},
+        {"an ambiguous prefix", {"--ver"}, {}, {}, "opção ambígua: --ver (--verbose, --version)"},
+        {"a value where none is taken", {"--help=yes"}, {}, {}, "a opção --help não aceita valor"},
+        {"a missing value", {"--output"}, {}, {}, "a opção --output exige um valor (ARQUIVO)"},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.what);

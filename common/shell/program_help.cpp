@@ -44,7 +44,7 @@ std::vector<HelpEntry> optionEntries(const ProgramDescription& program) {
     for (const CommandLineOption& option : program.options) add(option);
     for (const CommandLineOption& option : standardOptions()) add(option);
     if (program.takesFiles)
-        entries.push_back({"--", "fim das opçöes: o que segue é nome de arquivo, mesmo que\ncomece por \"-\""});
+        entries.push_back({"--", "fim das opções: o que segue é nome de arquivo, mesmo que\ncomece por \"-\""});
     return entries;
 }
 
@@ -61,7 +61,7 @@ void writeHelp(const ProgramDescription& program, std::ostream& out) {
     for (std::size_t i = 0; i < program.usage.size(); ++i)
         out << (i == 0 ? "Uso: " : "  ou: ") << program.name << ' ' << program.usage[i] << '\n';
     out << program.summary << '\n';
-    writeList(out, "Opçöes", optionEntries(program));
+    writeList(out, "Opções", optionEntries(program));
     writeList(out, "Ambiente", program.environment);
     writeList(out, "Códigos de término", program.exitStatuses);
     if (!program.closing.empty()) out << '\n' << program.closing << '\n';
@@ -99,7 +99,7 @@ StartRequest readCommandLine(const ProgramDescription& program, std::span<const 
     }
     for (const CommandLineOption& option : program.options) {
         if (option.needsFiles && line.operands.empty() && line.has(option.name)) {
-            refuse(program, "a opçäo --" + std::string(option.name) + " pede arquivos de especificaçöes", err);
+            refuse(program, "a opção --" + std::string(option.name) + " pede arquivos de especificações", err);
             request.exitStatus = EX_USAGE;
             return request;
         }

@@ -64,7 +64,7 @@ TEST(ProgramStart, HelpListsTheFormsTheSettingsAndEveryExitStatus) {
         EXPECT_EQ(run.exitStatus, 0);
         const std::vector<std::string> lines = linesOf(run.output);
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.front(), std::string("Uso: ") + p.name + " [OPÇÄO]...");
+        EXPECT_EQ(lines.front(), std::string("Uso: ") + p.name + " [OPÇÃO]...");
         for (const std::string& line : lines) EXPECT_LE(utf8::length(line), 80) << line;
         EXPECT_EQ(statusTerms(lines), std::vector<std::string>(p.statuses.begin(), p.statuses.end()));
         for (const char* setting : {"FILTER_GRAPHICS ", "FILTER_PNG_DIR ", "TPBGI ", "NO_COLOR "})
@@ -98,7 +98,7 @@ TEST(ProgramStart, AnUnknownOptionOrAnOperandWhereNoneIsTakenIsRefusedInOneLine)
         SCOPED_TRACE(p.name);
         const auto unknown = runProgram(p.name, "", withArgs({"a.txt", "--bogus"}));
         EXPECT_EQ(unknown.exitStatus, 64);
-        EXPECT_EQ(unknown.output, std::string(p.name) + ": opçäo desconhecida: --bogus (" + p.name +
+        EXPECT_EQ(unknown.output, std::string(p.name) + ": opção desconhecida: --bogus (" + p.name +
                                       " --help mostra o uso)\n");
         if (p.takesFiles) continue;
         const auto operand = runProgram(p.name, "", withArgs({"a.txt"}));
@@ -118,7 +118,7 @@ TEST(ProgramStart, AFileNamedLikeAnOptionIsReachedAfterTheEndOfOptions) {
     const std::string table = readFile(dir.file("-x.txt"));
     EXPECT_EQ(table.rfind(specification.substr(0, specification.find('\n')), 0), 0u);
     EXPECT_GT(table.size(), specification.size()) << "batch mode replaces the file by its table";
-    EXPECT_EQ(table.find("Tabela näo calculada"), std::string::npos);
+    EXPECT_EQ(table.find("Tabela não calculada"), std::string::npos);
 }
 
 TEST(ProgramStart, HelpThatCannotBeWrittenEndsWithTheSystemsErrorNumber) {

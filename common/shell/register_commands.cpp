@@ -2,6 +2,7 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/epsilon_alpha.h"
+#include "common/approx/input_limits.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/normalize.h"
@@ -18,6 +19,10 @@ bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha) {
         writeRefusal("Parâmetros inválidos");
         return false;
     }
+    if (const std::string problem = approx::attenuationLimitsProblem(amin, amax); !problem.empty()) {
+        writeRefusal(problem);
+        return false;
+    }
     epsilon = computed->epsilon;
     highlightOut.lineFeed();
     writeRealLine("[ε]: ", epsilon);
@@ -26,11 +31,12 @@ bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha) {
     return true;
 }
 
-void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading) {
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading,
+                  std::string_view denominatorName) {
     writeLine(numeratorHeading);
     listPolynomial(regX);
     writeLine(denominatorHeading);
-    listPolynomial(regY);
+    listPolynomial(regY, denominatorName);
 }
 
 namespace {

@@ -15,11 +15,15 @@ namespace shell {
 /// O's ε and α from the attenuations, each written on its line after a line
 /// feed. Attenuations for which either is 0 or the power overflows (a ≤ 0, a
 /// below about 1e-18 dB, a above 49000 dB) are refused with
-/// "[*] Parâmetros inválidos [*]" and leave both as they were.
+/// "[*] Parâmetros inválidos [*]" and leave both as they were; so is an amin not
+/// above amax, with its reason.
 bool computeEpsilonAlpha(Real amax, Real amin, Real& epsilon, Real& alpha);
 
-/// L: the numerator in X and the denominator in Y, each under its heading.
-void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading);
+/// L: the numerator in X and the denominator in Y, each under its heading; the
+/// denominator's file is marked as the denominator denominatorName (Qr(w),
+/// Yr(w)), so that P takes it back as it stands.
+void listFunction(std::string_view numeratorHeading, std::string_view denominatorHeading,
+                  std::string_view denominatorName);
 
 /// The line that refuses a result that did not converge (K), and ends an O
 /// command whose design misses what was asked.

@@ -33,4 +33,18 @@ TEST(ComputeEpsilonAlpha, RefusesAttenuationsWithoutAFiniteNonZeroResult) {
     }
 }
 
+// No characteristic function meets a stopband minimum at or below the passband
+// maximum: asym-approx's O command ends there with the reason.
+TEST(ComputeEpsilonAlpha, RefusesAnAminNotAboveAmax) {
+    for (const auto& [amax, amin] : {std::pair<Real, Real>{1, 0.45L}, {3, 3}}) {
+        ScriptedConsole console("");
+        Real epsilon = 7, alpha = 9;
+        EXPECT_FALSE(shell::computeEpsilonAlpha(amax, amin, epsilon, alpha));
+        EXPECT_EQ(epsilon, 7);
+        EXPECT_NE(console.output().find("* A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax) *"),
+                  std::string::npos)
+            << console.output();
+    }
+}
+
 }  // namespace

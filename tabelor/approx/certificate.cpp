@@ -1,5 +1,6 @@
 #include "tabelor/approx/certificate.h"
 
+#include "common/numeric/floating_point_traps.h"
 #include "tabelor/approx/item_characteristic.h"
 #include "tabelor/synthesis/ladder_response.h"
 #include "tabelor/synthesis/lattice_response.h"
@@ -15,6 +16,17 @@ namespace {
 
 Real decibels(Real powerRatio) { return 10 * std::log10(powerRatio); }
 
+/// 10·log10(1 + (ε·y)²), taken as 20·log10|ε·y| where (ε·y)² would leave the
+/// range of the real (an ε near 1E+2450 at the top of the attenuations).
+Real lossOfK(Real epsilon, Real y) {
+    constexpr Real hugeDecades = 2000;
+    if (y == 0) return 0;
+    const Real decades = std::log10(epsilon) + std::log10(std::fabs(y));
+    if (decades > hugeDecades) return 20 * decades;
+    const Real k = epsilon * y;
+    return decibels(1 + k * k);
+}
+
 /// The difference between a network's power ratio and the loss K gives, as the
 /// certificate counts it. A ratio that is no power ratio (a broken network can
 /// give one) is as far as can be.
@@ -22,6 +34,7 @@ Real lossDeviation(Real ratio, Real expected) {
     if (!(ratio > 0) || !std::isfinite(ratio)) return std::numeric_limits<Real>::max();
     const Real network = decibels(ratio);
     const Real difference = std::fabs(network - expected);
+    if (!std::isfinite(difference)) return std::numeric_limits<Real>::max();
     if (network > certificateRelativeAboveDb && expected > certificateRelativeAboveDb) return difference / expected;
     return difference;
 }
@@ -58,7 +71,7 @@ std::optional<Real> targetError(const TableItem& item, const ItemCharacteristic&
             side == CharacteristicSide::x ? item.xExtremumValue : item.yExtremumValue;
         for (std::size_t i = 0; i < extrema->size(); ++i) {
             const std::optional<Real> v = k.sideValue(side, (*extrema)[i]);
-            if (!v) return std::nullopt;
+            if (!v || !std::isfinite(*v)) return std::nullopt;
             largest = std::max(largest, std::fabs(*v - targets[i + 1]));
         }
     }
@@ -75,6 +88,10 @@ bool ladderRealized(const TableItem& item) {
 }
 
 Certificate certifyItem(const TableItem& item, const Parameters& params) {
+    // A design near the limits of the real (ε near 1E+2450) can take a
+    // network's analysis beyond its range: such a network is as far from K as
+    // can be, which lossDeviation tells from the values, not the end of the program.
+    FloatingPointTrapsSuspended untrapped;
     Certificate certificate;
     const ItemCharacteristic k(item);
     certificate.fromZeros = k.fromZeros();
@@ -91,7 +108,7 @@ Certificate certifyItem(const TableItem& item, const Parameters& params) {
     for (const Real w : comparisonFrequencies(k, edge, scale)) {
         const std::optional<Real> y = k.value(w * scale);
         if (!y) continue;  // a transmission zero: both losses infinite
-        const Real expected = decibels(1 + item.epsilon * item.epsilon * *y * *y);
+        const Real expected = lossOfK(item.epsilon, *y);
         ++certificate.frequencies;
         if (ladder) ladderLargest = std::max(ladderLargest, lossDeviation(ladderPowerRatio(item, w), expected));
         if (lattice) {

@@ -48,16 +48,21 @@ Real complexAtan2(Real re, Real im) {
     return im > 0 ? t + pi : t - pi;
 }
 
+namespace {
+
+bool ePossiblyInexact = false;
+
+}  // namespace
+
 void polynomialFromRoots(Real c) {
     const int n = regX.degree;
     productOfRootFactors(n, rootList.re, rootList.im, c, regX, regY);
     Real largestImag = 0;
     for (int k = 0; k <= n; ++k) largestImag = std::fmax(largestImag, std::fabs(regY.a[k]));
-    if (largestImag > toolboxSettings.magnitudeTolerance) {
-        highlightOut << "[*] Possível cálculo inexato do polinômio E(s)";
-        highlightOut.endLine();
-    }
+    ePossiblyInexact = largestImag > toolboxSettings.magnitudeTolerance;
 }
+
+bool lastEPossiblyInexact() { return ePossiblyInexact; }
 
 RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e) {
     squaredMagnitudePolynomial(f);

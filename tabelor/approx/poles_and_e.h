@@ -61,9 +61,15 @@ void productOfRootFactors(int n, const std::array<T, maxPolynomialDegree + 1>& r
 /// Angle of re + j·im in [−π, π); 0 for a number within 1E-9 of the origin.
 Real complexAtan2(Real re, Real im);
 
-/// Register X := c·Π(s − z_k) over root list entries 1..X.degree; warns when the
-/// imaginary parts of the product do not vanish to magnitudeTolerance.
+/// Register X := c·Π(s − z_k) over root list entries 1..X.degree; notes
+/// (lastEPossiblyInexact) whether the imaginary parts of the product failed to
+/// vanish to magnitudeTolerance.
 void polynomialFromRoots(Real c);
+
+/// Whether the last polynomialFromRoots left imaginary parts above the
+/// tolerance: E(s) may be inexact. Only a network that then departs from K
+/// says so (warnIfEInexact), since such parts are often rounding alone.
+bool lastEPossiblyInexact();
 
 /// e := E(s); the poles in root list entries 1..n in ascending order of y = s².
 /// Registers X and Y are scratch (X ends holding E). givenUp (e unchanged) when

@@ -3,6 +3,8 @@
 #include "common/console/held_output.h"
 #include "common/numeric/pair_real.h"
 #include "common/poly/toolbox.h"
+#include "tabelor/approx/certificate.h"
+#include "tabelor/approx/poles_and_e.h"
 #include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precision_check.h"
 #include "tabelor/synthesis/lattice.h"
@@ -232,6 +234,14 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& 
     return settle(first, described);
 }
 
+/// E(s) formed with imaginary parts left is told only when a network built
+/// from it departs from K beyond the certificate's tolerance.
+void warnIfEInexact(const TableItem& item, const Parameters& params) {
+    if (!lastEPossiblyInexact() || !certifyItem(item, params).warns()) return;
+    highlightOut << "[*] Possível cálculo inexato do polinômio E(s)";
+    highlightOut.endLine();
+}
+
 }  // namespace
 
 void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, PolishedRoots& roots,
@@ -266,11 +276,13 @@ void realizeComputedItem(TableItem& item, const Parameters& params, ZeroOrder ze
     }
     // A realization built from the polished poles, E and zeros shows them in the item too.
     if (polishedRootsKept && !rootsPolished) roots.storeInto(item);
+    warnIfEInexact(item, params);
 }
 
 void realizeWideItem(TableItem& item, const WideRealization<numeric::PreciseReal>& wide, const Parameters& params,
                      ZeroOrder zeroOrder) {
     realizeAsked(wideTier(wide), item, params, zeroOrder);
+    warnIfEInexact(item, params);
 }
 
 }  // namespace tabelor

@@ -5,7 +5,9 @@
 #include "common/console/output_channel.h"
 #include "common/console/termination.h"
 #include "common/console/textfile.h"
+#include "common/console/unattended_input.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/certificate_rule.h"
 #include "tabelor/shell/json_table.h"
 #include "tabelor/shell/specfile.h"
 #include "tabelor/shell/table_file.h"
@@ -70,11 +72,22 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state, bool w
             outcome.report();
             return;
         }
-        computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
-        if (!state.tableComputed) outcome.notComputed.push_back(file);
+        {
+            // Nobody answers in batch mode: the ladder's details and every question take their defaults.
+            UnattendedInput unattended;
+            computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
+        }
+        // A network that is not the filter designed makes the table not computed.
+        const FilterReasons failures = state.tableComputed ? failedCertificates(state) : FilterReasons{};
+        if (!failures.empty()) state.tableComputed = false;
+        if (!state.tableComputed) {
+            const std::string why = certificateFailureWords(state, failures);
+            outcome.notComputed.push_back(why.empty() ? file : file + " (" + why + ")");
+        }
         // A table not written is still the user's, should the command loop take over.
         state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
-        const bool jsonWritten = !writeJson || writeJsonTable(state, file);
+        // The JSON never says more than the table file: none where that was not written.
+        const bool jsonWritten = !writeJson || (!state.tableUnsaved && writeJsonTable(state, file, failures));
         if (state.tableUnsaved || !jsonWritten) outcome.notSaved.push_back(file);
     }
     outcome.report();

@@ -245,7 +245,7 @@ TEST(BatchMode, AWriteThatDoesNotFitLeavesTheSpecificationWholeAndNoTemporary) {
     const int status = runWithFileSizeLimit(dir.path(), "a.txt", 1024, output);  // the table takes a few KB
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 74) << output;
-    EXPECT_NE(output.find("* Erro ao gravar a.txt: erro no. 27\n"), std::string::npos) << output;  // EFBIG
+    EXPECT_NE(output.find("* Erro ao gravar a.txt: limite de tamanho de arquivo excedido\n"), std::string::npos) << output;  // EFBIG
     EXPECT_EQ(lastLine(output), "* Tabelas näo gravadas: a.txt");
     EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification);
     EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"a.txt"});
@@ -364,14 +364,15 @@ TEST(BatchMode, AFailedReplacementIsToldAndTheRunGoesOn) {
     writeFile(dir.file("b.txt"), cauerSpecification);
     // An immutable file cannot be written or renamed over, even by root (EPERM).
     if (!setImmutable(dir.file("a.txt"), true)) GTEST_SKIP() << "no immutable files here";
-    const auto run = runProgram("tabelor", "", RunOptions{{"a.txt", "b.txt"}, {}, dir.path()});
+    const auto run = runProgram("tabelor", "", RunOptions{{"--json", "a.txt", "b.txt"}, {}, dir.path()});
     setImmutable(dir.file("a.txt"), false);
     EXPECT_EQ(run.exitStatus, 74) << run.output;
     EXPECT_NE(run.output.find("* Erro ao gravar a.txt: acesso negado\n"), std::string::npos) << run.output;
     EXPECT_EQ(lastLine(run.output), "* Tabelas näo gravadas: a.txt");
     EXPECT_EQ(readFile(dir.file("a.txt")), cauerSpecification);
     expectTableFile(dir.file("b.txt"));
-    EXPECT_EQ(directoryEntries(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));  // no temporary
+    // No temporary, and no JSON of a table whose file was not written.
+    EXPECT_EQ(directoryEntries(dir.path()), (std::vector<std::string>{"a.txt", "b.json", "b.txt"}));
 }
 
 TEST(ReplaceWithTableFile, KeepsThePermissionsAndLeavesNoTemporary) {

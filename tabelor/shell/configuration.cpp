@@ -1,5 +1,6 @@
 #include "tabelor/shell/configuration.h"
 
+#include "common/approx/input_limits.h"
 #include "common/console/file_saving.h"
 #include "common/console/number_text.h"
 #include "common/console/prompts.h"
@@ -7,6 +8,8 @@
 #include "common/poly/toolbox.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace tabelor {
 
@@ -30,13 +33,38 @@ std::array<Real*, 8> realParameters(Parameters& p, ToolboxSettings& t) {
 
 bool fitsInt16(long value) { return value >= -32768 && value <= 32767; }
 
+/// The limits of each number, as the parameters dialog keeps them (nullptr: any value).
+using IntCheck = std::string (*)(int);
+using RealCheck = std::string (*)(Real);
+
+std::array<IntCheck, 4> intChecks() { return {nullptr, approx::decimalsProblem, nullptr, approx::decimalsProblem}; }
+
+std::array<RealCheck, 8> realChecks() {
+    return {approx::toleranceProblem,           approx::initialApproximationProblem,
+            approx::initialApproximationProblem, approx::toleranceProblem,
+            approx::toleranceProblem,           approx::toleranceProblem,
+            approx::derivativeToleranceProblem, approx::relativeToleranceProblem};
+}
+
+/// A value out of its range is refused at its line and keeps the value it had.
+template <class T>
+void takeChecked(TextFileReader& file, T& parameter, T value, const std::string& problem,
+                 std::vector<FileFault>* refusedValues) {
+    if (problem.empty()) {
+        parameter = value;
+    } else if (refusedValues != nullptr) {
+        refusedValues->push_back({file.lineOfLastToken(), problem});
+    }
+}
+
 void refuseEarlyEnd(TextFileReader& file) {
     if (file.atEnd()) file.refuseHere("falta um valor");
 }
 
 }  // namespace
 
-bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSettings& settings) {
+bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSettings& settings,
+                           std::vector<FileFault>* refusedValues) {
     if (file.atEnd() || file.readLine() != programVersion) return false;
     Parameters readParams = params;
     ToolboxSettings readSettings = settings;
@@ -48,17 +76,23 @@ bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSett
         *flag = !line.empty() && line[0] == 'T';
     }
     // The numbers are tokens, whatever their line layout.
-    for (std::int16_t* value : intParameters(readParams, readSettings)) {
+    const auto ints = intParameters(readParams, readSettings);
+    for (std::size_t i = 0; i < ints.size(); ++i) {
         refuseEarlyEnd(file);
         const long read = file.readInt();
-        if (!file.refused() && !fitsInt16(read)) file.refuse("número fora de -32768..32767");
         if (file.refused()) return false;
-        *value = static_cast<std::int16_t>(read);
+        const IntCheck check = intChecks()[i];
+        const std::string problem = !fitsInt16(read) ? "número fora de -32768..32767"
+                                    : check != nullptr ? check(static_cast<int>(read))
+                                                       : std::string();
+        takeChecked(file, *ints[i], static_cast<std::int16_t>(problem.empty() ? read : 0), problem, refusedValues);
     }
-    for (Real* value : realParameters(readParams, readSettings)) {
+    const auto reals = realParameters(readParams, readSettings);
+    for (std::size_t i = 0; i < reals.size(); ++i) {
         refuseEarlyEnd(file);
-        *value = file.readReal();
+        const Real read = file.readReal();
         if (file.refused()) return false;
+        takeChecked(file, *reals[i], read, realChecks()[i](read), refusedValues);
     }
     params = readParams;
     settings = readSettings;
@@ -68,9 +102,15 @@ bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSett
 void loadConfiguration(Parameters& params) {
     TextFileReader::Opening opening = TextFileReader::open(configurationFileName);
     if (opening.outcome == FileReading::Outcome::missing) return;
+    std::vector<FileFault> refusedValues;
     if (opening.outcome == FileReading::Outcome::read &&
-        readConfigurationFrom(*opening.file, params, toolboxSettings))
+        readConfigurationFrom(*opening.file, params, toolboxSettings, &refusedValues)) {
+        for (FileFault& fault : refusedValues) {
+            fault.reason += "; mantido o valor inicial";
+            reportFileFault(configurationFileName, fault);
+        }
         return;
+    }
     if (opening.outcome == FileReading::Outcome::read && !opening.file->refused()) return;  // another version's file
     reportFileFault(configurationFileName, opening.file ? opening.file->fault() : opening.fault);
     writeLine("[*] Configuraçäo ignorada: parâmetros com os valores iniciais");

@@ -5,8 +5,10 @@
 #include "tabelor/model/state.h"
 
 #include <string_view>
+#include <vector>
 
 class TextFileReader;
+struct FileFault;
 struct ToolboxSettings;
 
 namespace tabelor {
@@ -18,13 +20,18 @@ inline constexpr const char* configurationFileName = "tabelor2.cfg";
 /// A corrupt file (a bad number, a value missing at its end) or one that cannot
 /// be read as a file (a folder, a FIFO...) is ignored whole: its "[*] Arquivo
 /// tabelor2.cfg..." line, then "[*] Configuraçäo ignorada: ..."; the parameters
-/// keep their built-in values and the file stays as it is. The toolbox's own
-/// parameters are read into toolboxSettings.
+/// keep their built-in values and the file stays as it is. A number out of its
+/// range is told with its line and reason ("...; mantido o valor inicial") and
+/// only that parameter keeps its value. The toolbox's own parameters are read
+/// into toolboxSettings.
 void loadConfiguration(Parameters& params);
 /// The configuration in a reader: true when it was taken; false with the
 /// values unchanged for another version's file (file not refused) or a corrupt
-/// one (file.refused(), fault() says where and why).
-bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSettings& settings);
+/// one (file.refused(), fault() says where and why). A number outside the range
+/// the parameters dialog takes keeps the value the parameter had, its line and
+/// reason added to refusedValues; the others are taken.
+bool readConfigurationFrom(TextFileReader& file, Parameters& params, ToolboxSettings& settings,
+                           std::vector<FileFault>* refusedValues = nullptr);
 /// Writes the version line and parameters 1..22 (not saveConfigOnExit); false,
 /// after "[*] Erro ao gravar tabelor2.cfg: REASON", when it could not be saved.
 bool saveConfiguration(const Parameters& params);

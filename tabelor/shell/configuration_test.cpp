@@ -108,7 +108,6 @@ TEST(Configuration, ACorruptFileIsIgnoredWholeAndNamed) {
     } cases[] = {
         {withLine(12, "abc"), ", linha 13: número impróprio"},
         {withLine(17, "1,5"), ", linha 18: número impróprio"},
-        {withLine(11, "70000"), ", linha 12: número fora de -32768..32767"},
         {crlf(early), ", linha 14: falta um valor"},
         {"\r\n", ": vazio"},
     };
@@ -122,6 +121,50 @@ TEST(Configuration, ACorruptFileIsIgnoredWholeAndNamed) {
         EXPECT_TRUE(hasLine(run.lines, "* Configuraçäo ignorada: parâmetros com os valores iniciais")) << c.fault;
         EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(defaultLines)) << c.fault;
     }
+}
+
+// A number out of the range the parameters dialog takes is told with its line
+// and reason and keeps its built-in value; every other value is taken.
+TEST(Configuration, AValueOutOfItsRangeKeepsItsDefaultAndTheRestIsTaken) {
+    const struct {
+        int index;
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {11, "70000", "linha 12: número fora de -32768..32767"},
+        {12, "-1", "linha 13: Decimais: de 0 a 4952"},
+        {16, "1E4000", "linha 17: Aproximaçäo inicial: máximo 1E+60 em módulo"},
+        {15, "0", "linha 16: Tolerância deve ser positiva"},
+        {21, "10", "linha 22: Tolerância p/derivadas deve ficar entre 0 e 1"},
+        {22, "10", "linha 23: Tolerância relativa deve ficar entre 0 e 1"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = changedLines;
+        lines[static_cast<std::size_t>(c.index)] = c.text;
+        ScratchDir dir;
+        writeFile(dir.file("tabelor2.cfg"), crlf(lines));
+        const Transcript run = runTabelor(keepAllAndSave, dir);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg, " + c.fault + "; mantido o valor inicial")) << c.fault;
+        std::vector<std::string> expected = changedLines;
+        expected[static_cast<std::size_t>(c.index)] = defaultLines[static_cast<std::size_t>(c.index)];
+        EXPECT_EQ(readFile(dir.file("tabelor2.cfg")), crlf(expected)) << c.fault;
+    }
+}
+
+// Batch mode too: the computation runs with the default in place of a value
+// that ended it (a derivative tolerance of 10, an invalid operation).
+TEST(Configuration, BatchModeGoesOnWithTheDefaultOfAValueOutOfRange) {
+    std::vector<std::string> lines = defaultLines;
+    lines[21] = " 1.00000000000000E+0001";
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"), crlf(lines));
+    writeFile(dir.file("spec.txt"), cauerSpecification);
+    const Transcript run = runTabelor("", dir, {"spec.txt"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg, linha 22: Tolerância p/derivadas deve ficar entre 0 e 1; "
+                                   "mantido o valor inicial"));
+    EXPECT_NE(readFile(dir.file("spec.txt")).find("Polinômios E(s)"), std::string::npos);
 }
 
 TEST(Configuration, ACorruptFileIsLeftAsItIsUnlessTheConfigurationIsSaved) {
@@ -142,16 +185,23 @@ TEST(Configuration, AConfigurationThatIsNoFileDoesNotHoldTheStartUp) {
     EXPECT_TRUE(hasLine(run.lines, "* Arquivo tabelor2.cfg: näo é um arquivo comum"));
 }
 
-TEST(Configuration, AConfigurationThatCannotBeSavedKeepsTheProgramRunning) {
+// Quitting is always possible: a configuration that cannot be saved is told,
+// and one question ends the program without it (Enter) or goes back to the
+// menu (N), where the parameter may be turned off.
+TEST(Configuration, AConfigurationThatCannotBeSavedAsksOnceAndLetsTheUserQuit) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.file("tabelor2.cfg"));
-    // Save the configuration on leaving; it fails; the program goes on, and
-    // leaves when the parameter is turned off again.
-    const std::string keys = "p" + std::string(22, '\n') + "S" + esc + "S" + "p" + std::string(22, '\n') + "N" + esc + "S";
-    const Transcript run = runTabelor(keys, dir);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_TRUE(hasLine(run.lines, "* Erro ao gravar tabelor2.cfg: é uma pasta"));
-    EXPECT_EQ(countLines(run.lines, "Terminar"), 2);
+    const std::string saveOnLeaving = "p" + std::string(22, '\n') + "S";
+    const Transcript quit = runTabelor(saveOnLeaving + esc + "S" + "\n", dir);
+    EXPECT_EQ(quit.exitStatus, 0);
+    EXPECT_TRUE(hasLine(quit.lines, "* Erro ao gravar tabelor2.cfg: é uma pasta"));
+    EXPECT_TRUE(hasLine(quit.lines, "Terminar sem salvar a configuraçäo? (S) S"));
+    EXPECT_TRUE(hasLine(quit.lines, "* Configuraçäo näo salva"));
+
+    const Transcript stay = runTabelor(saveOnLeaving + esc + "SN" + "p" + std::string(22, '\n') + "N" + esc + "S", dir);
+    EXPECT_EQ(stay.exitStatus, 0);
+    EXPECT_TRUE(hasLine(stay.lines, "Terminar sem salvar a configuraçäo? (S) N"));
+    EXPECT_EQ(countLines(stay.lines, "Terminar? "), 2);
 }
 
 TEST(Configuration, AToleranceEnteredInLowerCaseIsWrittenInScientificForm) {

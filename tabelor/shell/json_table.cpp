@@ -104,17 +104,17 @@ JsonDocument certificateJson(const Certificate& c) {
     return json;
 }
 
-JsonDocument statusJson(bool computed, const TableItem& item, const Parameters& params) {
+JsonDocument statusJson(bool computed, const TableItem& item, const Parameters& params, const char* reason) {
     JsonDocument status;
     status["computed"] = computed;
-    status["reason"] = computed ? JsonDocument(nullptr) : JsonDocument("tableNotComputed");
+    status["reason"] = computed ? JsonDocument(nullptr) : JsonDocument(reason);
     status["ladderRealized"] = computed && params.realizeLadder && ladderRealized(item);
     status["latticesRealized"] = computed && item.lattice[1].count > 0 &&
                                  (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice);
     return status;
 }
 
-JsonDocument filterJson(const TableItem& item, const Parameters& params, bool computed) {
+JsonDocument filterJson(const TableItem& item, const Parameters& params, bool computed, const char* reason) {
     JsonDocument f;
     f["order"] = item.order;
     f["amax"] = item.amax;
@@ -144,7 +144,7 @@ JsonDocument filterJson(const TableItem& item, const Parameters& params, bool co
     const bool ladder = computed && params.realizeLadder && ladderRealized(item);
     f["ladder"] = ladder ? ladderJson(item) : JsonDocument(nullptr);
     f["lattices"] = computed ? latticesJson(item, params) : JsonDocument::array();
-    f["status"] = statusJson(computed, item, params);
+    f["status"] = statusJson(computed, item, params, reason);
     f["certificate"] = result([&] { return certificateJson(certificate); });
     return f;
 }
@@ -159,10 +159,12 @@ std::string jsonPathFor(const std::string& specificationFile) {
     return path.string();
 }
 
-JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile) {
+JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile, const FilterReasons& reasons) {
     JsonDocument filters = JsonDocument::array();
     for (int i = 1; i <= state.table.count; ++i) {
-        filters.push_back(filterJson(state.table.item(i), state.params, state.tableComputed));
+        const auto named = reasons.find(i);
+        const char* reason = named != reasons.end() ? named->second.c_str() : "tableNotComputed";
+        filters.push_back(filterJson(state.table.item(i), state.params, state.tableComputed, reason));
     }
     JsonDocument json;
     json["program"] = "tabelor";
@@ -173,8 +175,8 @@ JsonDocument tableJson(const TabelorState& state, const std::string& specificati
     return json;
 }
 
-bool writeJsonTable(const TabelorState& state, const std::string& specificationFile) {
-    const JsonDocument json = tableJson(state, specificationFile);
+bool writeJsonTable(const TabelorState& state, const std::string& specificationFile, const FilterReasons& reasons) {
+    const JsonDocument json = tableJson(state, specificationFile, reasons);
     const bool written = writeJsonFile(jsonPathFor(specificationFile), json);
     if (!state.tableComputed) return written;
     for (int i = 1; i <= state.table.count; ++i) {

@@ -5,6 +5,7 @@
 
 #include "common/console/json_document.h"
 #include "tabelor/model/state.h"
+#include "tabelor/shell/certificate_rule.h"
 
 #include <string>
 
@@ -14,12 +15,16 @@ namespace tabelor {
 /// (one added where it has none); the folder is the file's.
 std::string jsonPathFor(const std::string& specificationFile);
 
-/// The document of the table as the program state holds it after its computation.
-JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile);
+/// The document of the table as the program state holds it after its
+/// computation; each filter of a table not computed gives its reason
+/// (reasons, or "tableNotComputed").
+JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile,
+                       const FilterReasons& reasons = {});
 
 /// Writes the document beside the specification file, then the certificate's
 /// warning line for each filter whose network departs from K(jw); false when
 /// the document could not be written (its "[*] Erro ao gravar" line told why).
-bool writeJsonTable(const TabelorState& state, const std::string& specificationFile);
+bool writeJsonTable(const TabelorState& state, const std::string& specificationFile,
+                    const FilterReasons& reasons = {});
 
 }  // namespace tabelor

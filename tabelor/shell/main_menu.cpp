@@ -1,5 +1,6 @@
 #include "tabelor/shell/main_menu.h"
 
+#include "common/console/cancellable_dialog.h"
 #include "common/console/directory.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
@@ -7,6 +8,7 @@
 #include "common/console/prompts.h"
 #include "common/console/termination.h"
 #include "common/console/value_input.h"
+#include "common/poly/toolbox.h"
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
@@ -41,7 +43,10 @@ void endProgram(TabelorState& state) {
     askYesNo(state.terminate);
     if (state.terminate && state.params.saveConfigOnExit) {
         if (!saveConfiguration(state.params)) {
-            state.terminate = false;
+            // Quitting stays possible: one question, whose default ends the program.
+            plainOut << "Terminar sem salvar a configuraçäo";
+            askYesNo(state.terminate);
+            if (state.terminate) writeLine("[*] Configuraçäo näo salva");
             return;
         }
         highlightOut << "[-] Configuraçäo salva no arquivo [" << configurationFileName << "]";
@@ -121,7 +126,13 @@ void runCommandLoop(TabelorState& state) {
     for (;;) {
         writePrompt();
         if (state.terminate) terminateProgram(0);
-        if (runCommand(readCommandKey(), state) == AfterCommand::showMenu) {
+        const int key = readCommandKey();
+        // Esc in any of a command's questions (a dialog, a listing's "Salvar?")
+        // leaves the command: the table, the settings and the registers as
+        // they were before it.
+        AfterCommand after = AfterCommand::prompt;
+        runCancellable([&] { after = runCommand(key, state); }, state, toolbox);
+        if (after == AfterCommand::showMenu) {
             // As at the end of start-up: an empty line, then the menu.
             plainOut.endLine();
             showMainMenu(state.tableComputed);

@@ -86,6 +86,23 @@ TEST(TabelorMenu, LowerCaseKeysWorkAsUpperCase) {
     EXPECT_TRUE(hasLine(file.lines, "Nome do arquivo com a tabela: "));
 }
 
+// D on Linux names: longer than 8+3, several dots, a folder; the columns as
+// wide as the longest name, the names as they are, folders ending in '/'.
+TEST(TabelorMenu, DirectoryListsLinuxNamesAsTheyAre) {
+    ScratchDir dir;
+    for (const char* name : {"run2.sp", "butterworth_a_cauer.txt", "tabela.final.txt"})
+        testing_support::writeFile(dir.file(name), "");
+    std::filesystem::create_directory(dir.file("png"));
+    const Transcript run = runTabelor("d\n", dir);
+    const std::vector<std::string> expected = {
+        "./                       ../                      butterworth_a_cauer.txt",
+        "png/                     run2.sp                  tabela.final.txt",
+    };
+    const auto mask = std::find(run.lines.begin(), run.lines.end(), "Máscara para diretório: *.*");
+    ASSERT_NE(mask, run.lines.end());
+    EXPECT_EQ(std::vector<std::string>(mask + 2, mask + 4), expected);
+}
+
 TEST(TabelorMenu, ComputedOnlyAndUnknownKeysOnlyRepeatThePromptBeforeComputation) {
     ScratchDir dir;
     const Transcript run = runTabelor("uxhtUXHTqz", dir);

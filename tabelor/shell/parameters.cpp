@@ -28,7 +28,7 @@ void editParameters(Parameters& p) {
     promptReal("Tolerância p/magnitudes", t.magnitudeTolerance, approx::toleranceProblem);
     promptReal("Tolerância p/otimizaçäo", p.optimizationTolerance, approx::toleranceProblem);
     promptReal("Tolerância p/pivot", t.pivotTolerance, approx::toleranceProblem);
-    promptReal("Tolerância p/derivadas", t.derivativeTolerance, approx::toleranceProblem);
+    promptReal("Tolerância p/derivadas", t.derivativeTolerance, approx::derivativeToleranceProblem);
     promptReal("Dispersäo máxima para polinômios", t.trimThreshold, approx::relativeToleranceProblem);
     promptYesNo("Salvar configuraçäo ao terminar", p.saveConfigOnExit);
 }

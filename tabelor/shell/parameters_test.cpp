@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterRefusal{19, "0\n1e-11\n", "Tolerância p/otimizaçäo", "Tolerância deve ser positiva"},
         // a zero pivot would pass the test and divide by 0
         ParameterRefusal{20, "0\n1e-10\n", "Tolerância p/pivot", "Tolerância deve ser positiva"},
-        ParameterRefusal{21, "-1\n1e-7\n", "Tolerância p/derivadas", "Tolerância deve ser positiva"},
+        // 10 made the pole finder reduce every polynomial to nothing (an invalid operation).
+        ParameterRefusal{21, "10\n1e-7\n", "Tolerância p/derivadas", "Tolerância p/derivadas deve ficar entre 0 e 1"},
         // at 1 every coefficient but the largest is trimmed
         ParameterRefusal{22, "1\n1e-13\n", "Dispersäo máxima para polinômios", "Tolerância relativa deve ficar entre 0 e 1"}),
     [](const auto& info) { return "Position" + std::to_string(info.param.position); });

@@ -3,6 +3,7 @@
 
 #include "tabelor/shell/response_graph.h"
 
+#include "common/console/cancellable_dialog.h"
 #include "common/console/file_saving.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
@@ -65,8 +66,11 @@ void drawGrid(const GraphAxes& axes, const GraphLimits& limits, const GraphSetti
     graphics::setLineStyle(graphics::LineStyle::solid);
 }
 
+/// The keys of the graph, told on the text screen when the picture only goes to PNG.
+constexpr const char* graphKeys = "[Esc] volta, [+ - R A M K H P G], outra tecla: parâmetros";
+
 GraphAxes drawGraphFrame(int kind, const GraphLimits& limits, const GraphSettings& g) {
-    graphics::enterGraphicsMode();
+    graphics::enterGraphicsMode(graphKeys);
     const GraphAxes axes = graphAxes(g, limits.wMin, limits.wMax, limits.yMin, limits.yMax, limits.logScale);
     if (g.graphGrid) drawGrid(axes, limits, g);
     graphics::setColor(g.frameColor);
@@ -153,7 +157,8 @@ bool finishCurveFile(GraphSession& s) {
     if (failure.empty()) return false;
     textMode80();
     reportSaveFailure(s.curveFileName, failure);
-    askCurveFile(s);
+    // Esc there leaves the question only: the graph is drawn again.
+    runCancellable([&] { askCurveFile(s); });
     return true;
 }
 
@@ -280,7 +285,8 @@ void responseGraph(int kind, GraphSettings& graph, FilterTable& table) {
         }
         const Real before[4] = {wMin, wMax, yMin, yMax};
         if (!applyKey(key, s)) {
-            parametersDialog(s);
+            // Esc in the dialog returns to the graph with the settings as they were.
+            runCancellable([&] { parametersDialog(s); }, s.graph);
         } else if (!graphLimitsDrawable(graph, wMin, wMax, yMin, yMax, logScale && wMin > 0 && wMax > 0)) {
             // a zoom that would leave no span on an axis is not taken
             wMin = before[0], wMax = before[1], yMin = before[2], yMax = before[3];

@@ -118,21 +118,40 @@ TEST_F(SpecificationFile, MissingFileLeavesTheTable) {
 TEST_F(SpecificationFile, RefusedFileLeavesTheTable) {
     const std::string header = " n        Amax/min px/y fx/y\n";
     const std::string good = " 5 1 1 1 -1\n 40 1 1 -1\n";
-    const std::string badFilter2 = "parâmetros inválidos no filtro no. 2";
-    const std::string badFilter1 = "parâmetros inválidos no filtro no. 1";
     const std::tuple<const char*, std::string, int, std::string> refused[] = {
         {"count above the capacity", "101 filtros\n" + header + good, 1, "número de filtros 101 fora de 0..100"},
         {"count beyond 16 bits", "65537 filtros\n" + header + good, 1, "número de filtros 65537 fora de 0..100"},
         {"negative count", "-1 filtros\n" + header, 1, "número de filtros -1 fora de 0..100"},
-        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n", 5, badFilter2},
-        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n", 5, badFilter2},
-        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n", 3, badFilter1},
-        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n", 4, badFilter1},
-        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n", 4, badFilter1},
-        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n", 4, badFilter1},
+        // Each value is refused at its own line, with the reason the dialog gives.
+        {"odd difference", "2 filtros\n" + header + good + " 6 1 1 1 -1 1\n 40 0 1 -1 1\n", 5,
+         "Ordem e zeros na origem: paridades diferentes"},
+        {"negative zero count", "2 filtros\n" + header + good + " 4 1 -2 1 -1 1\n 40 0 1 -1\n", 5,
+         "O número de zeros näo pode ser negativo"},
+        {"zeros beyond 32 bits", "1 filtros\n" + header + " 5 1 $FFFFFFFF\n 40 1 1 -1\n", 3,
+         "Mais zeros na origem que a ordem"},
+        {"odd difference at infinity", "1 filtros\n" + header + " 5 1 1 1 -1\n 40 2 1 -1\n", 4,
+         "Ordem e zeros no infinito: paridades diferentes"},
+        {"order above 40", "1 filtros\n" + header + " 42 1 42\n 40 42\n", 3, "Ordem máxima: 40"},
+        {"amax zero", "1 filtros\n" + header + " 5 0 1 1 -1\n 40 1 1 -1\n", 3, "A atenuaçäo deve ser maior que 0"},
+        {"amin zero", "1 filtros\n" + header + " 5 1 1 1 -1\n 0 1 1 -1\n", 4, "A atenuaçäo deve ser maior que 0"},
+        {"amin not above amax", "1 filtros\n" + header + " 5 3 1 1 -1\n 1 1 1 -1\n", 4,
+         "A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax)"},
+        {"beyond degree 40", "1 filtros\n" + header + " 22 1 2 1 -1 1 -1 1 -1 1 -1 1 -1\n 40 22\n", 4,
+         "Nenhuma ordem possível com estes zeros"},
+        {"an order too high for its zeros", "1 filtros\n" + header + " 22 1 0 1 -1 1 -1 1 -1 1 -1 1 -1 1\n 40 0\n", 4,
+         "Ordem máxima com estes zeros: 20"},
+        {"an X target beyond the limits", "1 filtros\n" + header + " 3 1.0 1 -1E4932\n 40.0 1 -1\n", 3,
+         "Valor do extremo: máximo 1E+2450 em módulo"},
+        {"a Y target beyond the limits", "1 filtros\n" + header + " 3 1.0 1 -1\n 40.0 1 1E-4000\n", 4,
+         "Atenuaçäo no extremo passaria de 49000 dB"},
+        // Targets are read from their own line, never from the next filter's.
+        {"targets missing", "2 filtros\n" + header + " 5 1 1\n 40 1\n" + good, 3, "falta o valor do extremo 1 de 2"},
+        {"Y targets missing at the end", "1 filtros\n" + header + " 5 1 1 1 -1\n 40 1 1\n", 4,
+         "falta o valor do extremo 2 de 2"},
+        {"amax missing", "1 filtros\n" + header + " 5\n 40 1 1 -1\n", 3, "falta Amax"},
         {"malformed target", "1 filtros\n header\n 5 1 1 1 -1\n 40 1 1 x\n", 4, "número impróprio"},
         {"decimal comma", "1 filtros\n header\n 5 1,0 1 1 -1\n 40 1 1 -1\n", 3, "número impróprio"},
-        {"a file that ends early", "2 filtros\n" + header + good, 5, "falta um número"},
+        {"a file that ends early", "2 filtros\n" + header + good, 1, "2 filtros anunciados, 1 no arquivo"},
         // A polynomial file: its degree is taken as the count, its coefficients as a filter.
         {"a polynomial file", "2\n     -1.000000000000000000\n      0.000000000000000000\n", 3, "número impróprio"},
     };

@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 2n − 1 − min(zeros) = 41: beyond the 40 coefficients; 20 is the largest even order within
         Refusal{"OptimizationBeyondDegree40", filterKeys("22", "40", "1", "2", "4"), "Ordem máxima com estes zeros: 20"},
         // 23 zeros at the origin need n ≥ 23, one at infinity n ≤ 21
-        Refusal{"NoOrderForTheseZeros", filterKeys("23", "40", "1", "23", "1"), "Nenhuma ordem possível com estes zeros"}),
+        Refusal{"NoOrderForTheseZeros", filterKeys("23", "40", "1", "23", "1"), "Nenhuma ordem possível com estes zeros"},
+        // Amin below Amax: α below 1, which no optimization reaches
+        Refusal{"AminNotAboveAmax", filterKeys("6", "0.5", "1", "0", "2"),
+                "A atenuaçäo mínima (Amin) deve ser maior que a máxima (Amax)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FieldRefusal {

@@ -13,7 +13,8 @@ std::string specificationProblem(int order, int originZeros, int infinityZeros, 
     const approx::SideZeros y{infinityZeros, infinityZerosWhere};
     for (const std::string& problem :
          {approx::orderProblem(order), approx::zeroCountProblem(originZeros), approx::zeroCountProblem(infinityZeros),
-          attenuationProblem(amax), attenuationProblem(amin), approx::orderWithZerosProblem(order, x, y),
+          attenuationProblem(amax), attenuationProblem(amin), approx::attenuationLimitsProblem(amin, amax),
+          approx::orderWithZerosProblem(order, x, y),
           approx::orderWithZerosProblem(order, y, x)}) {
         if (!problem.empty()) return problem;
     }

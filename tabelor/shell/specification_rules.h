@@ -16,7 +16,8 @@ inline constexpr const char* infinityZerosWhere = "no infinito";
 
 /// Why a filter cannot be specified so, or an empty text: 1 ≤ order ≤ 40;
 /// zero counts between 0 and order with an even difference; amax and amin
-/// above 0 and at most 49000 dB, so that ε and α are positive and finite; and
+/// above 0 and at most 49000 dB, so that ε and α are positive and finite, amin
+/// above amax; and
 /// both optimized polynomials within degree 40 (2·order − 1 − min(zero counts) ≤ 40).
 std::string specificationProblem(int order, int originZeros, int infinityZeros, Real amax, Real amin);
 

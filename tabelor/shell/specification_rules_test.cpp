@@ -24,7 +24,9 @@ TEST(ValidSpecification, RefusesWhatTheTableOrTheArithmeticCannotTake) {
         {6, 0, 2, 1, -3, false},  {6, 0, 2, 0.01L, 0.5L, true},
         {6, 0, 2, 1e-30L, 40, false},  // 10^(amax/10) rounds to 1: ε would be 0
         {6, 0, 2, 1, 1e-30L, false},   {6, 0, 2, 1, 49001, false}, {6, 0, 2, 1, 49000, true},
-        {6, 0, 2, 48000, 40, true},
+        {6, 0, 2, 48000, 48001, true},
+        // No filter meets a stopband minimum that is not above the passband maximum.
+        {6, 0, 2, 48000, 40, false}, {6, 0, 2, 40, 40, false}, {6, 0, 2, 3, 1, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tabelor::validSpecification(c.order, c.originZeros, c.infinityZeros, c.amax, c.amin), c.valid)

@@ -5,6 +5,7 @@
 
 #include "common/console/number_text.h"
 #include "common/console/output_channel.h"
+#include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "tabelor/approx/certificate.h"
 #include "tabelor/shell/certificate_listing.h"
@@ -53,11 +54,24 @@ void listResults(TableItem& item, const Parameters& params, DenormalizationSetti
     listCertificate(certifyItem(item, params));
 }
 
+/// Which filter to list when there is a choice: 0 for all of them.
+int filterToList(const FilterTable& t) {
+    std::int16_t which = 0;
+    if (t.count < 2) return which;
+    const int count = t.count;
+    promptInt("Filtro a listar (0: todos)", which, [count](const std::int16_t& i) {
+        return i >= 0 && i <= count ? std::string() : "Filtro: de 0 a " + std::to_string(count);
+    });
+    return which;
+}
+
 }  // namespace
 
 void listTable(FilterTable& t, const Parameters& params, bool tableComputed,
                DenormalizationSettings& denormalization) {
+    const int which = filterToList(t);
     for (int i = 1; i <= t.count; ++i) {
+        if (which != 0 && i != which) continue;
         t.current = static_cast<std::int16_t>(i);
         TableItem& item = t.item(i);
         listSpecification(item, i);

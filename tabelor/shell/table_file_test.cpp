@@ -202,13 +202,18 @@ TEST(TableListing, AnUncomputedTableListsOnlyItsSpecifications) {
     testing_support::writeFile(dir.file("spec.txt"),
                                "2 filtros\n n        Amax/min px/y fx/y\n 3    0.5000000000    1 -1\n     30.0000000000    3\n"
                                " 5    1.0000000000    1  1 -1\n     40.0000000000    1  1 -1\n");
-    const auto run = testing_support::runProgram("tabelor", "Aspec.txt\nL\x1bS",
+    // L asks which filter to list: Enter (0) lists all, a number that one, one
+    // beyond the table is refused and asked again.
+    const auto run = testing_support::runProgram("tabelor", "Aspec.txt\nL\nL3\n2\n\x1bS",
                                                  testing_support::RunOptions{{}, {}, dir.path()});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
-    const std::string expected =
-        "\nFiltro no. 1\nOrdem: 3; Amin: 3E+1; Amax: 5E-1\npx: 1; py: 3\n* Tabela näo calculada\n"
-        "\nFiltro no. 2\nOrdem: 5; Amin: 4E+1; Amax: 1\npx: 1; py: 1\n* Tabela näo calculada\n";
-    EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+    const std::string first = "\nFiltro no. 1\nOrdem: 3; Amin: 3E+1; Amax: 5E-1\npx: 1; py: 3\n* Tabela näo calculada\n";
+    const std::string second = "\nFiltro no. 2\nOrdem: 5; Amin: 4E+1; Amax: 1\npx: 1; py: 1\n* Tabela näo calculada\n";
+    EXPECT_NE(run.output.find("Filtro a listar (0: todos): 0\n" + first + second), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Filtro a listar (0: todos): 0 → 3\n* Filtro: de 0 a 2\n"
+                              "Filtro a listar (0: todos): 3 → 2\n" + second + "#"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

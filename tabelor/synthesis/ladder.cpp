@@ -19,6 +19,8 @@ namespace {
 
 enum class Orientation { impedance, admittance };
 
+constexpr const char* noFactorToRemove = "[*] Impossível remover o fator do zero: grau insuficiente";
+
 // The working state of one ladder synthesis on reals of type T: the
 // immittance N/D, the item's E, F, P and zeros, and the elements found.
 template <class T>
@@ -50,9 +52,10 @@ private:
     void removePoleAtInfinity();
     void createZero();
     void extractTank();
-    void divideByQuadratic(Poly& p);
+    bool divideByQuadratic(Poly& p);
     Cx ratioAtZero() const;
     void fail(const char* message);
+    void failToCreateZero();
 
     LadderNetwork<T>& item_;
     const LadderOptions& options_;
@@ -233,13 +236,26 @@ void LadderSynthesis<T>::createZero() {
     const T r = sigma_ * sigma_ + omega_ * omega_;
     const T k = (w.real() * sigma_ + w.imag() * omega_) / r;
     const T q = (w.imag() * sigma_ - w.real() * omega_) / r;
-    if (k >= 0 && fabs(q) < tolerance<T>() && k <= 1) {
-        recordSection(gain() * k, T(0));
-        for (int j = 1; j <= num.degree; ++j) num.a[j] = num.a[j] - k * den.a[j - 1];
-        monic(num);
-        pendingTank_ = true;
+    if (!(k >= 0 && fabs(q) < tolerance<T>() && k <= 1)) {
+        failToCreateZero();
         return;
     }
+    recordSection(gain() * k, T(0));
+    const int degree = num.degree;
+    for (int j = 1; j <= num.degree; ++j) num.a[j] = num.a[j] - k * den.a[j - 1];
+    monic(num);
+    // The leading coefficient left is 1 − k: where k rounds to 1 (or so near
+    // it that the coefficient is trimmed) the removal was a complete one, and
+    // the immittance lost the degree its tank would come from.
+    if (num.degree != degree) {
+        failToCreateZero();
+        return;
+    }
+    pendingTank_ = true;
+}
+
+template <class T>
+void LadderSynthesis<T>::failToCreateZero() {
     highlightOut << "[*] Impossível criar o zero em ";
     writeReal(highlightOut, sigma_);
     highlightOut << " ";
@@ -251,10 +267,12 @@ void LadderSynthesis<T>::createZero() {
 
 // p := p/(s² + c1·s + c0) on the coefficients (cte untouched), from the low-order
 // end: a_j = c0·q_j + c1·q_(j−1) + q_(j−2). The last two q are the remainder, which
-// must vanish when the factor is really there.
+// must vanish when the factor is really there. False, and nothing changed, for
+// a polynomial of degree below 2, which cannot hold the factor.
 template <class T>
-void LadderSynthesis<T>::divideByQuadratic(Poly& p) {
+bool LadderSynthesis<T>::divideByQuadratic(Poly& p) {
     using std::fabs;
+    if (p.degree < 2) return false;
     std::array<T, maxPolynomialDegree + 1> q{};
     const int degree = p.degree;
     for (int j = 0; j <= degree; ++j) {
@@ -273,6 +291,7 @@ void LadderSynthesis<T>::divideByQuadratic(Poly& p) {
     }
     p.degree = static_cast<std::int16_t>(degree - 2);
     p.a = q;
+    return true;
 }
 
 // Removes the pole pair at s0 and its conjugate, (α·s + β)/(s² + c1·s + c0), as a tank.
@@ -287,7 +306,10 @@ void LadderSynthesis<T>::extractTank() {
     using std::fabs;
     Poly& num = numerator();
     Poly& den = denominator();
-    divideByQuadratic(den);
+    if (!divideByQuadratic(den)) {
+        fail(noFactorToRemove);
+        return;
+    }
     const Cx w = ratioAtZero();
     const T alpha = w.imag() / omega_;
     const T beta = w.real() - alpha * sigma_;
@@ -313,7 +335,10 @@ void LadderSynthesis<T>::extractTank() {
         num.a[j] = num.a[j] - beta * den.a[j];
         num.a[j + 1] = num.a[j + 1] - alpha * den.a[j];
     }
-    divideByQuadratic(num);
+    if (!divideByQuadratic(num)) {
+        fail(noFactorToRemove);
+        return;
+    }
     monic(num);
     monic(den);
     pendingTank_ = false;

@@ -4,6 +4,7 @@
 
 #include "common/console/directory.h"
 #include "common/console/file_saving.h"
+#include "common/console/held_output.h"
 #include "common/console/key_input.h"
 #include "common/console/number_text.h"
 #include "common/console/output_channel.h"
@@ -68,6 +69,14 @@ int main(int argc, char** argv) {
         plainOut << formatCompact(x);
     } else if (command == "overflow") {
         Real x = largest * largest;
+        plainOut << formatCompact(x);
+    } else if (command == "held-invalid") {
+        // An extraction tried with its messages held back, as tabelor tries its realizations.
+        HeldOutput held;
+        HoldOutput hold(held);
+        highlightOut << "[*] tentativa";
+        highlightOut.endLine();
+        Real x = std::sqrt(minusOne);
         plainOut << formatCompact(x);
     } else if (command == "invalid") {
         Real x = std::sqrt(minusOne);
