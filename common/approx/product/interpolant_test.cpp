@@ -50,8 +50,8 @@ TEST(Interpolant, RecoversAPolynomialFromItsValuesAtSeparatingNodes) {
 // its node a zero.
 TEST(Interpolant, RefusesValuesWithoutAnInterpolantAndKeepsANodeOfValueZero) {
     const std::vector<AnchoredPoint> nodes{{0, 0}, {0, 0.5L}, {1, 0}};
-    EXPECT_EQ(interpolant(nodes, {1, 1, -1}).failure, targetsNotAlternatingReason);
-    EXPECT_EQ(interpolant(nodes, {1, INFINITY, -1}).failure, valuesOutOfRangeReason);
+    EXPECT_STREQ(interpolant(nodes, {1, 1, -1}).failure, targetsNotAlternatingReason);
+    EXPECT_STREQ(interpolant(nodes, {1, INFINITY, -1}).failure, valuesOutOfRangeReason);
     const Interpolant p = interpolant(nodes, {1, 0, 1});
     ASSERT_TRUE(p.found());
     ASSERT_EQ(p.zeros.size(), 2u);
