@@ -51,9 +51,13 @@ for harness in "${harnesses[@]}"; do
   corpus=build/fuzz/corpus/$harness
   mkdir -p "$corpus"
   echo "=== fuzzing $harness for ${seconds} s ==="
+  # The fuzzer's own status decides (with pipefail, "|| true" would hide it).
+  set +e
   build/fuzz/bin/${harness}_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/${harness}-" "$corpus" "$seeds/$harness" 2>&1 |
-    grep -E '^(stat::number_of_executed_units|==[0-9]+==|SUMMARY|fuzz check failed|artifact_prefix|Test unit written)' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    grep -E '^(stat::number_of_executed_units|==[0-9]+==|SUMMARY|fuzz check failed|artifact_prefix|Test unit written)'
+  fuzzer_status=${PIPESTATUS[0]}
+  set -e
+  [ "$fuzzer_status" -eq 0 ] || { echo "fuzz: $harness failed (status $fuzzer_status)" >&2; status=1; }
 done
 exit $status

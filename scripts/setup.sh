@@ -4,10 +4,11 @@ set -euo pipefail
 
 # scdoc makes the manual pages, man-db renders them in the tests; dpkg-dev and
 # file let CPack build the Debian package and find its dependencies; clang and
-# its runtime libraries (libFuzzer, the sanitizers) build the fuzzers.
+# its runtime libraries (libFuzzer, the sanitizers) build the fuzzers; ngspice
+# simulates the netlists tabelor writes, so that the tests see them work.
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libchafa-dev libglib2.0-dev libpng-dev libboost-dev nlohmann-json3-dev python3 tmux
-          scdoc man-db dpkg-dev file clang libclang-rt-dev)
+          scdoc man-db dpkg-dev file clang libclang-rt-dev ngspice)
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -42,6 +42,12 @@ std::string ParsedCommandLine::value(std::string_view name) const {
     return {};
 }
 
+std::vector<std::string> ParsedCommandLine::values(std::string_view name) const {
+    for (auto o = options.rbegin(); o != options.rend(); ++o)
+        if (o->name == name) return o->values;
+    return {};
+}
+
 ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, std::span<const std::string> args) {
     ParsedCommandLine line;
     bool optionsEnded = false;
@@ -73,19 +79,23 @@ ParsedCommandLine parseCommandLine(std::span<const CommandLineOption> options, s
             return line;
         }
         const CommandLineOption& option = *found.front();
-        GivenOption given{std::string(option.name), {}};
+        GivenOption given{std::string(option.name), {}, {}};
         if (option.valueName.empty()) {
             if (equals != std::string_view::npos) {
                 line.error = "a opção --" + given.name + " não aceita valor";
                 return line;
             }
-        } else if (equals != std::string_view::npos) {
-            given.value = body.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            given.value = args[++i];
         } else {
-            line.error = "a opção --" + given.name + " exige um valor (" + std::string(option.valueName) + ")";
-            return line;
+            if (equals != std::string_view::npos) given.values.emplace_back(body.substr(equals + 1));
+            while (static_cast<int>(given.values.size()) < option.valueCount && i + 1 < args.size())
+                given.values.push_back(args[++i]);
+            if (static_cast<int>(given.values.size()) < option.valueCount) {
+                line.error = "a opção --" + given.name +
+                             (option.valueCount == 1 ? " exige um valor (" : " exige " + std::to_string(option.valueCount) + " valores (") +
+                             std::string(option.valueName) + ")";
+                return line;
+            }
+            given.value = given.values.front();
         }
         line.options.push_back(std::move(given));
     }

@@ -18,6 +18,9 @@ struct CommandLineOption {
     std::string_view valueName;    ///< empty: takes no value; else its name in --help (--name=VALUE)
     std::string_view description;  ///< its line in --help, in Portuguese
     bool needsFiles = false;       ///< means something only with file names (refused without)
+    /// Values it takes: more than one are the next words (--name V1 V2, or
+    /// --name=V1 V2); valueName then names them all ("F0 BW").
+    int valueCount = 1;
 };
 
 /// --help and --version, which every program answers.
@@ -26,7 +29,8 @@ std::span<const CommandLineOption> standardOptions();
 /// An option as given: its table name (a prefix given is completed) and its value.
 struct GivenOption {
     std::string name;
-    std::string value;
+    std::string value;                ///< its first value
+    std::vector<std::string> values;  ///< all of them, in order
 };
 
 struct ParsedCommandLine {
@@ -39,6 +43,8 @@ struct ParsedCommandLine {
     bool has(std::string_view name) const;
     /// The value of the last occurrence of an option (empty when not given).
     std::string value(std::string_view name) const;
+    /// Every value of the last occurrence of an option (none when not given).
+    std::vector<std::string> values(std::string_view name) const;
 };
 
 /// Reads the arguments (without the program's name) against the program's

@@ -21,6 +21,7 @@ struct LineCase {
 constexpr CommandLineOption programOptions[] = {
     {"verbose", "", "mais texto"},
     {"output", "ARQUIVO", "escreve em ARQUIVO"},
+    {"band", "F0 BW", "uma faixa", false, 2},
 };
 
 TEST(CommandLine, ReadsOperandsOptionsAndRefusals) {
@@ -61,6 +62,21 @@ TEST(CommandLine, TheLastValueOfAnOptionCounts) {
     EXPECT_TRUE(line.has("output"));
     EXPECT_FALSE(line.has("verbose"));
     EXPECT_EQ(line.value("output"), "b");
+}
+
+// An option of two values takes the next two words (the first may follow
+// "="); too few words is its refusal.
+TEST(CommandLine, AnOptionOfSeveralValuesTakesTheNextWords) {
+    const std::vector<std::string> args = {"--band", "10.7M", "1M", "a.txt", "--band=1", "-2"};
+    const shell::ParsedCommandLine line = shell::parseCommandLine(programOptions, args);
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.operands, std::vector<std::string>{"a.txt"});
+    ASSERT_EQ(line.options.size(), 2u);
+    EXPECT_EQ(line.options[0].values, (std::vector<std::string>{"10.7M", "1M"}));
+    EXPECT_EQ(line.options[0].value, "10.7M");
+    EXPECT_EQ(line.values("band"), (std::vector<std::string>{"1", "-2"}));
+    const std::vector<std::string> short_ = {"a.txt", "--band", "1"};
+    EXPECT_EQ(shell::parseCommandLine(programOptions, short_).error, "a opção --band exige 2 valores (F0 BW)");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/shell/command_line.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ struct ProgramDescription {
     std::vector<HelpEntry> environment;
     std::vector<HelpEntry> exitStatuses;
     std::string closing;      ///< the last paragraph (files the program keeps, the manual page)
+    /// The program's own rules of its line (values, options that go together):
+    /// why it is refused, or "". Called after the suite's own checks of the
+    /// words, before those of options that need files.
+    std::function<std::string(const ParsedCommandLine&)> checkLine;
 };
 
 /// The settings of the graphics and console layers the program reads;

@@ -38,7 +38,7 @@ std::vector<HelpEntry> optionEntries(const ProgramDescription& program) {
     std::vector<HelpEntry> entries;
     auto add = [&](const CommandLineOption& option) {
         std::string term = "--" + std::string(option.name);
-        if (!option.valueName.empty()) term += "=" + std::string(option.valueName);
+        if (!option.valueName.empty()) term += (option.valueCount > 1 ? " " : "=") + std::string(option.valueName);
         entries.push_back({term, std::string(option.description)});
     };
     for (const CommandLineOption& option : program.options) add(option);
@@ -96,6 +96,14 @@ StartRequest readCommandLine(const ProgramDescription& program, std::span<const 
         refuse(program, "operando inesperado: " + line.operands.front(), err);
         request.exitStatus = EX_USAGE;
         return request;
+    }
+    // The program's own rules first: a value that took the file's place says so.
+    if (program.checkLine) {
+        if (const std::string why = program.checkLine(line); !why.empty()) {
+            refuse(program, why, err);
+            request.exitStatus = EX_USAGE;
+            return request;
+        }
     }
     for (const CommandLineOption& option : program.options) {
         if (option.needsFiles && line.operands.empty() && line.has(option.name)) {

@@ -16,50 +16,8 @@ namespace {
 
 Real decibels(Real powerRatio) { return 10 * std::log10(powerRatio); }
 
-/// 10·log10(1 + (ε·y)²), taken as 20·log10|ε·y| where (ε·y)² would leave the
-/// range of the real (an ε near 1E+2450 at the top of the attenuations).
-Real lossOfK(Real epsilon, Real y) {
-    constexpr Real hugeDecades = 2000;
-    if (y == 0) return 0;
-    const Real decades = std::log10(epsilon) + std::log10(std::fabs(y));
-    if (decades > hugeDecades) return 20 * decades;
-    const Real k = epsilon * y;
-    return decibels(1 + k * k);
-}
-
-/// The difference between a network's power ratio and the loss K gives, as the
-/// certificate counts it. A ratio that is no power ratio (a broken network can
-/// give one) is as far as can be.
-Real lossDeviation(Real ratio, Real expected) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) return std::numeric_limits<Real>::max();
-    const Real network = decibels(ratio);
-    const Real difference = std::fabs(network - expected);
-    if (!std::isfinite(difference)) return std::numeric_limits<Real>::max();
-    if (network > certificateRelativeAboveDb && expected > certificateRelativeAboveDb) return difference / expected;
-    return difference;
-}
-
 bool latticeRequested(const Parameters& params) {
     return params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice;
-}
-
-/// The grid around the edge and the extremum frequencies, all in the
-/// networks' frequency (w·wp is the frequency of X and Y).
-std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale) {
-    std::vector<Real> w;
-    for (int i = 0; i < certificateFrequencies; ++i) {
-        const Real exponent = -certificateDecades + 2 * certificateDecades * i / (certificateFrequencies - 1);
-        w.push_back(edge * std::pow(Real(10), exponent));
-    }
-    // The passband's extrema at w, the stopband's at 1/w; w = 0 and ∞ are left out.
-    for (const CharacteristicSide side : {CharacteristicSide::x, CharacteristicSide::y}) {
-        const auto extrema = k.extremumFrequencies(side);
-        if (!extrema) continue;
-        for (const Real e : *extrema) {
-            if (e > 0) w.push_back((side == CharacteristicSide::x ? e : 1 / e) / scale);
-        }
-    }
-    return w;
 }
 
 std::optional<Real> targetError(const TableItem& item, const ItemCharacteristic& k) {
@@ -79,6 +37,42 @@ std::optional<Real> targetError(const TableItem& item, const ItemCharacteristic&
 }
 
 }  // namespace
+
+Real lossOfK(Real epsilon, Real y) {
+    constexpr Real hugeDecades = 2000;
+    if (y == 0) return 0;
+    const Real decades = std::log10(epsilon) + std::log10(std::fabs(y));
+    if (decades > hugeDecades) return 20 * decades;
+    const Real k = epsilon * y;
+    return decibels(1 + k * k);
+}
+
+Real lossDeviation(Real ratio, Real expected) {
+    // A broken network can give a ratio that is no power ratio.
+    if (!(ratio > 0) || !std::isfinite(ratio)) return std::numeric_limits<Real>::max();
+    const Real network = decibels(ratio);
+    const Real difference = std::fabs(network - expected);
+    if (!std::isfinite(difference)) return std::numeric_limits<Real>::max();
+    if (network > certificateRelativeAboveDb && expected > certificateRelativeAboveDb) return difference / expected;
+    return difference;
+}
+
+std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale) {
+    std::vector<Real> w;
+    for (int i = 0; i < certificateFrequencies; ++i) {
+        const Real exponent = -certificateDecades + 2 * certificateDecades * i / (certificateFrequencies - 1);
+        w.push_back(edge * std::pow(Real(10), exponent));
+    }
+    // The passband's extrema at w, the stopband's at 1/w; w = 0 and ∞ are left out.
+    for (const CharacteristicSide side : {CharacteristicSide::x, CharacteristicSide::y}) {
+        const auto extrema = k.extremumFrequencies(side);
+        if (!extrema) continue;
+        for (const Real e : *extrema) {
+            if (e > 0) w.push_back((side == CharacteristicSide::x ? e : 1 / e) / scale);
+        }
+    }
+    return w;
+}
 
 bool ladderRealized(const TableItem& item) {
     for (int s = 1; s <= item.order; ++s) {

@@ -12,10 +12,14 @@
 // exceed 200 dB (next to a transmission zero) their difference counts relative
 // to the loss.
 
+#include "tabelor/approx/item_characteristic.h"
 #include "tabelor/model/state.h"
 #include "tabelor/model/table.h"
+#include "tabelor/synthesis/frequency_transformation.h"
+#include "tabelor/synthesis/ladder_circuit.h"
 
 #include <optional>
+#include <vector>
 
 namespace tabelor {
 
@@ -50,5 +54,53 @@ Certificate certifyItem(const TableItem& item, const Parameters& params);
 
 /// Whether the item's ladder holds a realization (a failed one is all zeros).
 bool ladderRealized(const TableItem& item);
+
+/// A ladder made from the item's (transformed to another response, its dual,
+/// denormalized) analysed as a circuit at the frequencies where it answers as
+/// the prototype at each of the certificate's frequencies, against
+/// 10·log10(1 + |K|²) there.
+struct CircuitCertificate {
+    std::optional<Real> maxDeviationDb;  ///< nothing when no frequency was compared
+    int frequencies = 0;
+
+    bool warns() const { return !maxDeviationDb || *maxDeviationDb > certificateWarningDb; }
+};
+
+/// mapping in rad/s from the networks' prototype frequency (normalizeCutoff
+/// tells whether its passband edge is at 1).
+CircuitCertificate certifyCircuit(const TableItem& item, const Parameters& params, const LadderCircuit& network,
+                                  const FrequencyMapping& mapping);
+
+/// What a network with rounded values reaches: the largest loss in its
+/// passband(s) and the least in its stopband(s), found by the same circuit
+/// analysis on grids of each band and at the prototype's extrema.
+struct RoundedLosses {
+    Real worstPassbandDb = 0;
+    Real leastStopbandDb = 0;
+};
+
+/// stopbandEdge: ws over the passband edge, as stopband_edge.h finds it.
+RoundedLosses roundedCircuitLosses(const TableItem& item, const Parameters& params, const LadderCircuit& rounded,
+                                   const FrequencyMapping& mapping, Real stopbandEdge);
+
+/// The passband edge of the item's networks: 1 when the cutoff is normalized,
+/// else wp from X and Y (1 where it is not found).
+Real networkPassbandEdge(const TableItem& item, const Parameters& params);
+
+// The certificate's parts, shared by its files.
+
+/// 10·log10(1 + (ε·y)²) for y = |K|/ε, taken as 20·log10|ε·y| where (ε·y)²
+/// would leave the range of the real (an ε near 1E+2450 at the top of the
+/// attenuations).
+Real lossOfK(Real epsilon, Real y);
+
+/// The certificate's difference between a network's power ratio and the loss
+/// expected in dB: relative to the loss above 200 dB in both; a ratio that is
+/// no power ratio, or a difference beyond the reals, is as far as can be.
+Real lossDeviation(Real powerRatio, Real expectedDb);
+
+/// The frequencies compared, in the networks' frequency (w·scale is the
+/// frequency of X and Y): the grid around the edge and every extremum.
+std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale);
 
 }  // namespace tabelor

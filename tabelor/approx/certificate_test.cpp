@@ -2,6 +2,7 @@
 
 #include "tabelor/approx/compute_table.h"
 #include "tabelor/approx/optimize_item.h"
+#include "tabelor/approx/stopband_edge.h"
 #include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
 
@@ -125,6 +126,32 @@ TEST_F(CertificateTest, ProductFormDesignsAreCheckedFromTheirZeros) {
     TableItem stale = item;
     stale.heldDesign->x.zeros.front().offset *= 1 + 1e-12L;
     EXPECT_FALSE(certifyItem(stale, params).fromZeros);
+}
+
+// The circuits for the bench are certified at the frequencies their mapping
+// sends the prototype's to: a transformed ladder agrees with K there, one
+// element off is caught, and its losses in each band are the specification's
+// until its values are rounded.
+TEST_F(CertificateTest, TransformedCircuitsAreCheckedAtTheMappedFrequencies) {
+    const TableItem item = computed(specifiedItem(5, 1, 1, 1, 40));
+    const std::optional<Real> ws = stopbandEdge(item);
+    ASSERT_TRUE(ws);
+    const Real twoPi = 2 * testing::pi;
+    const FrequencyMapping bandpass{FilterResponse::bandpass, twoPi * 10.7e6L, twoPi * 1e6L};
+    for (const bool tee : {false, true}) {
+        const LadderCircuit prototype = tee ? seriesFirstDual(prototypeCircuit(item)) : prototypeCircuit(item);
+        LadderCircuit circuit = transformedCircuit(prototype, bandpass, 50);
+        const CircuitCertificate c = certifyCircuit(item, params, circuit, bandpass);
+        ASSERT_TRUE(c.maxDeviationDb);
+        EXPECT_LT(*c.maxDeviationDb, 1e-10L);
+        EXPECT_FALSE(c.warns());
+        EXPECT_GE(c.frequencies, 2 * certificateFrequencies);  // both edges of every frequency
+        const RoundedLosses exact = roundedCircuitLosses(item, params, circuit, bandpass, *ws);
+        EXPECT_NEAR(static_cast<double>(exact.worstPassbandDb), 1, 1e-9);
+        EXPECT_NEAR(static_cast<double>(exact.leastStopbandDb), 40, 1e-9);
+        circuit.sections[1].parts[0].elements[0].value *= 1 + 1e-5L;
+        EXPECT_TRUE(certifyCircuit(item, params, circuit, bandpass).warns());
+    }
 }
 
 }  // namespace

@@ -42,12 +42,34 @@ struct GraphSettings {
     Real delayYMin = 0, delayYMax = 20;
 };
 
-/// The answers of the denormalization dialog; they keep their values for the whole run.
+/// The response the lowpass prototype is transformed into on the bench.
+enum class FilterResponse : std::int16_t { lowpass = 1, highpass = 2, bandpass = 3, bandstop = 4 };
+
+/// The answers of the denormalization dialog (or of batch mode's command
+/// line); they keep their values for the whole run. Frequencies are in Hz
+/// when denormalizeInHertz, else in rad/s.
 struct DenormalizationSettings {
     bool denormalize = false;
     bool denormalizeInHertz = false;
     Real impedanceFactor = 1;
-    Real frequencyFactor = 1;
+    Real frequencyFactor = 1;  ///< lowpass: where w = 1 goes; highpass: the cutoff
+    FilterResponse response = FilterResponse::lowpass;
+    Real centreFrequency = 1;  ///< bandpass and bandstop: the geometric centre
+    Real bandwidth = 1;        ///< bandpass and bandstop: between the two Amax edges
+    bool seriesFirst = false;  ///< the tee dual (series arm next to Rg) instead of the pi form
+    std::int16_t eSeries = 0;  ///< 12, 24, 48 or 96: the standard values shown beside the exact ones; 0 none
+};
+
+/// The answers of the order command, kept for the run: the approximation as
+/// its menu number (1 Butterworth, 2 Chebyshev, 3 inverse Chebyshev, 4 Cauer)
+/// and where an even order puts its zeros.
+struct OrderSettings {
+    Real amax = 1;
+    Real amin = 40;
+    Real stopbandEdge = 2;
+    std::int16_t approximation = 4;
+    std::int16_t evenOriginZeros = 0;
+    std::int16_t evenInfinityZeros = 2;
 };
 
 struct TabelorState {
@@ -58,6 +80,7 @@ struct TabelorState {
     bool terminate = false;
     GraphSettings graph;
     DenormalizationSettings denormalization;
+    OrderSettings order;
     std::string fileName;  ///< the last table or specification file
 };
 

@@ -7,6 +7,7 @@
 #include "common/console/textfile.h"
 #include "common/console/unattended_input.h"
 #include "tabelor/approx/compute_table.h"
+#include "tabelor/shell/bench_netlists.h"
 #include "tabelor/shell/certificate_rule.h"
 #include "tabelor/shell/json_table.h"
 #include "tabelor/shell/specfile.h"
@@ -54,7 +55,7 @@ bool replaceWithTableFile(const std::string& path, const FilterTable& table, con
         path, [&](TextFileWriter& file) { writeTableContents(file, table, params, tableComputed); }, readFile);
 }
 
-void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson) {
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson, bool writeNetlists) {
     highlightOut.lineFeed();
     highlightOut << "[Modo \"batch\"]";
     highlightOut.lineFeed();
@@ -86,9 +87,10 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state, bool w
         }
         // A table not written is still the user's, should the command loop take over.
         state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
-        // The JSON never says more than the table file: none where that was not written.
+        // The JSON and the netlists never say more than the table file: none where that was not written.
         const bool jsonWritten = !writeJson || (!state.tableUnsaved && writeJsonTable(state, file, failures));
-        if (state.tableUnsaved || !jsonWritten) outcome.notSaved.push_back(file);
+        const bool netlistsWritten = !writeNetlists || state.tableUnsaved || writeBatchNetlists(state, file);
+        if (state.tableUnsaved || !jsonWritten || !netlistsWritten) outcome.notSaved.push_back(file);
     }
     outcome.report();
     terminateWithStatus(outcome.status());

@@ -19,8 +19,11 @@ namespace tabelor {
 /// With a keyboard, a file missing or refused returns instead, so that the
 /// caller enters the command loop with the state as the last file left it.
 /// With writeJson each table file gets its JSON twin beside it (json_table.h);
-/// one that cannot be written counts the file as not written.
-void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson = false);
+/// with writeNetlists each filter with a ladder its netlist, denormalized as
+/// state.denormalization asks (bench_netlists.h); one that cannot be
+/// written counts the file as not written.
+void runBatch(const std::vector<std::string>& files, TabelorState& state, bool writeJson = false,
+              bool writeNetlists = false);
 
 /// Replaces the file by the table file of the table without ever leaving it
 /// truncated (file_saving.h: a temporary beside it, renamed over it). With

@@ -44,4 +44,12 @@ void warnCertificate(const Certificate& c, int number) {
     highlightOut.endLine();
 }
 
+void warnCircuitCertificate(const CircuitCertificate& c, int number) {
+    if (!c.warns()) return;
+    highlightOut << "[*] [Filtro no. " << number << ": a rede desnormalizada difere de K(jw)";
+    if (c.maxDeviationDb) highlightOut << " em " << certificateFigure(*c.maxDeviationDb) << " dB, mais de 1E-6 dB";
+    highlightOut << "]";
+    highlightOut.endLine();
+}
+
 }  // namespace tabelor

@@ -18,4 +18,8 @@ void listCertificate(const Certificate& certificate);
 /// Batch mode with --json: the warning line of one filter, when it has one.
 void warnCertificate(const Certificate& certificate, int number);
 
+/// Batch mode's netlists: the warning line of one filter's denormalized
+/// circuit, when it departs from K.
+void warnCircuitCertificate(const CircuitCertificate& certificate, int number);
+
 }  // namespace tabelor

@@ -3,6 +3,8 @@
 #include "common/poly/polynomial_json.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/certificate.h"
+#include "tabelor/approx/stopband_edge.h"
+#include "tabelor/shell/denormalized_circuit_json.h"
 #include "tabelor/shell/certificate_listing.h"
 #include "tabelor/shell/configuration.h"
 #include "tabelor/shell/lattice_listing.h"
@@ -114,11 +116,13 @@ JsonDocument statusJson(bool computed, const TableItem& item, const Parameters& 
     return status;
 }
 
-JsonDocument filterJson(const TableItem& item, const Parameters& params, bool computed, const char* reason) {
+JsonDocument filterJson(const TableItem& item, const Parameters& params, bool computed, const char* reason,
+                        const DenormalizationSettings& bench) {
     JsonDocument f;
     f["order"] = item.order;
     f["amax"] = item.amax;
     f["amin"] = item.amin;
+    f["stopbandEdge"] = computed ? optionalReal(stopbandEdge(item)) : JsonDocument(nullptr);
     f["zerosAtOrigin"] = item.originZeros;
     f["zerosAtInfinity"] = item.infinityZeros;
     f["targetsX"] = realList(item.xExtremumValue, (item.order - item.originZeros) / 2);
@@ -146,6 +150,7 @@ JsonDocument filterJson(const TableItem& item, const Parameters& params, bool co
     f["lattices"] = computed ? latticesJson(item, params) : JsonDocument::array();
     f["status"] = statusJson(computed, item, params, reason);
     f["certificate"] = result([&] { return certificateJson(certificate); });
+    f["denormalized"] = ladder && bench.denormalize ? denormalizedJson(item, params, bench) : JsonDocument(nullptr);
     return f;
 }
 
@@ -164,7 +169,7 @@ JsonDocument tableJson(const TabelorState& state, const std::string& specificati
     for (int i = 1; i <= state.table.count; ++i) {
         const auto named = reasons.find(i);
         const char* reason = named != reasons.end() ? named->second.c_str() : "tableNotComputed";
-        filters.push_back(filterJson(state.table.item(i), state.params, state.tableComputed, reason));
+        filters.push_back(filterJson(state.table.item(i), state.params, state.tableComputed, reason, state.denormalization));
     }
     JsonDocument json;
     json["program"] = "tabelor";

@@ -13,6 +13,7 @@
 #include "tabelor/model/state.h"
 #include "tabelor/shell/configuration.h"
 #include "tabelor/shell/instructions.h"
+#include "tabelor/shell/order_command.h"
 #include "tabelor/shell/parameters.h"
 #include "tabelor/shell/response_graph.h"
 #include "tabelor/shell/specfile.h"
@@ -82,6 +83,7 @@ AfterCommand runCommand(int key, TabelorState& state) {
             if (specifyTable(state.table, state.tableComputed) == DialogEnd::restart) return AfterCommand::showMenu;
             break;
         case 'A': readSpecification(state.fileName, state.table, state.tableComputed); break;
+        case 'O': orderCommand(state); break;
         case 'C': computeCommand(state); break;
         case 'L': listTable(state.table, state.params, state.tableComputed, state.denormalization); break;
         case 'S':
@@ -106,6 +108,7 @@ AfterCommand runCommand(int key, TabelorState& state) {
 void showMainMenu(bool tableComputed) {
     menuLine("- [E]specificar tabela a gerar ou mudar especificaçöes");
     menuLine("- Ler especificaçöes da tabela em [A]rquivo");
+    menuLine("- [O]rdem mínima para uma borda da banda de rejeiçäo");
     menuLine("- [C]alcular a tabela de filtros");
     menuLine("- [L]istar/salvar ítens da tabela calculada");
     menuLine("- [S]alvar a tabela gerada");

@@ -5,7 +5,7 @@
 
 namespace tabelor {
 
-/// Ten lines, fourteen while the table is computed.
+/// Eleven lines, fifteen while the table is computed.
 void showMainMenu(bool tableComputed);
 
 /// Writes the "[#]" prompt, then reads and runs commands on the program state

@@ -15,6 +15,7 @@ using testing_support::ScratchDir;
 const std::vector<std::string> menuBeforeComputation = {
     "- Especificar tabela a gerar ou mudar especificaçöes",
     "- Ler especificaçöes da tabela em Arquivo",
+    "- Ordem mínima para uma borda da banda de rejeiçäo",
     "- Calcular a tabela de filtros",
     "- Listar/salvar ítens da tabela calculada",
     "- Salvar a tabela gerada",
@@ -44,27 +45,27 @@ std::vector<std::string> menuBeforePrompt(const std::vector<std::string>& lines,
     return {};
 }
 
-TEST(TabelorStart, BannerThenTenLineMenuThenPromptAndInputEndInterrupts) {
+TEST(TabelorStart, BannerThenElevenLineMenuThenPromptAndInputEndInterrupts) {
     ScratchDir dir;
     const Transcript run = runTabelor("", dir);
     EXPECT_EQ(run.exitStatus, 255);  // the keys ran out
-    ASSERT_GE(run.lines.size(), 17u);
+    ASSERT_GE(run.lines.size(), 18u);
     EXPECT_EQ(run.lines[0], "Tabelor");
     EXPECT_EQ(run.lines[1], std::string(70, '-'));
     EXPECT_EQ(run.lines[3], "Versäo 1.4j de 21/07/06 - Precisäo extendida");
     EXPECT_EQ(run.lines[4], "");
-    EXPECT_EQ(std::vector<std::string>(run.lines.begin() + 5, run.lines.begin() + 15), menuBeforeComputation);
-    EXPECT_EQ(run.lines[15], "#");
+    EXPECT_EQ(std::vector<std::string>(run.lines.begin() + 5, run.lines.begin() + 16), menuBeforeComputation);
+    EXPECT_EQ(run.lines[16], "#");
     EXPECT_TRUE(hasLine(run.lines, "Interrompido"));
 }
 
-TEST(TabelorMenu, FourteenLinesOnceTheTableIsComputed) {
+TEST(TabelorMenu, FifteenLinesOnceTheTableIsComputed) {
     // A table of no filters computes at once and is then computed.
     ScratchDir dir;
     const Transcript run = runTabelor("e0\nc\n", dir);
-    std::vector<std::string> expected(menuBeforeComputation.begin(), menuBeforeComputation.begin() + 5);
+    std::vector<std::string> expected(menuBeforeComputation.begin(), menuBeforeComputation.begin() + 6);
     expected.insert(expected.end(), computedOnlyLines.begin(), computedOnlyLines.end());
-    expected.insert(expected.end(), menuBeforeComputation.begin() + 5, menuBeforeComputation.end());
+    expected.insert(expected.end(), menuBeforeComputation.begin() + 6, menuBeforeComputation.end());
     EXPECT_EQ(menuBeforePrompt(run.lines, 4), expected);
 }
 
@@ -106,17 +107,17 @@ TEST(TabelorMenu, DirectoryListsLinuxNamesAsTheyAre) {
 TEST(TabelorMenu, ComputedOnlyAndUnknownKeysOnlyRepeatThePromptBeforeComputation) {
     ScratchDir dir;
     const Transcript run = runTabelor("uxhtUXHTqz", dir);
-    const std::vector<std::string> afterMenu(run.lines.begin() + 15, run.lines.begin() + 26);
+    const std::vector<std::string> afterMenu(run.lines.begin() + 16, run.lines.begin() + 27);
     EXPECT_EQ(afterMenu, std::vector<std::string>(11, "#"));
 }
 
 TEST(TabelorMenu, QuestionMarkWritesTheInstructions) {
     ScratchDir dir;
     const Transcript run = runTabelor("?", dir);
-    ASSERT_GE(run.lines.size(), 40u);
-    EXPECT_EQ(run.lines[16], "- O programa Tabelor calcula tabelas de filtros passa-baixas normalizados.");
-    EXPECT_EQ(run.lines[38], "  +v- = f. de tensäo contr. a corrente. +i- = f. de corrente contr. a tensäo.");
-    EXPECT_EQ(run.lines[39], "#");
+    ASSERT_GE(run.lines.size(), 41u);
+    EXPECT_EQ(run.lines[17], "- O programa Tabelor calcula tabelas de filtros passa-baixas normalizados.");
+    EXPECT_EQ(run.lines[39], "  +v- = f. de tensäo contr. a corrente. +i- = f. de corrente contr. a tensäo.");
+    EXPECT_EQ(run.lines[40], "#");
 }
 
 TEST(TabelorEnd, EscThenEnterKeepsTheProgram) {

@@ -133,7 +133,7 @@ TEST(ReadingASpecification, AFileThatCannotBeReadChangesNothingAndTheSessionGoes
     const Transcript run = runTabelor(keys + "\nstable.tab\n" + esc + "S", dir);
     EXPECT_EQ(run.exitStatus, 0);
     for (const auto& refusal : refusals) EXPECT_TRUE(hasLine(run.lines, "* " + refusal.second)) << refusal.first;
-    EXPECT_EQ(lastMenu(run.lines).size(), 14u);
+    EXPECT_EQ(lastMenu(run.lines).size(), 15u);
     EXPECT_TRUE(holdsTheComputedTable(dir.file("table.tab")));
 }
 

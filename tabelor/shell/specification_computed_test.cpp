@@ -22,19 +22,19 @@ const std::string unchanged = "\n\n\n\n\n";
 TEST(SpecificationOfComputedTable, ConfirmingUnchangedValuesKeepsItComputed) {
     ScratchDir dir;
     const Transcript run = runTabelor(computedTable + dialogAgain(unchanged) + "\n", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 14u);
+    EXPECT_EQ(lastMenu(run.lines).size(), 15u);
 }
 
 TEST(SpecificationOfComputedTable, ChangingOnlyAmaxMakesItNotComputed) {
     ScratchDir dir;
     const Transcript run = runTabelor(computedTable + dialogAgain("\n\n0.5\n\n\n") + "\n", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
+    EXPECT_EQ(lastMenu(run.lines).size(), 11u);
 }
 
 TEST(SpecificationOfComputedTable, RestartWithChangedValuesMakesItNotComputed) {
     ScratchDir dir;
     const Transcript run = runTabelor(computedTable + "e\n\n\n0.5\n\n\n\n\nr", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
+    EXPECT_EQ(lastMenu(run.lines).size(), 11u);
 }
 
 TEST(SpecificationOfComputedTable, GrowingTheCountMakesItNotComputed) {
@@ -44,7 +44,7 @@ TEST(SpecificationOfComputedTable, GrowingTheCountMakesItNotComputed) {
     const std::string twoThenOne = "e2\n" + filterKeys("3", "40", "1", "1", "1") + "\n\n\n" +
                                    filterKeys("3", "40", "1", "1", "1") + "\n\n\n" + "e1\n" + unchanged + "\n\n\nc";
     const Transcript run = runTabelor(twoThenOne + "e2\n" + unchanged + "\n\n\n" + unchanged + "\n\n\n\n", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 10u);
+    EXPECT_EQ(lastMenu(run.lines).size(), 11u);
 }
 
 TEST(SpecificationOfComputedTable, ShrinkingTheCountKeepsItComputed) {
@@ -52,7 +52,7 @@ TEST(SpecificationOfComputedTable, ShrinkingTheCountKeepsItComputed) {
     const std::string twoComputed = "e2\n" + filterKeys("3", "40", "1", "1", "1") + "\n\n\n" +
                                     filterKeys("3", "40", "1", "1", "1") + "\n\n\nc";
     const Transcript run = runTabelor(twoComputed + "e1\n" + unchanged + "\n\n\n\n", dir);
-    EXPECT_EQ(lastMenu(run.lines).size(), 14u);
+    EXPECT_EQ(lastMenu(run.lines).size(), 15u);
 }
 
 }  // namespace

@@ -122,12 +122,12 @@ TEST_F(SpecificationState, RestartLeavesTheLaterFiltersAlone) {
     EXPECT_EQ(state.table.item(2).order, 0);  // as created
 }
 
-TEST(MainMenuLines, FourteenWhileComputedTenOtherwise) {
+TEST(MainMenuLines, FifteenWhileComputedElevenOtherwise) {
     for (bool computed : {false, true}) {
         ScriptedConsole console("");
         tabelor::showMainMenu(computed);
         const std::string text = console.output();
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), computed ? 14 : 10);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), computed ? 15 : 11);
         EXPECT_EQ(text.find("Recalcular Um ítem") != std::string::npos, computed);
     }
 }

@@ -8,6 +8,7 @@
 #include "common/console/prompts.h"
 #include "common/poly/polyfile.h"
 #include "tabelor/approx/certificate.h"
+#include "tabelor/approx/stopband_edge.h"
 #include "tabelor/shell/certificate_listing.h"
 #include "tabelor/shell/denormalize.h"
 #include "tabelor/shell/lattice_listing.h"
@@ -33,7 +34,14 @@ void listSpecification(const TableItem& item, int i) {
     highlightOut.endLine();
 }
 
+/// Where the attenuation first reaches Amin, over the passband edge.
+void listStopbandEdge(const TableItem& item) {
+    const std::optional<Real> ws = stopbandEdge(item);
+    line("Borda da banda de rejeiçäo: ws = [" + (ws ? formatCompact(*ws) : std::string("näo encontrada")) + "]");
+}
+
 void listResults(TableItem& item, const Parameters& params, DenormalizationSettings& denormalization) {
+    listStopbandEdge(item);
     line("Polinômio [X(w)]:");
     listPolynomial(item.polyX);
     line("Polinômio [Y(w)]:");

@@ -1,0 +1,32 @@
+#pragma once
+// An equiripple characteristic function y(w) = α·X(w)/Yr(w) in closed form, as
+// the optimization holds it: X and Y by their zeros in u = w² (X(1) = Yr(1) = 1,
+// so y(1) = α), the extremum frequencies of y in 0 ≤ w < 1 (the X side) and of
+// α·Y/Xr = α²/y(1/w) there (the Y side), where the targets ±1 are met, and the
+// passband edge, where |y| = 1 for the last time below w = 1.
+
+#include "common/approx/closed_form/complemented_point.h"
+
+#include <vector>
+
+namespace approx {
+
+/// The largest α the closed forms take, so that α² stays finite; the
+/// attenuations a specification takes give α below 1E1240.
+inline constexpr Real largestClosedFormAlpha = 1e2000L;
+
+enum class ClosedFormFamily {
+    butterworth,       ///< every zero of X and of Y at the origin: y = α·wⁿ
+    chebyshev,         ///< Y = wⁿ: y = α·X, X a scaled Chebyshev polynomial
+    inverseChebyshev,  ///< X = wⁿ: α·Y a scaled Chebyshev polynomial
+    cauer,             ///< the elliptic rational function and its Möbius images
+};
+
+struct ClosedFormDesign {
+    ClosedFormFamily family = ClosedFormFamily::cauer;
+    std::vector<ComplementedPoint> xZeros, yZeros;      ///< in u, ascending, in (0, 1)
+    std::vector<ComplementedPoint> xExtrema, yExtrema;  ///< in u, ascending, in [0, 1); w = √u
+    ComplementedPoint passbandEdge;                     ///< u = wp²
+};
+
+}  // namespace approx

@@ -1,0 +1,83 @@
+#include "common/approx/closed_form/elliptic_samples.h"
+
+#include "common/approx/closed_form/degree_equation.h"
+#include "common/approx/closed_form/quarter_wave.h"
+
+#include <cmath>
+
+namespace approx {
+
+namespace {
+
+using numeric::PairReal;
+
+/// e^(−x) of a pair-real x, to the last bit of the 80-bit result.
+Real decay(const PairReal& x) { return std::exp(-x.high()) * (1 - x.low()); }
+
+/// e^(−x) and 1 − e^(−x) (exact also for small x) of a pair-real x.
+struct Decay {
+    Real value, complement;
+};
+Decay decayWithComplement(const PairReal& x) {
+    const Real e = std::exp(-x.high());
+    return {e * (1 - x.low()), -std::expm1(-x.high()) + e * x.low()};
+}
+
+// λ is about 2n·ln(4/k1′): attenuations that 80-bit reals tell apart keep it
+// below 50·n. Far beyond, the complements of the series below would underflow.
+constexpr Real largestComplementaryExponent = 2000;
+
+/// k ≤ 1/√2: the nome q = e^(−π·σ) ≤ e^(−π). The terms dropped are below
+/// q^20 and q^16 (1E-22 of the first).
+std::vector<ComplementedPoint> nomeSamples(int n, const PairReal& sigma) {
+    const QuarterWave wave(n);
+    const Real rootQ = decay(pairPi() * sigma * PairReal(0.5L));
+    const Real q = rootQ * rootQ, q2 = q * q, q4 = q2 * q2, q6 = q4 * q2, q9 = q6 * q2 * q, q12 = q6 * q6;
+    std::vector<ComplementedPoint> samples(static_cast<std::size_t>(n) + 1);
+    for (long j = 1; j <= n; ++j) {
+        const Real theta1 = wave.sine(j) - q2 * wave.sine(3 * j) + q6 * wave.sine(5 * j) - q12 * wave.sine(7 * j);
+        const Real theta4 = 1 - 2 * q * wave.cosine(2 * j) + 2 * q4 * wave.cosine(4 * j) - 2 * q9 * wave.cosine(6 * j);
+        const Real ratio = theta1 / theta4;
+        const Real t = 4 * rootQ * ratio * ratio;
+        samples[static_cast<std::size_t>(j)] = {t, 1 - t};
+    }
+    return samples;
+}
+
+/// k > 1/√2: the complementary nome Q = e^(−n·β) < e^(−π), β = λ/n, the
+/// terms scaled by their largest, e^(−λ/4 + y): with r = e^(−2y) = e^(−jβ)
+///   P = 1 + Q²r² + Q⁶/r² + Q¹²r⁴,   D = r + Q²/r + Q⁶r³ + Q¹²/r³,
+/// the next terms below 1E-22 of the first. P − D is summed from 1 − r
+/// and the differences of the pairs, so that small t keep their digits too.
+std::vector<ComplementedPoint> complementaryNomeSamples(int n, const PairReal& sigma) {
+    const PairReal beta = pairPi() / (PairReal(n) * sigma);
+    const Real Q = decay(PairReal(n) * beta);
+    const Real Q2 = Q * Q, Q6 = Q2 * Q2 * Q2, Q12 = Q6 * Q6;
+    std::vector<ComplementedPoint> samples(static_cast<std::size_t>(n) + 1);
+    for (long j = 1; j <= n; ++j) {
+        const Decay e = decayWithComplement(PairReal(j) * beta);
+        const Real r = e.value;
+        // Divided one factor at a time, so that a vanishing Q¹² gives 0 and not 0/0.
+        const Real f1p = Q2 / r, f1m = Q2 * r * r;
+        const Real f2p = Q6 / r / r, f2m = Q6 * r * r * r;
+        const Real f3p = Q12 / r / r / r, f3m = Q12 * r * r * r * r;
+        const Real P = 1 + f1m + f2p + f3m;
+        const Real D = r + f1p + f2m + f3p;
+        const Real difference = e.complement - (f1p - f1m) + (f2p - f2m) - (f3p - f3m);
+        const Real sum = P + D;
+        const Real ratio = difference / sum;
+        samples[static_cast<std::size_t>(j)] = {ratio * ratio, 4 * P * D / (sum * sum)};
+    }
+    return samples;
+}
+
+}  // namespace
+
+std::optional<std::vector<ComplementedPoint>> ellipticSamples(int n, const PairReal& periodRatio) {
+    if (n < 1 || !(periodRatio.high() > 0)) return std::nullopt;
+    if (periodRatio.high() >= 1) return nomeSamples(n, periodRatio);
+    if (pairPi().high() / periodRatio.high() > largestComplementaryExponent) return std::nullopt;
+    return complementaryNomeSamples(n, periodRatio);
+}
+
+}  // namespace approx
