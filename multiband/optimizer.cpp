@@ -12,6 +12,7 @@
 #include "common/poly/root_list.h"
 #include "common/shell/toolbox_solvers.h"
 #include "multiband/approximation.h"
+#include "multiband/band_extrema.h"
 #include "multiband/design_check.h"
 #include "multiband/factored_bands.h"
 #include "multiband/plot.h"
@@ -22,8 +23,6 @@
 namespace multiband {
 
 namespace {
-/// Upper limit of the last band, which extends to infinity.
-constexpr Real infiniteEdge = 1e30L;
 
 /// One root of the band's reading, as the steps show it.
 void showRoot(int k, approx::ExtremumRootKind kind, Real w) {
@@ -44,28 +43,14 @@ void showRoot(int k, approx::ExtremumRootKind kind, Real w) {
     }
 }
 
-/// The extrema of band a in frequency order: the lower edge (or w = 0 for a first
-/// band without zeros at the origin), the roots strictly inside, the upper edge.
-/// Stores at most maxExtrema of them in extremumFreq and returns how many there are.
+/// The extrema of band a in frequency order (band_extrema.h) from the roots
+/// kept. Stores at most maxExtrema of them in extremumFreq and returns how many there are.
 int collectExtrema(MultibandState& state, int a, const RootList& roots, int rootCount) {
     Band& band = state.band(a);
-    const Real lo = lowerEdge(state, a);
-    const Real hi = a < state.bandCount ? band.upperEdge : infiniteEdge;
-    int c = 0;
-    auto append = [&](Real w) {
-        ++c;
-        if (c <= maxExtrema) band.extremumFreq[c] = w;
-    };
-    if (a == 1) {
-        if (state.originZeros == 0 && state.originTransmissionZeros == 0) append(0);
-    } else {
-        append(lo);
-    }
-    for (int k = 1; k <= rootCount; ++k) {
-        const Real w = roots.re[k];
-        if (w > 0 && w > lo && w < hi) append(w);
-    }
-    if (a < state.bandCount) append(hi);
+    const std::vector<Real> kept(roots.re.begin() + 1, roots.re.begin() + 1 + rootCount);
+    const std::vector<Real> w = bandExtrema(bandFrame(state, a), kept);
+    const int c = static_cast<int>(w.size());
+    for (int k = 1; k <= std::min(c, maxExtrema); ++k) band.extremumFreq[k] = w[k - 1];
     return c;
 }
 
@@ -140,11 +125,6 @@ approx::HalfStepRules bandRules(const MultibandState& state, int a) {
 }
 
 }  // namespace
-
-approx::SettleTest bandSettleTest(const MultibandState& state) {
-    return {state.parameters.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance,
-            {"Erro na freqüência "}};
-}
 
 approx::HalfStepEnd optimizeBand(MultibandState& state, int a, int& stepsLeft) {
     Band& band = state.band(a);
@@ -229,7 +209,7 @@ approx::DesignOutcome classicalPasses(MultibandState& state, int& stepsLeft, boo
     if (miscounted) return approx::DesignOutcome::failed;
     const bool met = checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
                                  convertedPolynomial<numeric::PreciseReal>(state.polyY))
-                         .met;
+                         .met();
     return met ? approx::DesignOutcome::met : approx::DesignOutcome::missed;
 }
 
@@ -277,8 +257,8 @@ approx::DesignOutcome continueInProductForm(MultibandState& state) {
         case FactoredBandsEnd::stepLimit: return reportNotConverged(state, "[*] Forma fatorada: sem convergência");
         case FactoredBandsEnd::converged: break;
     }
-    const DesignCheck check = checkDesign(state, approx::preciseSide(design, true), approx::preciseSide(design, false));
-    if (!check.met) return reportNotConverged(state, check.failure);
+    const approx::DesignCheck check = checkDesign(state, approx::preciseSide(design, true), approx::preciseSide(design, false));
+    if (!check.met()) return reportNotConverged(state, faultLine(check));
     state.heldDesign = design;
     return reportCompleted(state);
 }

@@ -8,7 +8,6 @@
 
 #include "common/approx/classical/half_step.h"
 #include "common/approx/fallback.h"
-#include "common/approx/settle_check.h"
 #include "multiband/state.h"
 
 #include <climits>
@@ -27,16 +26,12 @@ inline approx::HalfStepEnd optimizeBand(MultibandState& state, int a) {
     return optimizeBand(state, a, unlimited);
 }
 
-/// The settle test of a band step: every extremum frequency moved by at most
-/// the optimization tolerance; its progress line "Erro na freqüência k".
-approx::SettleTest bandSettleTest(const MultibandState& state);
-
 /// Band steps that the coefficient form and then the product form may take
 /// before the optimization is given up (so that nothing runs for ever without
 /// a keyboard): ten times the most that a converging design of the benchmark
-/// needs (1 368 and 2 108 band steps, bench/multiband_bench.cpp).
+/// needs (1 368 and 2 308 band steps, bench/multiband_bench.cpp).
 inline constexpr int classicalStepLimit = 13700;
-inline constexpr int factoredStepLimit = 21100;
+inline constexpr int factoredStepLimit = 23100;
 
 /// The passes and, where needed, the product form; writes the line of the
 /// outcome and sets kComputed (met or missed) and resultConverged. met: "[*]
