@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace multiband {
 
@@ -66,10 +67,11 @@ void keepRealExtrema(int count, bool showSteps) {
 /// kept. Stores at most maxExtrema of them in extremumFreq and returns how many there are.
 int collectExtrema(MultibandState& state, int a, int rootCount) {
     Band& band = state.band(a);
-    const std::vector<Real> roots(rootList.re.begin() + 1, rootList.re.begin() + 1 + rootCount);
-    const std::vector<Real> w = bandExtrema(bandFrame(state, a), roots);
-    const int c = static_cast<int>(w.size());
-    for (int k = 1; k <= std::min(c, maxExtrema); ++k) band.extremumFreq[k] = w[k - 1];
+    int c = 0;
+    forEachBandExtremum<Real>(bandFrame(state, a), std::span(rootList.re).subspan(1, rootCount), [&](Real w) {
+        ++c;
+        if (c <= maxExtrema) band.extremumFreq[c] = w;
+    });
     return c;
 }
 
