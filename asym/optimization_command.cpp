@@ -3,7 +3,7 @@
 #include "asym/edit_extrema.h"
 #include "common/approx/alternation.h"
 #include "common/approx/approximation_order.h"
-#include "common/approx/factored_optimization.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
 #include "common/console/key_input.h"
@@ -168,17 +168,11 @@ approx::DesignCheck takeDescribed(const AsymState& state, approx::AlternationEnd
 /// The product form from the described start; nothing when it fails (its reason written).
 std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const std::function<bool()>& keyWaiting,
                                                        approx::FactoredState& design) {
-    approx::FactoredProblem problem;
-    problem.order = state.order;
-    problem.alpha = state.alpha;
-    problem.xTargets = state.xExtremumValue;
-    problem.yTargets = state.yExtremumValue;
     design = approx::initialFactoredState(state.order, state.originZeros, state.infinityZeros);
     approx::FactoredSettings settings;
     settings.settle = {state.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
     settings.keyWaiting = keyWaiting;
-    settings.stagnationPairs = approx::digitsStagnationPairs;
-    const approx::FactoredResult result = approx::optimizeFactored(problem, design, settings);
+    const approx::FactoredResult result = approx::optimizeFactored(specification(state), design, settings);
     if (result.end == approx::FactoredEnd::failed) {
         if (whereX() > 1) highlightOut.endLine();
         highlightOut << "[*] Forma fatorada: " << result.reason;

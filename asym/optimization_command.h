@@ -3,7 +3,7 @@
 // sides, and the alternation of half-steps until no extremum frequency moves.
 
 #include "asym/state.h"
-#include "common/approx/design_check.h"
+#include "common/approx/check/design_check.h"
 #include "common/approx/extremum_attenuation.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "asym/optimization_command.h"
 #include "asym/profile.h"
 #include "common/approx/epsilon_alpha.h"
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/precise_characteristic.h"
 #include "common/console/scripted_console.h"
 #include "testing/elliptic_reference.h"
 #include "testing/run_program.h"

@@ -2,10 +2,10 @@
 //
 // Before the timings it prints, for every specification of two grids, how the
 // O command's optimization ended with no keyboard (no key to stop it, nothing
-// to answer a dialog): D the described iteration converged, F it went on in the
+// to answer a dialog): C the coefficient form converged, F it went on in the
 // product form and that converged, and otherwise what ended it (N the result
 // did not converge, ? a dialog asked for an answer). For each: the pairs (X/Y
-// half-step pairs of asym-approx; iterations of sym-approx) of the described
+// half-step pairs of asym-approx; iterations of sym-approx) of the coefficient form
 // path and of the product form, the time of the whole optimization, and the
 // largest deviation from the closed-form elliptic design (Boost.Math's Jacobi
 // functions at 50 digits): the zeros of X and Y in u, relative, and the
@@ -21,10 +21,11 @@
 
 #include "asym/optimization_command.h"
 #include "asym/profile.h"
-#include "common/approx/design_check.h"
+#include "common/approx/check/design_check.h"
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/precise_characteristic.h"
+#include "common/approx/product/precise_point.h"
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
 #include "common/poly/toolbox.h"
@@ -102,7 +103,7 @@ std::vector<ReferenceReal> zerosOfCoefficients(const Polynomial& a, int d, int n
 
 std::vector<ReferenceReal> heldZeros(const approx::FactoredSide& side) {
     std::vector<ReferenceReal> z;
-    for (const approx::UnitPoint& p : side.zeros) z.push_back(ReferenceReal(approx::preciseValue(p)));
+    for (const approx::AnchoredPoint& p : side.zeros) z.push_back(ReferenceReal(approx::preciseValue(p)));
     return z;
 }
 
@@ -150,8 +151,8 @@ double coefficientTargetDeviation(const approx::FactoredState& held, const appro
 }
 
 struct Outcome {
-    char path = '?';             ///< D, F, N or ?
-    int describedPairs = 0, factoredPairs = 0;
+    char path = '?';             ///< C, F, N or ?
+    int coefficientPairs = 0, factoredPairs = 0;
     double milliseconds = 0;
     double zeroDeviation = INFINITY, frequencyDeviation = INFINITY;
     double coefficientZeros = 0, coefficientTargets = 0;  ///< product form only
@@ -194,7 +195,7 @@ Outcome runSym(const Spec& s) {
         return o;
     }
     o.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    o.path = !r.met ? 'N' : r.held ? 'F' : 'D';
+    o.path = !r.met ? 'N' : r.held ? 'F' : 'C';
     Design d;
     if (r.held) {
         d.xZeros = heldZeros(r.held->x);
@@ -212,7 +213,7 @@ Outcome runSym(const Spec& s) {
     const approx::FactoredState design{f.q, f.q, f.extrema, f.extrema};
     o.coefficientZeros = coefficientZeroDeviation(design, s.n);
     o.coefficientTargets = coefficientTargetDeviation(design, specification(s, alpha));
-    o.describedPairs = r.iterations - r.factoredIterations;
+    o.coefficientPairs = r.iterations - r.factoredIterations;
     o.factoredPairs = r.factoredIterations;
     return o;
 }
@@ -247,7 +248,7 @@ Outcome runAsym(const Spec& s) {
         return o;
     }
     o.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    o.path = !r.met() ? 'N' : r.productForm ? 'F' : 'D';
+    o.path = !r.met() ? 'N' : r.productForm ? 'F' : 'C';
     Design d;
     if (state.result.held) {
         d.xZeros = heldZeros(state.result.held->design.x);
@@ -264,17 +265,16 @@ Outcome runAsym(const Spec& s) {
     approx::FactoredState design = approx::initialFactoredState(s.n, s.px, s.py);
     approx::FactoredSettings settings;
     settings.settle = {1e-12L, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
-    settings.stagnationPairs = approx::digitsStagnationPairs;
-    approx::optimizeFactored({s.n, state.alpha, spec.xTargets, spec.yTargets}, design, settings);
+    approx::optimizeFactored(spec, design, settings);
     o.coefficientZeros = coefficientZeroDeviation(design, s.n);
     o.coefficientTargets = coefficientTargetDeviation(design, spec);
-    o.describedPairs = r.pairs - r.factoredPairs;
+    o.coefficientPairs = r.pairs - r.factoredPairs;
     o.factoredPairs = r.factoredPairs;
     return o;
 }
 
 struct Summary {
-    int total = 0, described = 0, factored = 0;
+    int total = 0, coefficient = 0, factored = 0;
     int mostPairs = 0;
     double slowest = 0, worstZeros = 0, worstFrequencies = 0;
     int firstCoefficientOrderLost = 0;     ///< the lowest order whose coefficients miss the zeros beyond 5E-19 in w
@@ -284,10 +284,10 @@ struct Summary {
 
 void add(Summary& sum, const Outcome& o, int n) {
     ++sum.total;
-    if (o.path == 'D') ++sum.described;
+    if (o.path == 'C') ++sum.coefficient;
     if (o.path == 'F') ++sum.factored;
-    if (o.path == 'D' || o.path == 'F') {
-        sum.mostPairs = std::max({sum.mostPairs, o.describedPairs, o.factoredPairs});
+    if (o.path == 'C' || o.path == 'F') {
+        sum.mostPairs = std::max({sum.mostPairs, o.coefficientPairs, o.factoredPairs});
         sum.slowest = std::max(sum.slowest, o.milliseconds);
         sum.worstZeros = std::max(sum.worstZeros, o.zeroDeviation);
         sum.worstFrequencies = std::max(sum.worstFrequencies, o.frequencyDeviation);
@@ -305,7 +305,7 @@ void add(Summary& sum, const Outcome& o, int n) {
 
 void printGrid(const char* name, Spec (*specOf)(int, Real, Real), Outcome (*run)(const Spec&)) {
     std::fprintf(stderr,
-                 "%s reach: path (D described, F product form, N not converged, ? a dialog asked) pairs (described +"
+                 "%s reach: path (C coefficient form, F product form, N not converged, ? a dialog asked) pairs (coefficient form +"
                  " product form) time/ms | deviation from the elliptic design: zeros (relative) frequencies"
                  " (absolute) | the product form's design in 80-bit coefficients: zeros (in w) targets\n", name);
     Summary sum;
@@ -316,7 +316,7 @@ void printGrid(const char* name, Spec (*specOf)(int, Real, Real), Outcome (*run)
                 const Outcome o = run(s);
                 add(sum, o, n);
                 std::fprintf(stderr, "n %2d amax %3.1f amin %3.0f: %c %5d+%-5d %8.2f | %8.1e %8.1e", n,
-                             static_cast<double>(amax), static_cast<double>(amin), o.path, o.describedPairs,
+                             static_cast<double>(amax), static_cast<double>(amin), o.path, o.coefficientPairs,
                              o.factoredPairs, o.milliseconds, o.zeroDeviation, o.frequencyDeviation);
                 std::fprintf(stderr, " | %8.1e %8.1e", o.coefficientZeros, o.coefficientTargets);
                 std::fprintf(stderr, "\n");
@@ -324,10 +324,10 @@ void printGrid(const char* name, Spec (*specOf)(int, Real, Real), Outcome (*run)
         }
     }
     std::fprintf(stderr,
-                 "%s: %d of %d converge unattended (%d described, %d in product form); most pairs %d; slowest %.1f ms;"
+                 "%s: %d of %d converge unattended (%d in the coefficient form, %d in product form); most pairs %d; slowest %.1f ms;"
                  " largest deviation: zeros %.1e, frequencies %.1e; the product form's coefficient listing misses its"
                  " zeros beyond the 18th decimal from order %d, a target beyond 1E-6 from order %d\n",
-                 name, sum.described + sum.factored, sum.total, sum.described, sum.factored, sum.mostPairs,
+                 name, sum.coefficient + sum.factored, sum.total, sum.coefficient, sum.factored, sum.mostPairs,
                  sum.slowest, sum.worstZeros, sum.worstFrequencies, sum.firstCoefficientOrderLost,
                  sum.firstCoefficientOrderMissed);
     std::fprintf(stderr, "%s: the coefficient listing of the product form's design, per order: largest zero deviation"

@@ -13,7 +13,7 @@
 // in 80 bits, and the coefficients as the listing prints them) tells how far
 // the coefficient listings still carry the design.
 
-#include "multiband/examples.h"
+#include "testing/multiband_designs.h"
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
 
@@ -35,7 +35,7 @@
 namespace {
 
 using multiband::MultibandState;
-using multiband::examples::MultibandDesign;
+using multiband::designs::MultibandDesign;
 using Ref = boost::multiprecision::cpp_dec_float_50;
 
 /// cte·Σ a[i]·w^i on the reference real.
@@ -206,7 +206,7 @@ void optimizeDesign(benchmark::State& bench, const MultibandDesign& design) {
     bool completed = true;
     ScriptedConsole console("");  // the progress lines go to memory, not to the report
     for (auto _ : bench) {
-        multiband::examples::applyDesign(state, design);
+        multiband::designs::applyDesign(state, design);
         state.parameters.showSteps = false;
         completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed && completed;
         console.clearOutput();
@@ -214,7 +214,7 @@ void optimizeDesign(benchmark::State& bench, const MultibandDesign& design) {
     const Deviations d = compareWithReference(state);
     bench.counters["converged"] = completed ? 1 : 0;
     bench.counters["productForm"] = state.lastOptimization.productForm ? 1 : 0;
-    bench.counters["describedSteps"] = state.lastOptimization.describedSteps;
+    bench.counters["coefficientSteps"] = state.lastOptimization.describedSteps;
     bench.counters["factoredSteps"] = state.lastOptimization.factoredSteps;
     bench.counters["degreeX"] = state.polyX.degree;
     bench.counters["degreeY"] = state.polyY.degree;
@@ -233,14 +233,14 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
     static MultibandState state;
     ScriptedConsole console("");
     std::map<std::string, int> failures;
-    int designs = 0, converged = 0, productForm = 0, stepLimits = 0, mostDescribed = 0, mostFactored = 0, checked = 0;
+    int designs = 0, converged = 0, productForm = 0, stepLimits = 0, mostCoefficient = 0, mostFactored = 0, checked = 0;
     Real worstTarget = 0;
     bool counted = true;
     for (auto _ : bench) {
         for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-            for (const MultibandDesign& design : multiband::examples::randomFamily(seed, 400)) {
+            for (const MultibandDesign& design : multiband::designs::randomFamily(seed, 400)) {
                 ++designs;
-                multiband::examples::applyDesign(state, design);
+                multiband::designs::applyDesign(state, design);
                 state.parameters.showSteps = false;
                 const bool completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed;
                 const std::string out = console.output();
@@ -259,7 +259,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
                 if (state.lastOptimization.productForm) {
                     mostFactored = std::max(mostFactored, state.lastOptimization.factoredSteps);
                 } else {
-                    mostDescribed = std::max(mostDescribed, state.lastOptimization.describedSteps);
+                    mostCoefficient = std::max(mostCoefficient, state.lastOptimization.describedSteps);
                 }
                 if (converged % 8 == 0) {
                     const Deviations d = compareWithReference(state);
@@ -274,7 +274,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
     bench.counters["converged"] = converged;
     bench.counters["productForm"] = productForm;
     bench.counters["stepLimit"] = stepLimits;
-    bench.counters["mostDescribedSteps"] = mostDescribed;
+    bench.counters["mostCoefficientSteps"] = mostCoefficient;
     bench.counters["mostFactoredSteps"] = mostFactored;
     bench.counters["referenceChecked"] = checked;
     bench.counters["extremaCounted"] = counted ? 1 : 0;
@@ -290,7 +290,7 @@ struct NamedDesign {
 };
 
 std::vector<NamedDesign> designs() {
-    namespace ex = multiband::examples;
+    namespace ex = multiband::designs;
     std::vector<NamedDesign> list = {{"DefaultBandpass", ex::defaultBandpass()},
                                      {"DualPassband", ex::dualPassband()},
                                      {"BandStop", ex::bandStop()},

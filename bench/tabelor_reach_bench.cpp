@@ -5,8 +5,8 @@
 // and Butterworth, Chebyshev and inverse Chebyshev tables, each item is
 // computed as batch mode computes it (no keyboard: a dialog gives the item up)
 // and reported with
-//   - whether it completed, and by which path (the described coefficient form,
-//     or the product form where the described one gave up),
+//   - whether it completed, and by which path (the coefficient form, or the
+//     product form where the coefficient form gave up),
 //   - the pairs of X/Y steps (of the path that completed) and the time of the item,
 //   - for the Cauer (±1) cases, the largest relative difference of its
 //     transmission zeros and of its poles from the closed-form elliptic design
@@ -28,6 +28,7 @@
 #include "tabelor/approx/profile.h"
 #include "tabelor/model/state.h"
 #include "testing/elliptic_reference.h"
+#include "testing/held_elliptic_design.h"
 #include "testing/tabelor_items.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +59,7 @@ struct Outcome {
     Real certificateDb = -1, targetError = -1;
 };
 
-/// The pairs of the path that completes: the described alternation (root
+/// The pairs of the path that completes: the classical alternation (root
 /// finders giving up instead of asking), else the product form.
 int pairsOf(const TableItem& specified, bool& productForm) {
     TableItem item = specified;
@@ -79,11 +80,7 @@ int pairsOf(const TableItem& specified, bool& productForm) {
 /// The closed-form design of the item as a product-form state, its poles from
 /// the 100-digit factorization.
 std::optional<PreciseOutcome> closedForm(const TableItem& item, const testing_support::EllipticDesign& e) {
-    approx::FactoredState state;
-    state.x.originZeros = item.originZeros;
-    state.y.originZeros = item.infinityZeros;
-    for (const auto& a : e.xZeros) state.x.zeros.push_back({static_cast<Real>(a), static_cast<Real>(1 - a)});
-    for (const auto& b : e.yZeros) state.y.zeros.push_back({static_cast<Real>(b), static_cast<Real>(1 - b)});
+    const approx::FactoredState state = testing_support::heldEllipticDesign(e, item.originZeros, item.infinityZeros);
     PreciseOutcome outcome = computePreciseItem(item, state, true);
     if (!outcome.item) return std::nullopt;
     return outcome;

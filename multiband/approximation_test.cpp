@@ -1,6 +1,6 @@
 #include "multiband/approximation.h"
 #include "common/poly/toolbox.h"
-#include "multiband/examples.h"
+#include "testing/multiband_designs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(EvaluatePolynomial, HornerWithTheConstantLast) {
 // Zeros spread evenly: band 2 at 0.2 + (j − 0.5)·0.8/3, band 3 (up to 4 × 1.0) at 1 + (j − 0.5)·1.5.
 TEST(InitialBandFactors, DefaultBandpassZerosSpreadOverTheirBands) {
     MultibandState state;
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     EXPECT_EQ(state.band(3).upperEdge, 4.0L);
 
     const Polynomial& pass = state.band(2).factor;
@@ -45,7 +45,7 @@ TEST(InitialBandFactors, DefaultBandpassZerosSpreadOverTheirBands) {
 
 TEST(BuildXY, ProductsOfTheBandFactorsAndTheZerosAtTheOrigin) {
     MultibandState state;
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     // X = band 2's factor; Y = w · band 1 (1) · band 3.
     EXPECT_EQ(state.polyX.degree, 6);
     EXPECT_EQ(state.polyY.degree, 5);

@@ -1,10 +1,12 @@
 #pragma once
 // Whether a multiband result is the design that was asked for: every band
-// with zeros takes its prescribed values at its extrema, found again from X
-// and Y on the wide real (the right number of them in the band, collected as
-// the optimization collects them), each within approx::designTolerance.
+// with zeros takes its prescribed values at its extrema (band_extrema.h),
+// found again from X and Y expanded on the wide real (the stationary points of
+// X/Y there), each within approx::designTolerance. Why this check finds its
+// extrema otherwise than the one of the lowpass programs: see
+// common/approx/check/design_check.h.
 
-#include "common/approx/design_check.h"
+#include "common/approx/check/design_check.h"
 #include "common/numeric/precise_real.h"
 #include "multiband/state.h"
 
@@ -12,13 +14,10 @@
 
 namespace multiband {
 
-struct DesignCheck {
-    bool met = false;
-    std::string failure;      ///< the "[*] " line that says why, when not met
-    Real worstDeviation = 0;  ///< relative to the target (absolute for a target 0)
-};
+approx::DesignCheck checkDesign(const MultibandState& state, const BasicPolynomial<numeric::PreciseReal>& x,
+                                const BasicPolynomial<numeric::PreciseReal>& y);
 
-DesignCheck checkDesign(const MultibandState& state, const BasicPolynomial<numeric::PreciseReal>& x,
-                        const BasicPolynomial<numeric::PreciseReal>& y);
+/// The "[*] " line that says why a check failed.
+std::string faultLine(const approx::DesignCheck& check);
 
 }  // namespace multiband

@@ -1,7 +1,7 @@
 #include "multiband/design_check.h"
 
 #include "multiband/approximation.h"
-#include "multiband/examples.h"
+#include "testing/multiband_designs.h"
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
 
@@ -20,10 +20,10 @@ protected:
         installToolboxProfile(toolboxProfile());
         setToolboxDefaults();
         state.parameters.showSteps = false;
-        examples::applyDesign(state, examples::defaultBandpass());
+        designs::applyDesign(state, designs::defaultBandpass());
         ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     }
-    DesignCheck check(const Polynomial& x, const Polynomial& y) const {
+    approx::DesignCheck check(const Polynomial& x, const Polynomial& y) const {
         return checkDesign(state, convertedPolynomial<numeric::PreciseReal>(x), convertedPolynomial<numeric::PreciseReal>(y));
     }
     ScriptedConsole console{""};
@@ -34,15 +34,15 @@ protected:
 // by more than the target tolerance misses them from the first passband
 // extremum on, by less it still meets them.
 TEST_F(CheckDesign, TargetsWithinTheToleranceOnly) {
-    EXPECT_TRUE(check(state.polyX, state.polyY).met);
+    EXPECT_TRUE(check(state.polyX, state.polyY).met());
     Polynomial x = state.polyX;
     x.cte *= 1 + 1e-8L;
-    EXPECT_TRUE(check(x, state.polyY).met);
+    EXPECT_TRUE(check(x, state.polyY).met());
     x.cte = state.polyX.cte * (1 + 1e-5L);
-    const DesignCheck off = check(x, state.polyY);
-    EXPECT_FALSE(off.met);
-    EXPECT_EQ(off.failure, "[*] Alvo näo atingido no extremo 1 da banda 2");
-    EXPECT_NEAR(off.worstDeviation, 1e-5L, 1e-7L);
+    const approx::DesignCheck off = check(x, state.polyY);
+    EXPECT_FALSE(off.met());
+    EXPECT_EQ(faultLine(off), "[*] Alvo näo atingido no extremo 1 da banda 2");
+    EXPECT_NEAR(off.largestDeviation, 1e-5L, 1e-7L);
 }
 
 // A passband with one zero fewer than the band is specified with has one
@@ -53,7 +53,7 @@ TEST_F(CheckDesign, TheCountOfExtremaInEachBand) {
     pass.factor.a = {0.09L * 0.81L, 0, -(0.09L + 0.81L), 0, 1};  // zeros at w = 0.3, 0.9
     buildXY(state);
     pass.factor.degree = 6;  // the specification still says 3 zeros
-    EXPECT_EQ(check(state.polyX, state.polyY).failure, "[*] Extremos a menos na banda 2");
+    EXPECT_EQ(faultLine(check(state.polyX, state.polyY)), "[*] Extremos a menos na banda 2");
 }
 
 }  // namespace

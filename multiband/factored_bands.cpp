@@ -1,10 +1,12 @@
 #include "multiband/factored_bands.h"
 
-#include "common/approx/anchored_interpolation.h"
+#include "common/approx/product/extremum_search.h"
+#include "common/approx/product/interpolant.h"
+#include "common/approx/product/stagnation.h"
 #include "common/console/key_input.h"
 #include "common/numeric/floating_point_traps.h"
 #include "common/poly/toolbox.h"
-#include "multiband/optimizer.h"
+#include "multiband/band_extrema.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +18,7 @@ namespace {
 
 using approx::AnchoredPoint;
 
-const char* const outsideBrackets = "extremos fora dos intervalos";
 const char* const mergedExtrema = "extremos coincidentes";
-const char* const valuesOutOfRange = "valores fora do alcance";
-// Passes in a row without a new smallest move, once the settle test has held,
-// after which rounding alone moves the extrema.
-constexpr int stagnationPasses = 3;
 
 /// An extremum of a band: u = w² on its anchor, and w itself (exact at the band edges).
 struct Node {
@@ -31,17 +28,6 @@ struct Node {
 
 Node nodeAt(const AnchoredPoint& u) { return {u, std::sqrt(u.value())}; }
 Node edgeNode(Real w) { return {AnchoredPoint{w * w, 0}, w}; }
-
-/// The stationary point of X/Y in (lo, hi), where g changes sign; a double
-/// zero (lo = hi) is its own extremum.
-std::optional<Node> extremumBetween(const approx::FactoredRatio& ratio, const AnchoredPoint& lo,
-                                    const AnchoredPoint& hi, bool positiveAtLo, const AnchoredPoint& start) {
-    if (!(difference(hi, lo) > 0)) return nodeAt(hi);
-    const approx::AnchoredFunction g = [&](const AnchoredPoint& u) { return approx::logDerivative(ratio, u); };
-    const auto u = approx::anchoredRoot(g, lo, hi, start, positiveAtLo);
-    if (!u) return std::nullopt;
-    return nodeAt(*u);
-}
 
 /// The stationary point beyond the last zero z, searched in v = 1/u on
 /// (0, 1/z), held on the band's lower edge.
@@ -57,52 +43,50 @@ std::optional<Node> extremumBeyond(const approx::FactoredRatio& ratio, const Anc
     return nodeAt(AnchoredPoint::on(anchor, 1 / *v));
 }
 
-/// Band a's m + 1 extrema in frequency order (see the header); nothing when a
-/// bracket holds no sign change of g.
+/// Band a's m + 1 extrema in frequency order (band_extrema.h): the fixed ones
+/// at the edges, one between each two consecutive zeros of the band, and,
+/// where the band has no fixed end there, one between w = 0 and its first
+/// zero (band 1 with zeros at the origin) or beyond its last zero (the last
+/// band). Nothing when a bracket holds no sign change of g.
 std::optional<std::vector<Node>> bandExtrema(const MultibandState& state, const HeldBands& design, int a) {
-    const Band& band = state.band(a);
+    const BandFrame frame = bandFrame(state, a);
     const approx::FactoredRatio& ratio = design.ratio;
     const std::vector<AnchoredPoint>& z = ratio.groups[a - 1].zeros;
     const std::vector<AnchoredPoint>& previous = design.extrema[a - 1];
-    const bool pass = band.passBand;
-    const int dx = state.originZeros, dy = state.originTransmissionZeros;
-    const Real lo = lowerEdge(state, a);
-    std::vector<Node> nodes;
-    auto search = [&](std::optional<Node> found) {
-        if (!found) return false;
-        nodes.push_back(*found);
-        return true;
-    };
-    // The previous extremum of the same index; outside every bracket when there is none.
-    auto start = [&] { return nodes.size() < previous.size() ? previous[nodes.size()] : AnchoredPoint{0, -1}; };
-    if (a > 1) {
-        nodes.push_back(edgeNode(lo));
-    } else if (dx == 0 && dy == 0) {
-        nodes.push_back(edgeNode(0));
+    // g runs from +∞ just past a zero of X (a passband's) to −∞ just before the next.
+    const bool pass = state.band(a).passBand;
+    std::vector<AnchoredPoint> found;
+    std::vector<AnchoredPoint> ends;
+    if (frame.first) {
+        found.push_back(edgeNode(*frame.first).u);
     } else {
         // From w = 0 the term (dx − dy)/(2u) has the sign that the band's first
         // zero must oppose (+∞ just past a zero of X, −∞ past one of Y).
-        const bool positiveAtZero = dx > dy;
-        if (positiveAtZero != pass || !search(extremumBetween(ratio, {0, 0}, z.front(), positiveAtZero, start())))
-            return std::nullopt;
+        if ((state.originZeros > state.originTransmissionZeros) != pass) return std::nullopt;
+        ends.push_back(AnchoredPoint{0, 0});
     }
-    for (std::size_t i = 0; i + 1 < z.size(); ++i) {
-        if (!search(extremumBetween(ratio, z[i], z[i + 1], pass, start()))) return std::nullopt;
+    ends.insert(ends.end(), z.begin(), z.end());
+    const approx::AnchoredFunction g = [&](const AnchoredPoint& u) { return approx::logDerivative(ratio, u); };
+    if (!approx::appendExtremaBetween(g, ends, pass, previous, found)) return std::nullopt;
+    std::vector<Node> nodes;
+    for (std::size_t k = 0; k < found.size(); ++k)
+        nodes.push_back(k == 0 && frame.first ? edgeNode(*frame.first) : nodeAt(found[k]));
+    if (frame.last) {
+        nodes.push_back(edgeNode(*frame.last));
+        return nodes;
     }
-    if (a < state.bandCount) {
-        nodes.push_back(edgeNode(band.upperEdge));
-    } else {
-        // u·g(u) tends to (deg X − deg Y)/2: of the other sign than just past the last zero.
-        const bool positiveAtInfinity = approx::sideDegree(ratio, true) > approx::sideDegree(ratio, false);
-        if (positiveAtInfinity == pass ||
-            !search(extremumBeyond(ratio, z.back(), lo * lo, positiveAtInfinity, start())))
-            return std::nullopt;
-    }
+    // u·g(u) tends to (deg X − deg Y)/2: of the other sign than just past the last zero.
+    const bool positiveAtInfinity = approx::sideDegree(ratio, true) > approx::sideDegree(ratio, false);
+    if (positiveAtInfinity == pass) return std::nullopt;
+    const AnchoredPoint start = nodes.size() < previous.size() ? previous[nodes.size()] : AnchoredPoint{0, -1};
+    const auto beyond = extremumBeyond(ratio, z.back(), frame.lo * frame.lo, positiveAtInfinity, start);
+    if (!beyond) return std::nullopt;
+    nodes.push_back(*beyond);
     return nodes;
 }
 
-/// The described right-hand side at one extremum: f·Y/rest in a passband,
-/// (X/rest)·f/α² in a stopband, rest the band's own side without its factor.
+/// The value the band's factor must give at one extremum: f·Y/rest in a
+/// passband, (X/rest)·f/α² in a stopband, rest the band's own side without its factor.
 Real interpolationValue(const MultibandState& state, const approx::FactoredRatio& ratio, int a, const Node& n, Real f) {
     const bool pass = state.band(a).passBand;
     const Real rest = approx::sideValue(ratio, pass, n.w, n.u, a - 1);
@@ -111,12 +95,11 @@ Real interpolationValue(const MultibandState& state, const approx::FactoredRatio
     return pass ? f * other / rest : (other / rest) * f / alphaSquared;
 }
 
-/// |w − w'| of two extrema, from their distance in u where both are known
-/// there: (u − u')/(w + w'), which keeps moves far below the resolution of w.
-Real frequencyMove(const Node& n, const std::vector<AnchoredPoint>& previous, std::size_t k, Real previousW) {
+/// How far extremum k moved; before the band's first step there is no
+/// previous point, only the frequency list's start.
+Real bandMove(const Node& n, const std::vector<AnchoredPoint>& previous, std::size_t k, Real previousW) {
     if (k >= previous.size()) return std::fabs(n.w - previousW);
-    const Real sum = n.w + previousW;
-    return sum == 0 ? Real(0) : std::fabs(difference(n.u, previous[k])) / sum;
+    return approx::frequencyMove(n.u, n.w, previous[k], previousW);
 }
 
 }  // namespace
@@ -154,13 +137,13 @@ FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int 
     FloatingPointTrapsSuspended quiet;
     const auto nodes = bandExtrema(state, design, a);
     if (!nodes) {
-        step.reason = outsideBrackets;
+        step.reason = approx::extremaLostReason;
         return step;
     }
     const int r = static_cast<int>(nodes->size());
     approx::ExtremumArray moves{};
     for (int k = 1; k <= r; ++k) {
-        moves[k] = frequencyMove((*nodes)[k - 1], design.extrema[a - 1], k - 1, band.extremumFreq[k]);
+        moves[k] = bandMove((*nodes)[k - 1], design.extrema[a - 1], k - 1, band.extremumFreq[k]);
         step.largestMove = std::max(step.largestMove, moves[k]);
     }
     step.settled = approx::frequenciesSettled(bandSettleTest(state), r, moves, approx::ExtremumArray{});
@@ -176,32 +159,22 @@ FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int 
         }
         extrema.push_back(n.u);
         values.push_back(interpolationValue(state, design.ratio, a, n, band.extremumValue[k]));
-        if (!std::isfinite(values.back())) {
-            step.reason = valuesOutOfRange;
-            return step;
-        }
-    }
-    const auto p = approx::anchoredInterpolant(extrema, values);
-    if (!p) {
-        step.reason = "alvos que näo alternam em sinal";
-        return step;
-    }
-    if (!std::isfinite(p->leadingCoefficient) || p->leadingCoefficient == 0) {
-        step.reason = valuesOutOfRange;
-        return step;
     }
     approx::ZeroGroup& group = design.ratio.groups[a - 1];
-    group.zeros = p->zeros;
-    group.scale = p->leadingCoefficient;
+    approx::Interpolant p = approx::interpolant(extrema, values, group.zeros);
+    if (!p.found()) {
+        step.reason = p.failure;
+        return step;
+    }
+    group.zeros = std::move(p.zeros);
+    group.scale = p.leadingCoefficient;
     step.ok = true;
     return step;
 }
 
 FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& design, int stepLimit) {
     FactoredBandsResult result;
-    bool settleHeld = false;
-    Real best = 0;
-    int stalled = 0;
+    approx::Stagnation stagnation;
     for (;;) {
         bool passSettled = true;
         Real passMove = 0;
@@ -226,19 +199,7 @@ FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& desi
             } while (iteration != state.parameters.iterationsPerBand && !step.settled && !keyPressed());
             passSettled = passSettled && step.settled;
         }
-        if (settleHeld) {
-            if (passMove < best) {
-                best = passMove;
-                stalled = 0;
-            } else {
-                ++stalled;
-            }
-        } else if (passSettled) {
-            settleHeld = true;
-            best = passMove;
-        }
-        // Counted only once the settle test has held: before that the moves are not monotone.
-        if (settleHeld && (passMove == 0 || stalled >= stagnationPasses)) {
+        if (stagnation.after(passSettled, passMove)) {
             result.end = FactoredBandsEnd::converged;
             return result;
         }

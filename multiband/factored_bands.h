@@ -13,7 +13,7 @@
 //   - the last band: one beyond its last zero, towards w = ∞.
 // Past the settle test the passes go on until the extremum frequencies stagnate.
 
-#include "common/approx/factored_ratio.h"
+#include "common/approx/product/grouped_ratio.h"
 #include "multiband/state.h"
 
 #include <string>
@@ -27,7 +27,7 @@ struct HeldBands {
     std::vector<std::vector<approx::AnchoredPoint>> extrema;  ///< [i − 1]: band i's, none before its first step
 };
 
-/// The described first approximation by its zeros: band i's zeros at
+/// The first approximation by its zeros: band i's zeros at
 /// w_j = lo + (j − 0.5)·(hi − lo)/m, each held on the nearer edge, every constant 1.
 HeldBands initialHeldBands(const MultibandState& state);
 

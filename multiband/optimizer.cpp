@@ -12,18 +12,18 @@
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "multiband/approximation.h"
+#include "multiband/band_extrema.h"
 #include "multiband/design_check.h"
 #include "multiband/factored_bands.h"
 #include "multiband/plot.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace multiband {
 
 namespace {
-/// Upper limit of the last band, which extends to infinity.
-constexpr Real infiniteEdge = 1e30L;
 
 /// regX := D = X′·Y − X·Y′, whose zeros are the extrema of X/Y; trimmed.
 void formExtremumPolynomial(const MultibandState& state) {
@@ -63,28 +63,15 @@ void keepRealExtrema(int count, bool showSteps) {
     }
 }
 
-/// The extrema of band a in frequency order: the lower edge (or w = 0 for a first
-/// band without zeros at the origin), the roots strictly inside, the upper edge.
-/// Stores at most maxExtrema of them in extremumFreq and returns how many there are.
+/// The extrema of band a in frequency order (band_extrema.h) from the roots
+/// kept. Stores at most maxExtrema of them in extremumFreq and returns how many there are.
 int collectExtrema(MultibandState& state, int a, int rootCount) {
     Band& band = state.band(a);
-    const Real lo = lowerEdge(state, a);
-    const Real hi = a < state.bandCount ? band.upperEdge : infiniteEdge;
     int c = 0;
-    auto append = [&](Real w) {
+    forEachBandExtremum<Real>(bandFrame(state, a), std::span(rootList.re).subspan(1, rootCount), [&](Real w) {
         ++c;
         if (c <= maxExtrema) band.extremumFreq[c] = w;
-    };
-    if (a == 1) {
-        if (state.originZeros == 0 && state.originTransmissionZeros == 0) append(0);
-    } else {
-        append(lo);
-    }
-    for (int k = 1; k <= rootCount; ++k) {
-        const Real w = rootList.re[k];
-        if (w > 0 && w > lo && w < hi) append(w);
-    }
-    if (a < state.bandCount) append(hi);
+    });
     return c;
 }
 
@@ -171,11 +158,6 @@ void reduceToSquare(Polynomial& d) {
     int j0 = 0;
     while (d.a[j0] == 0) ++j0;
     approx::reduceToSquare(d, j0);
-}
-
-approx::SettleTest bandSettleTest(const MultibandState& state) {
-    return {state.parameters.optimizationTolerance, approx::SettleComparison::moveNotAboveTolerance,
-            {"Erro na freqüência "}};
 }
 
 BandStepOutcome optimizeBand(MultibandState& state, int a, int& stepsLeft) {
@@ -314,8 +296,8 @@ OptimizationOutcome continueInProductForm(MultibandState& state, bool progressLi
         case FactoredBandsEnd::stepLimit: return reportNotConverged(state, "[*] Forma fatorada: sem convergência");
         case FactoredBandsEnd::converged: break;
     }
-    const DesignCheck check = checkDesign(state, approx::preciseSide(design, true), approx::preciseSide(design, false));
-    if (!check.met) return reportNotConverged(state, check.failure);
+    const approx::DesignCheck check = checkDesign(state, approx::preciseSide(design, true), approx::preciseSide(design, false));
+    if (!check.met()) return reportNotConverged(state, faultLine(check));
     state.heldDesign = design;
     return reportCompleted(state);
 }
@@ -330,7 +312,7 @@ OptimizationOutcome runOptimization(MultibandState& state) {
         case DescribedEnd::interrupted: return reportInterrupted();
         case DescribedEnd::settled:
             if (checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
-                            convertedPolynomial<numeric::PreciseReal>(state.polyY)).met)
+                            convertedPolynomial<numeric::PreciseReal>(state.polyY)).met())
                 return reportCompleted(state);
             break;
         case DescribedEnd::gaveUp:

@@ -6,7 +6,6 @@
 // singular system, a wrong count of extrema) or its result misses a target,
 // the product form (factored_bands) takes over from the described start.
 
-#include "common/approx/settle_check.h"
 #include "multiband/state.h"
 
 #include <climits>
@@ -29,16 +28,12 @@ inline BandStepOutcome optimizeBand(MultibandState& state, int a) {
     return optimizeBand(state, a, unlimited);
 }
 
-/// The settle test of a band step: every extremum frequency moved by at most
-/// the optimization tolerance; its progress line "Erro na freqüência k".
-approx::SettleTest bandSettleTest(const MultibandState& state);
-
 /// Band steps that the coefficient form and then the product form may take
 /// before the optimization is given up (so that nothing runs for ever without
 /// a keyboard): ten times the most that a converging design of the benchmark
-/// needs (1 368 and 2 108 band steps, bench/multiband_bench.cpp).
+/// needs (1 368 and 2 396 band steps, bench/multiband_bench.cpp).
 inline constexpr int describedStepLimit = 13700;
-inline constexpr int factoredStepLimit = 21100;
+inline constexpr int factoredStepLimit = 24000;
 
 enum class OptimizationOutcome {
     completed,     ///< "[*] Otimizaçäo completa": every target met

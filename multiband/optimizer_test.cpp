@@ -1,5 +1,5 @@
 #include "multiband/approximation.h"
-#include "multiband/examples.h"
+#include "testing/multiband_designs.h"
 #include "multiband/optimizer.h"
 #include "multiband/results.h"
 
@@ -63,10 +63,10 @@ Real bandFunction(const MultibandState& s, const Band& b, Real w) {
 // After convergence every band with zeros takes its prescribed values at the
 // extremum frequencies it found, and those lie in the band in increasing order.
 TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
-    const examples::MultibandDesign designs[] = {examples::defaultBandpass(), examples::dualPassband(),
-                                             examples::bandStop(), examples::bandStopWithOriginZero()};
+    const designs::MultibandDesign designs[] = {designs::defaultBandpass(), designs::dualPassband(),
+                                             designs::bandStop(), designs::bandStopWithOriginZero()};
     for (const auto& design : designs) {
-        examples::applyDesign(state, design);
+        designs::applyDesign(state, design);
         state.kComputed = false;
         ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
         EXPECT_TRUE(state.kComputed);
@@ -101,7 +101,7 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
 }
 
 TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     const Band& pass = state.band(2);
     EXPECT_EQ(pass.extremumFreq[1], 0.2L);
@@ -118,7 +118,7 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
 // over from the described start and meets every target; the result is held
 // by its zeros.
 TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     toolboxSettings.pivotTolerance = 1e30L;
     EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
     const std::string out = console.output();
@@ -147,7 +147,7 @@ TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
     };
     for (const Case c : {Case{0, 0}, Case{-1, 0}, Case{1e-30L, 10}}) {
         console.clearOutput();
-        examples::applyDesign(state, examples::defaultBandpass());
+        designs::applyDesign(state, designs::defaultBandpass());
         toolboxSettings.rootTolerance = c.tolerance;
         EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed) << double(c.tolerance);
         const std::string out = console.output();
@@ -161,7 +161,7 @@ TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
 // Passes that never settle (a negative optimization tolerance here) end at the
 // step limit of each form: the result is kept for L and G, K refuses it.
 TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.optimizationTolerance = -1;
     EXPECT_EQ(runOptimization(state), OptimizationOutcome::notConverged);
     EXPECT_EQ(state.lastOptimization.describedSteps, describedStepLimit);
@@ -184,7 +184,7 @@ TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
 // end when the last one has: the earlier bands then miss their targets, which
 // the product form (settled in every band of one pass) meets.
 TEST_F(Optimizer, ASettledResultThatMissesItsTargetsGoesOnInTheProductForm) {
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
     EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
     EXPECT_EQ(count(console.output(), "* Continuando pela forma fatorada"), 1);
@@ -193,7 +193,7 @@ TEST_F(Optimizer, ASettledResultThatMissesItsTargetsGoesOnInTheProductForm) {
 
 // X and Y proportional: X/Y is constant and has no extremum polynomial.
 TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     state.originTransmissionZeros = 0;
     state.band(3).factor = state.band(2).factor;
     buildXY(state);
@@ -207,7 +207,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
 
 // The step counter wraps at 16 bits: 0 steps a band until it settles.
 TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
     EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
     EXPECT_TRUE(state.converged);
@@ -226,7 +226,7 @@ TEST(OptimizerAtATerminal, AKeyWaitingInterruptsAtTheStartOfTheErrorLine) {
     ScriptedConsole console("K", options);
     MultibandState state;
     state.parameters.showSteps = false;
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
     const std::string out = console.output();
     EXPECT_NE(out.find("\r* Interrompido"), std::string::npos) << out;

@@ -1,5 +1,5 @@
 #include "multiband/approximation.h"
-#include "multiband/examples.h"
+#include "testing/multiband_designs.h"
 #include "multiband/optimizer.h"
 #include "multiband/results.h"
 
@@ -42,7 +42,7 @@ TEST(GenerateK, FOverPIsEpsilonTimesXOverYOnTheImaginaryAxis) {
     setToolboxDefaults();
     ScriptedConsole console("\n\n");  // Enter at both offers to save
     MultibandState state;
-    examples::applyDesign(state, examples::defaultBandpass());
+    designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.showSteps = false;
     ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
     console.clearOutput();

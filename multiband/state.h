@@ -2,7 +2,7 @@
 // The working storage of multiband-approx: the bands of the specified filter,
 // the two polynomials of K(jw)/ε = X(w)/Y(w), and the program parameters.
 
-#include "common/approx/factored_ratio.h"
+#include "common/approx/product/grouped_ratio.h"
 #include "common/numeric/real.h"
 #include "common/plot/charplot.h"
 #include "common/poly/polynomial.h"

@@ -1,6 +1,7 @@
 #include "sym/optimize_factored.h"
 
 #include "common/console/prompts.h"
+#include "common/approx/product/stagnation.h"
 #include "common/numeric/real.h"
 #include "sym/alpha_continuation.h"
 
@@ -8,43 +9,16 @@
 
 namespace sym {
 
-namespace {
-
-/// The settle test at α₀, then the stagnation of the largest move.
-struct Stagnation {
-    bool settleHeld = false;
-    Real best = 0;
-    int stalled = 0;
-
-    void restart() { *this = Stagnation{}; }
-    /// Whether the iteration has stagnated after this one.
-    bool after(bool settled, Real move) {
-        if (!settleHeld) {
-            if (!settled) return false;
-            settleHeld = true;
-            best = move;
-        } else if (move < best) {
-            best = move;
-            stalled = 0;
-        } else {
-            ++stalled;
-        }
-        return move == 0 || stalled >= approx::digitsStagnationPairs;
-    }
-};
-
-}  // namespace
-
 FactoredSymmetricResult iterateSymmetricFactored(int n, int m, Real alpha0, Real optimizationTolerance,
                                                  const ExtremumArray& targets, const StopTest& stop,
                                                  int iterationLimit) {
     FactoredSymmetricResult r;
     approx::FactoredSide numerator = approx::initialFactoredSide(n, m);
     approx::FactoredSide denominator = numerator;
-    std::vector<approx::UnitPoint> numeratorExtrema(numerator.zeros.size(), approx::UnitPoint{1, 0});
-    std::vector<approx::UnitPoint> denominatorExtrema = numeratorExtrema;
+    std::vector<approx::AnchoredPoint> numeratorExtrema(numerator.zeros.size(), approx::AnchoredPoint{1, 0});
+    std::vector<approx::AnchoredPoint> denominatorExtrema = numeratorExtrema;
     Continuation c(alpha0, optimizationTolerance);
-    Stagnation stagnation;
+    approx::Stagnation stagnation;
     const auto finish = [&](approx::FactoredEnd end) {
         r.end = end;
         r.q = numerator;
@@ -53,9 +27,10 @@ FactoredSymmetricResult iterateSymmetricFactored(int n, int m, Real alpha0, Real
     };
     // One side's new polynomial at the current α; false (with the reason) when the targets do not alternate.
     const auto interpolate = [&](approx::FactoredSide& a, const approx::FactoredSide& b,
-                                 const std::vector<approx::UnitPoint>& extrema) {
-        if (approx::factoredInterpolationStep(a, b, targets, extrema, c.alphaC)) return true;
-        r.reason = approx::targetsNotAlternatingReason;
+                                 const std::vector<approx::AnchoredPoint>& extrema) {
+        const char* failure = approx::factoredInterpolationStep(a, b, targets, extrema, c.alphaC);
+        if (!failure) return true;
+        r.reason = failure;
         return false;
     };
     // The extrema of a side left their brackets: α raised, and the new

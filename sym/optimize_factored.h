@@ -12,7 +12,7 @@
 // digits. Past the settle test at α₀ it goes on until the extremum
 // frequencies stagnate.
 
-#include "common/approx/factored_optimization.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "sym/optimize_symmetric.h"
 
 #include <string>
@@ -26,10 +26,10 @@ struct FactoredSymmetricResult {
     int alphaRaises = 0;
     std::string reason;                     ///< for failed
     approx::FactoredSide q;                 ///< Q(w) by its zeros (the numerator's)
-    std::vector<approx::UnitPoint> extrema; ///< of α·Q/Qr in 0 ≤ u < 1, from the last iteration
+    std::vector<approx::AnchoredPoint> extrema; ///< of α·Q/Qr in 0 ≤ u < 1, from the last iteration
 };
 
-/// From the described start (w^(n−k)·T_k(w) by its zeros, every extremum
+/// From the Chebyshev start (w^(n−k)·T_k(w) by its zeros, every extremum
 /// frequency 1) with the targets given. stop ends it between iterations
 /// ("[*] Cálculo interrompido [*]", Q as at the start of that iteration);
 /// iterationLimit (0: none) gives it up as pairLimit.

@@ -5,8 +5,8 @@
 // with a continuation in α when the extrema stop being real.
 
 #include "common/approx/approximation_order.h"
-#include "common/approx/design_check.h"
-#include "common/approx/factored_optimization.h"
+#include "common/approx/check/design_check.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "common/console/prompts.h"
 #include "common/numeric/real.h"
 #include "sym/alpha_continuation.h"

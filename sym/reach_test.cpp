@@ -4,7 +4,7 @@
 
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/precise_characteristic.h"
 #include "common/console/scripted_console.h"
 #include "sym/optimize_symmetric.h"
 #include "sym/profile.h"

@@ -14,9 +14,9 @@ namespace approx {
 /// (orders 3 to 21, Amax 0.1 to 3 dB, Amin 20 to 100 dB): 6454 pairs of
 /// tabelor's described alternation for an even Cauer filter of order 14 at
 /// 0.1 dB / 100 dB, which crawls to its settle test (every other described
-/// alternation of tabelor needs at most 300); the product forms need at most
-/// 1204 (sym-approx, order 20, 3 dB / 20 dB), 1129 (tabelor, order 21) and
-/// 1100 (asym-approx).
+/// alternation of tabelor needs at most 300); the product form needs at most
+/// 1145 (sym-approx, order 20, 3 dB / 20 dB), 1293 (tabelor, order 21) and
+/// 1067 (asym-approx).
 inline constexpr int mostPairsToConverge = 6454;
 inline constexpr int unattendedPairLimit = 10 * mostPairsToConverge;
 

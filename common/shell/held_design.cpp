@@ -1,6 +1,6 @@
 #include "common/shell/held_design.h"
 
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/precise_characteristic.h"
 #include "common/console/output_channel.h"
 #include "common/numeric/floating_point_traps.h"
 #include "common/poly/polyfile.h"
@@ -51,8 +51,8 @@ void listHeldNumeratorRoots(const HeldDesign& held) {
         rootList.re[index] = 0;
         rootList.im[index] = 0;
     }
-    for (const approx::UnitPoint& a : x.zeros) {
-        storePair(index, std::sqrt(a.value) / scale);
+    for (const approx::AnchoredPoint& a : x.zeros) {
+        storePair(index, std::sqrt(a.value()) / scale);
         index -= 2;
     }
     rootsFound = held.order > 0;
@@ -69,7 +69,7 @@ void listHeldDenominatorRoots(const HeldDesign& held) {
     int index = degree;
     // The transmission zeros 1/√b from the one nearest the passband.
     for (auto b = zeros.rbegin(); b != zeros.rend(); ++b) {
-        storePair(index, 1 / std::sqrt(b->value) / scale);
+        storePair(index, 1 / std::sqrt(b->value()) / scale);
         index -= 2;
     }
     rootsFound = degree > 0;
@@ -84,7 +84,7 @@ Real heldValue(const HeldDesign& held, Real w) {
     const Real u = scaled * scaled;
     // Beyond w = 1 the complement is negative: the factors stay exact polynomials in u.
     FloatingPointTrapsSuspended quiet;
-    return approx::sideValue(held.design.x, held.design.y, held.alpha, approx::UnitPoint{u, 1 - u});
+    return approx::sideValue(held.design.x, held.design.y, held.alpha, approx::unitPoint(u));
 }
 
 std::optional<CharacteristicPolynomials> heldCharacteristicPolynomials(const HeldDesign& held, Real epsilon) {

@@ -8,7 +8,7 @@
 // zeros do so: the root listings show the zeros held, K forms F(s) and P(s)
 // from them on the wide real, E finds the passband edge from them.
 
-#include "common/approx/factored_optimization.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 

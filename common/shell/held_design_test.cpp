@@ -37,13 +37,13 @@ protected:
         const Case c = GetParam();
         const auto ea = approx::epsilonAlpha(1, 50, approx::DecibelExponent::timesOneTenth);
         epsilon = ea->epsilon;
-        approx::FactoredProblem problem{c.n, ea->alpha, {}, {}};
-        approx::setDefaultExtremumTargets(approx::extremumCount(c.n, c.px), problem.xTargets);
-        approx::setDefaultExtremumTargets(approx::extremumCount(c.n, c.py), problem.yTargets);
+        approx::DesignSpecification spec{c.n, c.px, c.py, ea->alpha, {}, {}};
+        approx::setDefaultExtremumTargets(approx::extremumCount(c.n, c.px), spec.xTargets);
+        approx::setDefaultExtremumTargets(approx::extremumCount(c.n, c.py), spec.yTargets);
         held.design = approx::initialFactoredState(c.n, c.px, c.py);
         approx::FactoredSettings settings;
         settings.settle = {1e-12L, approx::SettleComparison::moveNotAboveTolerance, {"δ"}};
-        ASSERT_EQ(approx::optimizeFactored(problem, held.design, settings).end, approx::FactoredEnd::converged);
+        ASSERT_EQ(approx::optimizeFactored(spec, held.design, settings).end, approx::FactoredEnd::converged);
         held.order = c.n;
         held.alpha = ea->alpha;
         shell::loadHeldRegisters(held);

@@ -124,7 +124,7 @@ TEST_F(CertificateTest, ProductFormDesignsAreCheckedFromTheirZeros) {
     EXPECT_TRUE(fromCoefficients.warns());
 
     TableItem stale = item;
-    stale.heldDesign->x.zeros.front().value *= 1 + 1e-12L;
+    stale.heldDesign->x.zeros.front().offset *= 1 + 1e-12L;
     EXPECT_FALSE(certifyItem(stale, params).fromZeros);
 }
 

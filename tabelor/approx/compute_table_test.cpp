@@ -5,6 +5,7 @@
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/model/state.h"
 #include "testing/elliptic_reference.h"
+#include "testing/held_elliptic_design.h"
 #include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
 
@@ -247,11 +248,7 @@ TEST_F(ComputeTable, CauerClosedFormsToOrder21) {
         std::sort(found.begin(), found.end());
         ASSERT_EQ(found.size(), zeros.size());
         for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_LT(std::fabs(found[i] / zeros[i] - 1), zeroTolerance) << i;
-        approx::FactoredState closed;
-        closed.x.originZeros = px;
-        closed.y.originZeros = py;
-        for (const auto& a : exact->xZeros) closed.x.zeros.push_back({static_cast<Real>(a), static_cast<Real>(1 - a)});
-        for (const auto& b : exact->yZeros) closed.y.zeros.push_back({static_cast<Real>(b), static_cast<Real>(1 - b)});
+        const approx::FactoredState closed = testing_support::heldEllipticDesign(*exact, px, py);
         const PreciseOutcome reference = computePreciseItem(item, closed, true);
         ASSERT_TRUE(reference.item);
         const auto& poles = reference.item->realization.poles;

@@ -1,7 +1,7 @@
 #include "tabelor/approx/item_characteristic.h"
 
-#include "common/approx/factored_extrema.h"
-#include "common/approx/factored_side.h"
+#include "common/approx/product/side_extrema.h"
+#include "common/approx/product/characteristic_side.h"
 
 #include <cmath>
 
@@ -33,7 +33,11 @@ std::array<Real, maxPolynomialDegree + 1> reversedCoefficients(const Polynomial&
     return r;
 }
 
-approx::UnitPoint unitPointOf(Real w) { return {w * w, (1 - w) * (1 + w)}; }
+/// u = w² on the nearer of the anchors 0 and 1, its complement from (1 − w)(1 + w).
+approx::AnchoredPoint unitPointOf(Real w) {
+    const Real u = w * w;
+    return u >= 0.5L ? approx::AnchoredPoint{1, -((1 - w) * (1 + w))} : approx::AnchoredPoint{0, u};
+}
 
 /// The zero of a function of opposite signs at lo and hi, by bisection to the last bit.
 template <class F>
@@ -93,13 +97,10 @@ std::optional<std::vector<Real>> ItemCharacteristic::extremumFrequencies(Charact
     const int h = (item_.order - d) / 2;
     std::vector<Real> found;
     if (design_) {
-        const std::vector<approx::UnitPoint>& previous = x ? design_->xExtrema : design_->yExtrema;
-        std::vector<Real> previousU;
-        for (const approx::UnitPoint& u : previous) previousU.push_back(u.value);
-        const auto extrema = approx::factoredExtrema(x ? design_->x : design_->y, x ? design_->y : design_->x,
-                                                     previousU);
+        const auto extrema = approx::sideExtrema(x ? design_->x : design_->y, x ? design_->y : design_->x,
+                                                 x ? design_->xExtrema : design_->yExtrema);
         if (!extrema || static_cast<int>(extrema->size()) != h) return std::nullopt;
-        for (const approx::UnitPoint& u : *extrema) found.push_back(std::sqrt(u.value));
+        for (const approx::AnchoredPoint& u : *extrema) found.push_back(std::sqrt(u.value()));
         return found;
     }
     // The extrema of the final X and Y lie next to the stored ones, each alone

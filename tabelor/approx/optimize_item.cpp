@@ -45,16 +45,11 @@ approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance 
 }
 
 approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design) {
-    approx::FactoredProblem problem;
-    problem.order = item.order;
-    problem.alpha = item.alpha;
-    problem.xTargets = item.xExtremumValue;
-    problem.yTargets = item.yExtremumValue;
     design = approx::initialFactoredState(item.order, item.originZeros, item.infinityZeros);
     approx::FactoredSettings settings;
     settings.settle = settleTest(tolerance);
     settings.keyWaiting = [] { return keyPressed(); };
-    const approx::FactoredResult result = approx::optimizeFactored(problem, design, settings);
+    const approx::FactoredResult result = approx::optimizeFactored(designSpecification(item), design, settings);
     plainOut.endLine();
     return result;
 }

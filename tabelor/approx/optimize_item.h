@@ -3,8 +3,8 @@
 // Y in turn, one step a side, until no extremum frequency moves.
 
 #include "common/approx/alternation.h"
-#include "common/approx/design_check.h"
-#include "common/approx/factored_optimization.h"
+#include "common/approx/check/design_check.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "tabelor/model/table.h"
 
 namespace tabelor {
@@ -29,7 +29,7 @@ inline bool optimizationFinished(approx::AlternationEnd end) {
     return end == approx::AlternationEnd::settled || end == approx::AlternationEnd::interrupted;
 }
 
-/// The same iteration with X and Y held by their zeros, from the described
+/// The same iteration with X and Y held by their zeros, from the Chebyshev
 /// start and with the item's targets, on past the settle test until the
 /// frequencies stagnate; design holds the result.
 approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design);

@@ -5,8 +5,8 @@
 // zeros); for a design the 80-bit steps computed, the poles and zeros polished
 // on its own F and P, so that the realizations can be extracted there.
 
-#include "common/approx/factored_optimization.h"
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/alternating_optimization.h"
+#include "common/approx/product/precise_characteristic.h"
 #include "common/numeric/pair_real.h"
 #include "tabelor/approx/precise_poles.h"
 #include "tabelor/model/table.h"

@@ -233,7 +233,7 @@ std::optional<T> polishedRealRoot(const BasicPolynomial<T>& q, Real estimate) {
 
 namespace {
 
-/// The left-half-plane square root of z = s², as the described computation
+/// The left-half-plane square root of z = s², as the 80-bit pole computation
 /// takes it: r·(−cos θ, sin θ) with r = |z|^½ and θ = arg(z)/2, that is the
 /// principal root a + jb mirrored to (−a, b), found without trigonometry. The
 /// larger of a and b comes from the modulus and the other from Im z = 2ab, so
@@ -289,7 +289,7 @@ BasicPolynomial<T> feldtkellerPolynomial(const BasicPolynomial<T>& f, const Basi
 
 namespace {
 
-/// The poles and E from the roots z of G (z = s²), in the described order:
+/// The poles and E from the roots z of G (z = s²), in the 80-bit pole computation's order:
 /// ascending real part of z for E, then the poles by descending imaginary part.
 template <class T>
 WidePoles<T> polesFromRoots(std::vector<std::complex<T>> z, const BasicPolynomial<T>& f, const BasicPolynomial<T>& p) {

@@ -7,7 +7,7 @@
 // order; for a design the 80-bit steps computed, the poles they found serve.
 // Each estimate is then polished by Newton's method on the wide coefficients of G.
 
-#include "common/approx/precise_characteristic.h"
+#include "common/approx/product/precise_characteristic.h"
 #include "common/numeric/pair_real.h"
 
 #include <array>

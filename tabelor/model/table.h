@@ -2,7 +2,7 @@
 // The filter table of tabelor and its items: each item is one filter's
 // specification together with everything computed from it.
 
-#include "common/approx/factored_optimization.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
 
