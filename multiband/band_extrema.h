@@ -26,16 +26,23 @@ struct BandFrame {
 
 BandFrame bandFrame(const MultibandState& state, int a);
 
-/// The band's extrema in frequency order, from stationary points of X/Y in
-/// ascending order (those outside the band, and 0 for a root that is none, left out).
+/// The band's extrema in frequency order, each given to take, from stationary
+/// points of X/Y in ascending order (those outside the band, and 0 for a root
+/// that is none, left out).
+template <class T, class Range, class Take>
+void forEachBandExtremum(const BandFrame& frame, const Range& stationary, Take&& take) {
+    if (frame.first) take(T(*frame.first));
+    for (const T& s : stationary) {
+        if (s > frame.lo && s < frame.hi) take(s);
+    }
+    if (frame.last) take(T(*frame.last));
+}
+
+/// The same, as a list.
 template <class T>
 std::vector<T> bandExtrema(const BandFrame& frame, const std::vector<T>& stationary) {
     std::vector<T> w;
-    if (frame.first) w.push_back(T(*frame.first));
-    for (const T& s : stationary) {
-        if (s > frame.lo && s < frame.hi) w.push_back(s);
-    }
-    if (frame.last) w.push_back(T(*frame.last));
+    forEachBandExtremum<T>(frame, stationary, [&w](const T& x) { w.push_back(x); });
     return w;
 }
 

@@ -92,9 +92,9 @@ TEST_F(FactoredBands, ReachesTheDesignTheCoefficientFormConvergesTo) {
 // alone: at their extrema found again from X and Y expanded on the wide real
 // (their stationary points there, independently of the band steps' brackets,
 // taken by the band rule), the extremum frequencies are the band steps' own
-// within 2E-18 (6.5E-19 is the largest) and every target is met within 1E-17
-// relative; at the band steps' own extrema the slope of X/Y (from the zeros)
-// vanishes to rounding.
+// within 2E-18 (4.3E-19 is the largest) and every target is met within 2E-18
+// relative (3.8E-19); at the band steps' own extrema the slope of X/Y (from the
+// zeros) vanishes to rounding.
 TEST_F(FactoredBands, BandpassesMeetTheirTargetsAtTrueExtrema) {
     for (auto [m, s] : {std::pair{6, 4}, {6, 5}, {8, 4}, {8, 5}, {8, 6}}) {
         HeldBands held;
@@ -115,7 +115,7 @@ TEST_F(FactoredBands, BandpassesMeetTheirTargetsAtTrueExtrema) {
                 const numeric::PreciseReal ratio = evaluate(x, w[k - 1]) / evaluate(y, w[k - 1]);
                 const numeric::PreciseReal alpha = state.alpha;
                 const Real value = static_cast<Real>(band.passBand ? ratio : alpha * alpha / ratio);
-                EXPECT_LT(std::fabs(value - band.extremumValue[k]), 1e-17L * std::fabs(band.extremumValue[k])) << where;
+                EXPECT_LT(std::fabs(value - band.extremumValue[k]), 2e-18L * std::fabs(band.extremumValue[k])) << where;
                 const bool edge = (k == 1) || (a == 2 && k == band.zeroCount() + 1);
                 if (edge) continue;
                 // g = Σ ±1/(u − z) − 1/(2u) against the size of its terms.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace multiband {
 
@@ -47,10 +48,11 @@ void showRoot(int k, approx::ExtremumRootKind kind, Real w) {
 /// kept. Stores at most maxExtrema of them in extremumFreq and returns how many there are.
 int collectExtrema(MultibandState& state, int a, const RootList& roots, int rootCount) {
     Band& band = state.band(a);
-    const std::vector<Real> kept(roots.re.begin() + 1, roots.re.begin() + 1 + rootCount);
-    const std::vector<Real> w = bandExtrema(bandFrame(state, a), kept);
-    const int c = static_cast<int>(w.size());
-    for (int k = 1; k <= std::min(c, maxExtrema); ++k) band.extremumFreq[k] = w[k - 1];
+    int c = 0;
+    forEachBandExtremum<Real>(bandFrame(state, a), std::span(roots.re).subspan(1, rootCount), [&](Real w) {
+        ++c;
+        if (c <= maxExtrema) band.extremumFreq[c] = w;
+    });
     return c;
 }
 

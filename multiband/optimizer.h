@@ -29,9 +29,9 @@ inline approx::HalfStepEnd optimizeBand(MultibandState& state, int a) {
 /// Band steps that the coefficient form and then the product form may take
 /// before the optimization is given up (so that nothing runs for ever without
 /// a keyboard): ten times the most that a converging design of the benchmark
-/// needs (1 368 and 2 308 band steps, bench/multiband_bench.cpp).
+/// needs (1 368 and 2 396 band steps, bench/multiband_bench.cpp).
 inline constexpr int classicalStepLimit = 13700;
-inline constexpr int factoredStepLimit = 23100;
+inline constexpr int factoredStepLimit = 24000;
 
 /// The passes and, where needed, the product form; writes the line of the
 /// outcome and sets kComputed (met or missed) and resultConverged. met: "[*]

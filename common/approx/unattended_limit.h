@@ -15,8 +15,8 @@ namespace approx {
 /// the classical alternation of tabelor for an even Cauer filter of order 14 at
 /// 0.1 dB / 100 dB, which crawls to its settle test (every other classical
 /// alternation of tabelor needs at most 300); the product form needs at most
-/// 1216 (sym-approx, order 20, 3 dB / 20 dB), 1319 (tabelor, order 21) and
-/// 1109 (asym-approx).
+/// 1145 (sym-approx, order 20, 3 dB / 20 dB), 1293 (tabelor, order 21) and
+/// 1067 (asym-approx).
 inline constexpr int mostPairsToConverge = 6454;
 inline constexpr int unattendedPairLimit = 10 * mostPairsToConverge;
 

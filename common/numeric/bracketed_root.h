@@ -64,8 +64,12 @@ std::optional<T> bracketedRoot(const std::function<BasicFunctionValue<T>(const T
             hi = x;
         }
         T next = x - v.f / v.derivative;
-        if (!isfinite(next) || !(lo < next && next < hi)) next = lo + (hi - lo) / 2;
         const T resolution = bracketed::resolutionAt(x);
+        // A step below the resolution has settled, even where it rounds back
+        // onto x, which the signs have just made an end of the bracket: taken
+        // for a step out of it, it would restart the search by bisection.
+        if (isfinite(next) && fabs(next - x) <= resolution) return next;
+        if (!isfinite(next) || !(lo < next && next < hi)) next = lo + (hi - lo) / 2;
         if (fabs(next - x) <= resolution || hi - lo <= resolution) return next;
         x = next;
     }

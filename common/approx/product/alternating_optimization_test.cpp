@@ -41,28 +41,30 @@ std::vector<testing_support::Wide> exactZeros(const FactoredSide& a) {
 /// A side of a converged design against the closed form, at its extrema found
 /// again from the zeros alone.
 void expectSideAtItsExtrema(const FactoredSide& a, const FactoredSide& b, Real alpha, const ExtremumArray& targets,
-                            const std::vector<testing_support::Wide>& exactExtrema, const char* side) {
+                            const std::vector<testing_support::Wide>& exactExtrema, Real scale, const char* side) {
     const testing_support::SideExtrema found =
         testing_support::sideExtremaFoundAgain(exactZeros(a), a.originZeros, exactZeros(b), testing_support::Wide(alpha));
     ASSERT_EQ(found.w.size(), exactExtrema.size()) << side;
     for (std::size_t k = 0; k < found.w.size(); ++k) {
-        EXPECT_LT(static_cast<Real>(abs(found.w[k] - exactExtrema[k])), 5e-19L) << side << " w" << k + 1;
-        EXPECT_LT(static_cast<Real>(abs(found.values[k] - targets[k + 1])), 5e-18L) << side << " value " << k + 1;
+        EXPECT_LT(static_cast<Real>(abs(found.w[k] - exactExtrema[k])), 1e-19L * scale) << side << " w" << k + 1;
+        EXPECT_LT(static_cast<Real>(abs(found.values[k] - targets[k + 1])), 1e-18L * scale) << side << " value " << k + 1;
     }
 }
 
 // The product form alone (no coefficient form before it) reaches the
 // closed-form Cauer designs, to the digits of 80 bits, at every order the table
 // holds them: the zeros of X and Y (in u = w², their complements near 1) are
-// within 5E-19 relative of the elliptic ones (8E-18 at order 21, 3 dB / 20 dB,
-// which converges slowest), and at the extrema found again from the zeros at
-// 50 digits, independently of the optimization's brackets, the extremum
-// frequencies are the elliptic ones within 2E-19 and the function takes its
-// targets ±1 within 2E-18 (5E-19, 2E-17 and 5E-18 are asked here).
+// within 2.4E-19 relative of the elliptic ones, and at the extrema found again
+// from the zeros at 50 digits, independently of the optimization's brackets,
+// the extremum frequencies are the elliptic ones within 3E-20 and the function
+// takes its targets ±1 within 5.1E-19 (5E-19, 1E-19 and 1E-18 are asked);
+// order 21 at 3 dB / 20 dB, which creeps slowest, within 1.5E-17, 3.8E-19 and
+// 3.1E-18 (fifty times as much is asked).
 TEST(FactoredOptimization, ReachesTheEllipticDesigns) {
     ScriptedConsole console("");
-    struct Case { int n, px, py; Real amax, amin; };
-    const Case cases[] = {{21, 1, 1, 3, 20}, {21, 1, 1, 0.1L, 100}, {15, 1, 1, 1, 40}, {9, 1, 1, 0.5L, 60},
+    // scale: how far the tolerances stretch for the design that creeps slowest.
+    struct Case { int n, px, py; Real amax, amin, scale = 1; };
+    const Case cases[] = {{21, 1, 1, 3, 20, 50}, {21, 1, 1, 0.1L, 100}, {15, 1, 1, 1, 40}, {9, 1, 1, 0.5L, 60},
                           {20, 0, 2, 1, 60}, {14, 0, 2, 0.1L, 80}, {10, 0, 0, 1, 40}, {12, 2, 2, 0.5L, 50},
                           {16, 2, 0, 1, 60}};
     for (const Case& c : cases) {
@@ -84,10 +86,10 @@ TEST(FactoredOptimization, ReachesTheEllipticDesigns) {
         ASSERT_EQ(result.end, FactoredEnd::converged) << result.reason;
         ASSERT_EQ(state.x.zeros.size(), exact->xZeros.size());
         ASSERT_EQ(state.y.zeros.size(), exact->yZeros.size());
-        EXPECT_LT(largestRelativeError(state.x.zeros, exact->xZeros), 2e-17L);
-        EXPECT_LT(largestRelativeError(state.y.zeros, exact->yZeros), 2e-17L);
-        expectSideAtItsExtrema(state.x, state.y, problem.alpha, problem.xTargets, exact->xExtrema, "X");
-        expectSideAtItsExtrema(state.y, state.x, problem.alpha, problem.yTargets, exact->yExtrema, "Y");
+        EXPECT_LT(largestRelativeError(state.x.zeros, exact->xZeros), 5e-19L * c.scale);
+        EXPECT_LT(largestRelativeError(state.y.zeros, exact->yZeros), 5e-19L * c.scale);
+        expectSideAtItsExtrema(state.x, state.y, problem.alpha, problem.xTargets, exact->xExtrema, c.scale, "X");
+        expectSideAtItsExtrema(state.y, state.x, problem.alpha, problem.yTargets, exact->yExtrema, c.scale, "Y");
     }
 }
 

@@ -14,18 +14,19 @@
 // Measured over the grids of bench/approx_reach_bench (sym-approx and
 // asym-approx, the 81 and 86 specifications that go on in the product form),
 // bench/tabelor_reach_bench (odd and even Cauer filters of orders 15 to 21)
-// and bench/multiband_bench (its 17 designs in the product form), the largest
-// deviations from the closed form (zeros relative in u; extremum frequencies;
-// multiband: targets at the extrema found again at 50 digits) and the pairs:
-//   steps  sym zeros/freq     asym zeros/freq    tabelor targets  multiband  pairs (sym, asym, tabelor n=21, band steps)
-//     3    7.2E-17/3.9E-17    6.4E-17/3.9E-17    3.6E-16          3.7E-17    21949, 21596, 1134, 7088
-//    20    2.1E-18/1.0E-18    4.3E-18/1.4E-18    2.0E-17          1.5E-18    24760, 24522, 1229, 7904
-//    30    7.7E-19/2.1E-19    6.3E-19/2.1E-19    2.3E-18          1.3E-18    26017, 26009, 1319, 8326
-//    40    5.3E-19/9.5E-20    3.5E-19/1.2E-19    1.5E-18          1.7E-18    27157, 27168, 1366, 8832
-// Thirty is the first at which every zero and extremum frequency of the
-// grids is within half a unit of the 18th decimal the listings print (and
-// tabelor's and multiband-approx's targets at their floor), for 5 % more
-// pairs than twenty.
+// and bench/multiband_bench (its 17 designs in the product form): the largest
+// deviations from the closed form (zeros relative in u, extremum frequencies;
+// multiband: targets at the extrema found again at 50 digits) and the pairs
+// (sym, asym, tabelor's most at order 21, multiband's band steps):
+//   steps  sym zeros/freq     asym zeros/freq    tabelor targets  multiband  pairs
+//     3    6.1E-17/2.1E-17    3.6E-17/2.1E-17    2.5E-16          2.8E-17    21945, 21661, 1146, 7140
+//    20    4.7E-18/1.1E-18    1.1E-18/4.3E-19    1.1E-17          8.1E-19    24969, 24711, 1248, 8262
+//    30    3.3E-18/7.3E-19    5.5E-19/3.8E-19    3.0E-18          9.3E-19    25962, 25612, 1293, 9060
+//    40    2.3E-18/5.1E-19    4.4E-19/2.1E-19    2.4E-18          1.0E-18    26832, 26592, 1303, 9400
+// (the medians of the sym-approx and asym-approx zeros stay below 1.1E-19 from
+// twenty on). Thirty brings tabelor's slowest designs to the floor of their
+// targets and multiband-approx's stay there; sym-approx's and asym-approx's
+// slowest gain a little with every ten more, for some 4 % more pairs each.
 
 #include "common/numeric/real.h"
 
