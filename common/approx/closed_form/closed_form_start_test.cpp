@@ -43,12 +43,12 @@ struct Worst {
     }
 };
 
-void comparePoint(const ComplementedPoint& p, const Wide& u, Worst& worst, const std::string& what) {
-    worst.take(u, p.value, what + " u");
-    worst.take(1 - u, p.complement, what + " 1 - u");
+void comparePoint(const AnchoredPoint& p, const Wide& u, Worst& worst, const std::string& what) {
+    worst.take(u, p.value(), what + " u");
+    worst.take(1 - u, complement(p), what + " 1 - u");
 }
 
-void comparePoints(const std::vector<ComplementedPoint>& points, const std::vector<Wide>& us, bool inW, Worst& worst,
+void comparePoints(const std::vector<AnchoredPoint>& points, const std::vector<Wide>& us, bool inW, Worst& worst,
                    const std::string& what) {
     ASSERT_EQ(points.size(), us.size()) << what;
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -29,17 +29,17 @@ constexpr Real largestComplementaryExponent = 2000;
 
 /// k ≤ 1/√2: the nome q = e^(−π·σ) ≤ e^(−π). The terms dropped are below
 /// q^20 and q^16 (1E-22 of the first).
-std::vector<ComplementedPoint> nomeSamples(int n, const PairReal& sigma) {
+std::vector<AnchoredPoint> nomeSamples(int n, const PairReal& sigma) {
     const QuarterWave wave(n);
     const Real rootQ = decay(pairPi() * sigma * PairReal(0.5L));
     const Real q = rootQ * rootQ, q2 = q * q, q4 = q2 * q2, q6 = q4 * q2, q9 = q6 * q2 * q, q12 = q6 * q6;
-    std::vector<ComplementedPoint> samples(static_cast<std::size_t>(n) + 1);
+    std::vector<AnchoredPoint> samples(static_cast<std::size_t>(n) + 1);
     for (long j = 1; j <= n; ++j) {
         const Real theta1 = wave.sine(j) - q2 * wave.sine(3 * j) + q6 * wave.sine(5 * j) - q12 * wave.sine(7 * j);
         const Real theta4 = 1 - 2 * q * wave.cosine(2 * j) + 2 * q4 * wave.cosine(4 * j) - 2 * q9 * wave.cosine(6 * j);
         const Real ratio = theta1 / theta4;
         const Real t = 4 * rootQ * ratio * ratio;
-        samples[static_cast<std::size_t>(j)] = {t, 1 - t};
+        samples[static_cast<std::size_t>(j)] = unitPoint(t);
     }
     return samples;
 }
@@ -49,11 +49,11 @@ std::vector<ComplementedPoint> nomeSamples(int n, const PairReal& sigma) {
 ///   P = 1 + Q²r² + Q⁶/r² + Q¹²r⁴,   D = r + Q²/r + Q⁶r³ + Q¹²/r³,
 /// the next terms below 1E-22 of the first. P − D is summed from 1 − r
 /// and the differences of the pairs, so that small t keep their digits too.
-std::vector<ComplementedPoint> complementaryNomeSamples(int n, const PairReal& sigma) {
+std::vector<AnchoredPoint> complementaryNomeSamples(int n, const PairReal& sigma) {
     const PairReal beta = pairPi() / (PairReal(n) * sigma);
     const Real Q = decay(PairReal(n) * beta);
     const Real Q2 = Q * Q, Q6 = Q2 * Q2 * Q2, Q12 = Q6 * Q6;
-    std::vector<ComplementedPoint> samples(static_cast<std::size_t>(n) + 1);
+    std::vector<AnchoredPoint> samples(static_cast<std::size_t>(n) + 1);
     for (long j = 1; j <= n; ++j) {
         const Decay e = decayWithComplement(PairReal(j) * beta);
         const Real r = e.value;
@@ -66,14 +66,14 @@ std::vector<ComplementedPoint> complementaryNomeSamples(int n, const PairReal& s
         const Real difference = e.complement - (f1p - f1m) + (f2p - f2m) - (f3p - f3m);
         const Real sum = P + D;
         const Real ratio = difference / sum;
-        samples[static_cast<std::size_t>(j)] = {ratio * ratio, 4 * P * D / (sum * sum)};
+        samples[static_cast<std::size_t>(j)] = unitPoint(ratio * ratio, 4 * P * D / (sum * sum));
     }
     return samples;
 }
 
 }  // namespace
 
-std::optional<std::vector<ComplementedPoint>> ellipticSamples(int n, const PairReal& periodRatio) {
+std::optional<std::vector<AnchoredPoint>> ellipticSamples(int n, const PairReal& periodRatio) {
     if (n < 1 || !(periodRatio.high() > 0)) return std::nullopt;
     if (periodRatio.high() >= 1) return nomeSamples(n, periodRatio);
     if (pairPi().high() / periodRatio.high() > largestComplementaryExponent) return std::nullopt;
