@@ -1,6 +1,6 @@
 #include "common/approx/closed_form/elliptic_samples.h"
 
-#include "common/approx/closed_form/degree_equation.h"
+#include "common/approx/closed_form/elliptic_functions.h"
 #include "common/approx/closed_form/quarter_wave.h"
 
 #include <cmath>
