@@ -39,7 +39,19 @@ struct AlternationSettings {
     /// almost every pair; one whose frequencies wander at the noise of the
     /// arithmetic, above the tolerance, goes hundreds of pairs without one.
     int stallPairs = 0;
+    /// A new minimum is a largest move below this fraction of the smallest
+    /// one before (1: any smaller move).
+    Real progressRatio = 1;
 };
+
+/// The rule for an alternation started from the closed form, the design it
+/// would converge to: its moves are the coefficient form's own rounding
+/// noise, and a pair that does not halve the smallest move so far shows that
+/// it sits at that noise floor (it ends as stalled).
+inline void stopAtNoiseFloor(AlternationSettings& settings) {
+    settings.stallPairs = 1;
+    settings.progressRatio = 0.5L;
+}
 
 enum class AlternationEnd {
     settled,         ///< a pair in which no extremum frequency moved
