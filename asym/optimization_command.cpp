@@ -1,22 +1,26 @@
 #include "asym/optimization_command.h"
 
 #include "asym/edit_extrema.h"
-#include "common/approx/alternation.h"
 #include "common/approx/approximation_order.h"
-#include "common/approx/product/alternating_optimization.h"
+#include "common/approx/classical/alternation.h"
+#include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
+#include "common/approx/product/alternating_optimization.h"
+#include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
 #include "common/poly/polynomial.h"
-#include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/held_design.h"
+#include "common/shell/initial_registers.h"
 #include "common/shell/messages.h"
+#include "common/shell/optimization_limit.h"
 #include "common/shell/register_commands.h"
+#include "common/shell/toolbox_solvers.h"
 
 #include <cmath>
 #include <optional>
@@ -76,7 +80,7 @@ bool initializeSide(AsymState& state, Side side) {
     const int k = approx::chebyshevOrder(n, data.m);
     highlightOut << "Aproximaçäo inicial: [w^" << (n - k) << ".C" << k << "(w)]";
     highlightOut.endLine();
-    approx::initialApproximation(n, data.m);
+    shell::loadInitialApproximation(n, data.m);
     *data.poly = regX;
     approx::setDefaultExtremumTargets(s, *data.values);
     for (int i = 1; i <= s - 1; ++i) (*data.freqs)[i] = 1;
@@ -96,7 +100,8 @@ bool prepareSide(AsymState& state, Side side) {
 
 /// One side's half-step as asym-approx runs it: frequencies settle when no move
 /// exceeds the tolerance, iterationsBeforeInversion steps before the other side.
-approx::SideSettings sideSettings(const AsymState& state, int m, const std::function<bool()>& keyWaiting) {
+approx::SideSettings sideSettings(const AsymState& state, int m, const std::function<bool()>& keyWaiting,
+                                  shell::Stalls stalls) {
     approx::SideSettings settings;
     settings.n = state.order;
     settings.m = m;
@@ -105,6 +110,8 @@ approx::SideSettings sideSettings(const AsymState& state, int m, const std::func
     settings.iterationLimit = state.iterationsBeforeInversion;
     settings.warnings = {"[*] Precisäo insuficiente no cálculo de raízes [*]", "[*] Seqüência de extremos inválida [*]"};
     settings.keyWaiting = keyWaiting;
+    settings.stepLimit = shell::optimizationLimit();
+    settings.solvers = shell::toolboxSolvers(stalls);
     return settings;
 }
 
@@ -142,30 +149,32 @@ approx::DesignSpecification specification(const AsymState& state) {
 /// pairs at most (over orders 3 to 20, Amax 0.1 to 3 dB, Amin 20 to 100 dB);
 /// those that wander at the noise of the coefficients go hundreds of pairs
 /// without one (order 11, 0.1 dB / 60 dB: 268, then 7270 before a chance settling).
-constexpr int describedStallPairs = 50;
+constexpr int classicalStallPairs = 50;
 
-/// The described alternation on the state's polynomials.
-approx::AlternationResult alternateDescribed(AsymState& state, const std::function<bool()>& keyWaiting) {
+/// The classical alternation on the state's polynomials.
+approx::AlternationResult alternateClassically(AsymState& state, const std::function<bool()>& keyWaiting,
+                                             shell::Stalls stalls) {
     approx::AlternationSettings settings;
-    settings.x = sideSettings(state, state.originZeros, keyWaiting);
-    settings.y = sideSettings(state, state.infinityZeros, keyWaiting);
+    settings.x = sideSettings(state, state.originZeros, keyWaiting, stalls);
+    settings.y = sideSettings(state, state.infinityZeros, keyWaiting, stalls);
     // A singular system leaves a side that cannot be improved: the alternation
     // would go on with it unchanged and settle on frequencies that did not move.
     settings.singularSide = approx::SingularSide::stop;
     settings.keyWaiting = keyWaiting;
-    settings.stallPairs = describedStallPairs;
+    settings.stallPairs = classicalStallPairs;
+    settings.pairLimit = shell::optimizationLimit();
     const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
                                  state.xExtremumFreq, state.yExtremumFreq};
     return approx::alternateSides(sides, settings);
 }
 
-/// The described result in the registers, checked.
-approx::DesignCheck takeDescribed(const AsymState& state, approx::AlternationEnd end) {
+/// The classical alternation's result in the registers, checked.
+approx::DesignCheck takeClassical(const AsymState& state, approx::AlternationEnd end) {
     loadRegisters(state);
     return approx::checkDesign(state.polyX, state.polyY, specification(state), end == approx::AlternationEnd::settled);
 }
 
-/// The product form from the described start; nothing when it fails (its reason written).
+/// The product form from the classical start; nothing when it fails (its reason written).
 std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const std::function<bool()>& keyWaiting,
                                                        approx::FactoredState& design) {
     design = approx::initialFactoredState(state.order, state.originZeros, state.infinityZeros);
@@ -189,25 +198,25 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     state.result = {};
     highlightOut.endLine();
     const AsymState start = state;
-    approx::AlternationResult described;
-    {
-        // Where the described alternation would ask for help, the product form goes on first.
-        StallsGiveUp deferred;
-        described = alternateDescribed(state, keyWaiting);
-    }
-    outcome.pairs = described.pairs;
-    outcome.check = takeDescribed(state, described.end);
-    if (outcome.met() || described.end == approx::AlternationEnd::interrupted) {
-        writeFinalLine(outcome.met());
-        state.result.unconverged = !outcome.met();
-        return outcome;
-    }
-    const AsymState describedState = state;
-    // A given-up search leaves its progress line open.
-    if (whereX() > 1) highlightOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
-    approx::FactoredState design;
-    if (const auto factored = optimizeFactored(state, keyWaiting, design)) {
+    AsymState coefficientState;
+    const auto alternation = [&](shell::Stalls stalls) {
+        const approx::AlternationResult result = alternateClassically(state, keyWaiting, stalls);
+        outcome.pairs += result.pairs;
+        outcome.check = takeClassical(state, result.end);
+        return approx::coefficientOutcome({outcome.met(), result.end == approx::AlternationEnd::interrupted,
+                                           result.end == approx::AlternationEnd::rootsGivenUp,
+                                           result.end == approx::AlternationEnd::settled});
+    };
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        const approx::DesignOutcome result = alternation(shell::Stalls::giveUp);
+        coefficientState = state;
+        return result;
+    };
+    steps.productForm = [&] {
+        approx::FactoredState design;
+        const auto factored = optimizeFactored(state, keyWaiting, design);
+        if (!factored) return approx::DesignOutcome::failed;
         outcome.pairs += factored->pairs;
         outcome.factoredPairs = factored->pairs;
         outcome.productForm = true;
@@ -218,16 +227,19 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         state.result.held = shell::HeldDesign{design, state.order, state.alpha};
         shell::loadHeldRegisters(*state.result.held);
         outcome.check = approx::checkDesign(design, specification(state), factored->end == approx::FactoredEnd::converged);
-    } else if (described.end == approx::AlternationEnd::rootsGivenUp) {
-        // The described alternation again, with the root finder's dialog.
+        if (outcome.met()) return approx::DesignOutcome::met;
+        return factored->end == approx::FactoredEnd::interrupted ? approx::DesignOutcome::interrupted
+                                                                 : approx::DesignOutcome::missed;
+    };
+    steps.coefficientFormWithDialog = [&] {
         state = start;
-        const approx::AlternationResult again = alternateDescribed(state, keyWaiting);
-        outcome.pairs += again.pairs;
-        outcome.check = takeDescribed(state, again.end);
-    } else {
-        state = describedState;
+        return alternation(shell::Stalls::react);
+    };
+    steps.giveUp = [&](approx::DesignOutcome) {
+        state = coefficientState;
         loadRegisters(state);
-    }
+    };
+    approx::designWithFallback(steps);
     writeFinalLine(outcome.met());
     state.result.unconverged = !outcome.met();
     return outcome;

@@ -27,10 +27,10 @@ struct OptimizationOutcome {
 
 /// The alternation of X and Y half-steps from polyX and polyY with the targets
 /// in state, and the final registers X = α·X(w), Y = Yr(w). keyWaiting ends it
-/// between iterations. Where the described alternation gives up (the root
+/// between iterations. Where the classical alternation gives up (the root
 /// finder, a singular system, the limit without a keyboard) or its result
 /// misses the targets: "[*] Continuando pela forma fatorada" and the product
-/// form from the described start (its own failure named; then the described
+/// form from the classical start (its own failure named; then the classical
 /// alternation again with the root finder's dialog, where that was what gave
 /// up). The design check decides the final line; state.result says what the
 /// registers hold.

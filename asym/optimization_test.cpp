@@ -1,6 +1,7 @@
 // The asymmetric optimization checked against its own definition: after the
 // alternation converges, α·X/Yr takes every X target and α·Y/Xr every Y target
-// at the extremum frequencies found, and both functions equal α at w = 1.
+// at their extrema, found again from the result by their own search (not at
+// the frequencies the solver used), and both functions equal α at w = 1.
 
 #include "asym/optimization_command.h"
 #include "common/approx/extremum_attenuation.h"
@@ -8,6 +9,8 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/toolbox.h"
+#include "testing/independent_extrema.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +22,10 @@ namespace {
 using asym::AsymState;
 using asym::Side;
 
-/// Σ a[i]·w^i, and the same with the coefficients reversed (wⁿ·P(1/w)).
+/// Σ a[i]·w^i.
 long double valueAt(const Polynomial& p, long double w) {
     long double sum = 0;
     for (int i = p.degree; i >= 0; --i) sum = sum * w + p.a[i];
-    return sum;
-}
-long double reversedValueAt(const Polynomial& p, long double w) {
-    long double sum = 0;
-    for (int i = 0; i <= p.degree; ++i) sum = sum * w + p.a[i];
     return sum;
 }
 
@@ -62,20 +60,28 @@ TEST_P(AsymOptimization, TakesEveryTargetAtItsExtremum) {
     asym::alternateHalfSteps(state, [] { return false; });
     EXPECT_NE(console.output().find("Otimizaçäo completa"), std::string::npos);
 
-    const long double alpha = state.alpha;
-    const int sx = (c.n - c.m1) / 2 + 1, sy = (c.n - c.m2) / 2 + 1;
-    for (int i = 1; i <= sx - 1; ++i) {
-        const long double w = state.xExtremumFreq[i];
-        const long double k = alpha * valueAt(state.polyX, w) / reversedValueAt(state.polyY, w);
-        EXPECT_NEAR(k, state.xExtremumValue[i], 1e-9L) << "X extremum " << i << " at w = " << (double)w;
-    }
-    for (int i = 1; i <= sy - 1; ++i) {
-        const long double w = state.yExtremumFreq[i];
-        const long double k = alpha * valueAt(state.polyY, w) / reversedValueAt(state.polyX, w);
-        EXPECT_NEAR(k, state.yExtremumValue[i], 1e-9L) << "Y extremum " << i << " at w = " << (double)w;
+    const Real alpha = state.alpha;
+    const struct {
+        const char* name;
+        const Polynomial& p;
+        const Polynomial& other;
+        int m;
+        const approx::ExtremumArray& targets;
+    } sides[] = {{"X", state.polyX, state.polyY, c.m1, state.xExtremumValue},
+                 {"Y", state.polyY, state.polyX, c.m2, state.yExtremumValue}};
+    for (const auto& side : sides) {
+        const Polynomial reversedOther = testing_support::reversed(side.other);
+        const auto extrema = testing_support::extremaBelowOne(side.p, reversedOther, side.m);
+        ASSERT_EQ(static_cast<int>(extrema.size()), (c.n - side.m) / 2) << side.name;
+        for (std::size_t k = 0; k < extrema.size(); ++k) {
+            const Real value =
+                static_cast<Real>(testing_support::Wide(alpha) * testing_support::ratioAt(side.p, reversedOther, extrema[k]));
+            EXPECT_REAL_NEAR(value, side.targets[k + 1], 1e-9L)
+                << side.name << " extremum " << k << " at w = " << static_cast<double>(extrema[k]);
+        }
     }
     // Registers: X = α·X(w), Y = Yr(w); K(j1)/ε = α·X(1)/Y(1) = α.
-    EXPECT_NEAR(evaluate(regX, 1) / evaluate(regY, 1), alpha, 1e-12L * alpha);
+    EXPECT_REAL_NEAR(evaluate(regX, 1) / evaluate(regY, 1), alpha, 1e-12L * alpha);
     EXPECT_EQ(regX.cte, alpha);
 }
 

@@ -186,7 +186,7 @@ Outcome runSym(const Spec& s) {
     const int sCount = approx::extremumCount(s.n, s.px);
     approx::ExtremumArray targets{};
     approx::setDefaultExtremumTargets(sCount, targets);
-    approx::initialApproximation(s.n, s.px);
+    regX = approx::chebyshevStart(s.n, s.px);
     const auto start = std::chrono::steady_clock::now();
     sym::OptimizationResult r;
     try {
@@ -347,7 +347,7 @@ void BM_SymOrder(benchmark::State& st) {
     for (auto _ : st) {
         toolbox = ToolboxState{};
         console->clearOutput();
-        approx::initialApproximation(s.n, s.px);
+        regX = approx::chebyshevStart(s.n, s.px);
         benchmark::DoNotOptimize(sym::designSymmetric(s.n, s.px, alpha, 1e-12L, targets, [] { return false; }).met);
     }
 }

@@ -208,13 +208,13 @@ void optimizeDesign(benchmark::State& bench, const MultibandDesign& design) {
     for (auto _ : bench) {
         multiband::designs::applyDesign(state, design);
         state.parameters.showSteps = false;
-        completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed && completed;
+        completed = multiband::runOptimization(state) == approx::DesignOutcome::met && completed;
         console.clearOutput();
     }
     const Deviations d = compareWithReference(state);
     bench.counters["converged"] = completed ? 1 : 0;
     bench.counters["productForm"] = state.lastOptimization.productForm ? 1 : 0;
-    bench.counters["coefficientSteps"] = state.lastOptimization.describedSteps;
+    bench.counters["coefficientSteps"] = state.lastOptimization.classicalSteps;
     bench.counters["factoredSteps"] = state.lastOptimization.factoredSteps;
     bench.counters["degreeX"] = state.polyX.degree;
     bench.counters["degreeY"] = state.polyY.degree;
@@ -242,7 +242,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
                 ++designs;
                 multiband::designs::applyDesign(state, design);
                 state.parameters.showSteps = false;
-                const bool completed = multiband::runOptimization(state) == multiband::OptimizationOutcome::completed;
+                const bool completed = multiband::runOptimization(state) == approx::DesignOutcome::met;
                 const std::string out = console.output();
                 console.clearOutput();
                 if (out.find("sem convergência") != std::string::npos) ++stepLimits;
@@ -259,7 +259,7 @@ void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
                 if (state.lastOptimization.productForm) {
                     mostFactored = std::max(mostFactored, state.lastOptimization.factoredSteps);
                 } else {
-                    mostCoefficient = std::max(mostCoefficient, state.lastOptimization.describedSteps);
+                    mostCoefficient = std::max(mostCoefficient, state.lastOptimization.classicalSteps);
                 }
                 if (converged % 8 == 0) {
                     const Deviations d = compareWithReference(state);

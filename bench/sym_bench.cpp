@@ -1,4 +1,4 @@
-// Speed and reach of the described symmetric optimization alone (the O command
+// Speed and reach of the classical symmetric optimization alone (the O command
 // goes on in the product form where it gives up: bench/approx_reach_bench):
 // n = 3 … 20 with the fewest zeros at the origin (m = n mod 2), over a grid of
 // passband and stopband attenuations.
@@ -51,7 +51,7 @@ constexpr int hardLimitSeconds = 30;
 const std::string keysPath = "/tmp/sym_bench_keys_" + std::to_string(getpid()) + ".txt";
 
 struct CaseOutcome {
-    int end = -1;  ///< sym::OptimizationEnd, or −1 when the child did not report
+    int end = -1;  ///< approx::HalfStepEnd, or −1 when the child did not report
     int iterations = 0;
     int alphaRaises = 0;
     double seconds = 0;
@@ -87,7 +87,7 @@ int occurrences(const std::string& text, const std::string& what) {
     sym::ExtremumArray targets{};
     for (int i = 1; i <= s - 1; ++i) targets[i] = approx::defaultExtremumTarget(i, s);
 
-    approx::initialApproximation(n, m);
+    regX = approx::chebyshevStart(n, m);
     int tests = 0;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -136,15 +136,15 @@ void optimizeCase(benchmark::State& state, int n, Real amin, Real amax) {
         if (getenv("SYM_BENCH_KEEP") == nullptr) unlink(outputPath.c_str());
         state.SetIterationTime(outcome.end >= 0 ? outcome.seconds : hardLimitSeconds);
     }
-    using sym::OptimizationEnd;
-    state.counters["converged"] = outcome.end == static_cast<int>(OptimizationEnd::converged);
+    using approx::HalfStepEnd;
+    state.counters["converged"] = outcome.end == static_cast<int>(HalfStepEnd::completed);
     state.counters["iterations"] = outcome.iterations;
     state.counters["alphaRaises"] = outcome.end >= 0 ? outcome.alphaRaises
                                                      : occurrences(transcript, "Divergência: α aumentado");
     state.counters["rootDialogs"] = occurrences(transcript, "Problemas de convergência.");
-    state.counters["stopped"] = outcome.end == static_cast<int>(OptimizationEnd::interrupted);
-    state.counters["unsolvable"] = outcome.end == static_cast<int>(OptimizationEnd::unsolvable);
-    state.counters["alphaUnbounded"] = outcome.end == static_cast<int>(OptimizationEnd::alphaUnbounded);
+    state.counters["stopped"] = outcome.end == static_cast<int>(HalfStepEnd::interrupted);
+    state.counters["unsolvable"] = outcome.end == static_cast<int>(HalfStepEnd::singularSystem);
+    state.counters["alphaUnbounded"] = outcome.end == static_cast<int>(HalfStepEnd::diverged);
     state.counters["exitCode"] = killed ? 0 : exitCode;
     state.counters["killed"] = killed;
 }

@@ -16,7 +16,7 @@
 //     10·log10(1 + |K|²) from X and Y (dB), and the largest target error.
 // A summary per group goes to standard error, then the timings of a few items.
 
-#include "common/approx/alternation.h"
+#include "common/approx/classical/alternation.h"
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
 #include "common/poly/program_profile.h"
@@ -64,14 +64,12 @@ struct Outcome {
 int pairsOf(const TableItem& specified, bool& productForm) {
     TableItem item = specified;
     workingRootTolerance = toolboxSettings.rootTolerance;
-    {
-        StallsGiveUp quiet;
-        const approx::AlternationResult result =
-            approx::alternateSides(approx::SidePair{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
-                                                    item.xExtremumFreq, item.yExtremumFreq},
-                                   optimizationSettings(item, defaultParameters.optimizationTolerance));
-        if (result.end == approx::AlternationEnd::settled) return result.pairs;
-    }
+    const approx::AlternationResult result =
+        approx::alternateSides(approx::SidePair{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
+                                                item.xExtremumFreq, item.yExtremumFreq},
+                               optimizationSettings(item, defaultParameters.optimizationTolerance,
+                                                    Attendance::attended, shell::Stalls::giveUp));
+    if (result.end == approx::AlternationEnd::settled) return result.pairs;
     productForm = true;
     approx::FactoredState design;
     return optimizeItemFactored(specified, defaultParameters.optimizationTolerance, design).pairs;

@@ -21,7 +21,7 @@ protected:
         setToolboxDefaults();
         state.parameters.showSteps = false;
         designs::applyDesign(state, designs::defaultBandpass());
-        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
     }
     approx::DesignCheck check(const Polynomial& x, const Polynomial& y) const {
         return checkDesign(state, convertedPolynomial<numeric::PreciseReal>(x), convertedPolynomial<numeric::PreciseReal>(y));

@@ -70,7 +70,7 @@ TEST_F(FactoredBands, TheStartIsTheCoefficientFormsFirstApproximation) {
 TEST_F(FactoredBands, ReachesTheDesignTheCoefficientFormConvergesTo) {
     for (const auto& design : {designs::defaultBandpass(), designs::dualPassband(), designs::bandStop()}) {
         designs::applyDesign(state, design);
-        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
         ASSERT_FALSE(state.lastOptimization.productForm);
         const MultibandState coefficients = state;
         HeldBands held;

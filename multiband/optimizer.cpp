@@ -1,6 +1,7 @@
 #include "multiband/optimizer.h"
 
-#include "common/approx/extremum_polynomial.h"
+#include "common/approx/classical/half_step.h"
+#include "common/approx/fallback.h"
 #include "common/approx/settle_check.h"
 #include "common/console/key_codes.h"
 #include "common/console/key_input.h"
@@ -8,9 +9,8 @@
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
 #include "common/numeric/floating_point_traps.h"
-#include "common/poly/linsolve.h"
-#include "common/poly/roots.h"
-#include "common/poly/toolbox.h"
+#include "common/poly/root_list.h"
+#include "common/shell/toolbox_solvers.h"
 #include "multiband/approximation.h"
 #include "multiband/band_extrema.h"
 #include "multiband/design_check.h"
@@ -25,50 +25,31 @@ namespace multiband {
 
 namespace {
 
-/// regX := D = X′·Y − X·Y′, whose zeros are the extrema of X/Y; trimmed.
-void formExtremumPolynomial(const MultibandState& state) {
-    regX = state.polyX;
-    regY = state.polyY;
-    approx::extremumPolynomial();
-}
-
-/// Roots u of D(u) become extremum frequencies w = √u; complex and
-/// non-positive roots are cleared so that no band takes them.
-void keepRealExtrema(int count, bool showSteps) {
-    for (int k = 1; k <= count; ++k) {
-        Real& re = rootList.re[k];
-        Real& im = rootList.im[k];
-        if (im != 0) {
-            re = 0;
-            im = 0;
-            if (showSteps) {
-                highlightOut << "Extremo " << k << " complexo (ignorado)";
-                highlightOut.endLine();
-            }
-        } else if (re > 0) {
-            re = std::sqrt(re);
-            if (showSteps) {
-                plainOut << "Extremo " << k << ": ";
-                plainOut.writeScientific(re);
-                plainOut.endLine();
-            }
-        } else {
-            re = 0;
-            im = 0;
-            if (showSteps) {
-                highlightOut << "Extremo " << k << " imaginario (ignorado)";
-                highlightOut.endLine();
-            }
-        }
+/// One root of the band's reading, as the steps show it.
+void showRoot(int k, approx::ExtremumRootKind kind, Real w) {
+    switch (kind) {
+        case approx::ExtremumRootKind::complex:
+            highlightOut << "Extremo " << k << " complexo (ignorado)";
+            highlightOut.endLine();
+            return;
+        case approx::ExtremumRootKind::positive:
+            plainOut << "Extremo " << k << ": ";
+            plainOut.writeScientific(w);
+            plainOut.endLine();
+            return;
+        case approx::ExtremumRootKind::notPositive:
+            highlightOut << "Extremo " << k << " imaginario (ignorado)";
+            highlightOut.endLine();
+            return;
     }
 }
 
 /// The extrema of band a in frequency order (band_extrema.h) from the roots
 /// kept. Stores at most maxExtrema of them in extremumFreq and returns how many there are.
-int collectExtrema(MultibandState& state, int a, int rootCount) {
+int collectExtrema(MultibandState& state, int a, const RootList& roots, int rootCount) {
     Band& band = state.band(a);
     int c = 0;
-    forEachBandExtremum<Real>(bandFrame(state, a), std::span(rootList.re).subspan(1, rootCount), [&](Real w) {
+    forEachBandExtremum<Real>(bandFrame(state, a), std::span(roots.re).subspan(1, rootCount), [&](Real w) {
         ++c;
         if (c <= maxExtrema) band.extremumFreq[c] = w;
     });
@@ -115,174 +96,156 @@ Real otherFactorsAt(const MultibandState& state, int a, Real w) {
     return rest;
 }
 
-/// Solves for the even coefficients of band a's factor so that X/Y (passband)
-/// or α²·Y/X (stopband) equals the prescribed value at each extremum. False
-/// when the system is singular (the solver has written its message) or its
-/// solution is not finite.
-bool solveBandFactor(MultibandState& state, int a) {
-    Band& band = state.band(a);
+/// Band a's half-step: the extrema of X/Y, the reduction from its lowest
+/// non-zero power, every positive real root in place, and as many rows as the
+/// band has extrema, in which the band's factor (even, made monic) gives X/Y
+/// (passband) or α²·Y/X (stopband) its prescribed value.
+approx::HalfStepRules bandRules(const MultibandState& state, int a) {
+    const Band& band = state.band(a);
     const int m = band.zeroCount();
-    const int r = m + 1;
+    approx::HalfStepRules rules;
+    rules.reduction = approx::ExtremumReduction::lowestNonZero;
+    // A diverging root finder or a wild factor overflows under the suspended
+    // traps of the band step: what is not finite fails the step.
+    rules.overflowEndsSearch = false;
+    rules.reading = approx::ExtremumReading::positiveInPlace;
+    rules.extrema = m + 1;
+    rules.unknowns = m + 1;
+    rules.settle = bandSettleTest(state);
+    rules.rows.form = approx::RowForm::valueEqualsTarget;
+    rules.rows.zerosAtOrigin = 0;
+    rules.rows.normalizationRow = false;
     const Real alphaSquared = state.alpha * state.alpha;
-    LinearSystem system;
-    for (int k = 1; k <= r; ++k) {
-        const Real w = band.extremumFreq[k];
-        const Real f = band.extremumValue[k];
-        const Real wSquared = w * w;
-        Real column = 1;
-        for (int j = 1; j <= r; ++j) {
-            system.m[k][j] = column;
-            column *= wSquared;
-        }
+    rules.rows.rightHandSide = [&state, a, alphaSquared](Real w, Real f) {
         const Real rest = otherFactorsAt(state, a, w);
-        system.m[k][r + 1] = band.passBand ? f * evaluatePolynomial(state.polyY, w) / rest
-                                           : (evaluatePolynomial(state.polyX, w) / rest) * f / alphaSquared;
-    }
-    if (!solveLinearSystem(system, r)) return false;
-    // Values the 80-bit arithmetic could not carry leave the factor as it was.
-    for (int k = 1; k <= r; ++k) {
-        if (!std::isfinite(system.m[k][r + 1])) return false;
-    }
-    Polynomial& factor = band.factor;
-    factor.degree = static_cast<std::int16_t>(2 * m);
-    for (int i = 0; i <= 2 * m; ++i) factor.a[i] = 0;
-    for (int k = 1; k <= r; ++k) factor.a[2 * (k - 1)] = system.m[k][r + 1];
-    factor.cte = 1;
-    makeMonic(factor);
-    return true;
+        return state.band(a).passBand ? f * evaluatePolynomial(state.polyY, w) / rest
+                                      : (evaluatePolynomial(state.polyX, w) / rest) * f / alphaSquared;
+    };
+    rules.solved = {2 * m, 0, true, true};
+    rules.iterationLimit = state.parameters.iterationsPerBand;
+    return rules;
 }
 
 }  // namespace
 
-void reduceToSquare(Polynomial& d) {
-    int j0 = 0;
-    while (d.a[j0] == 0) ++j0;
-    approx::reduceToSquare(d, j0);
-}
-
-BandStepOutcome optimizeBand(MultibandState& state, int a, int& stepsLeft) {
+approx::HalfStepEnd optimizeBand(MultibandState& state, int a, int& stepsLeft) {
     Band& band = state.band(a);
     const int m = band.zeroCount();
-    if (m == 0) return BandStepOutcome::finished;  // a band without zeros never changes
+    if (m == 0) return approx::HalfStepEnd::completed;  // a band without zeros never changes
     const int r = m + 1;
-    auto oldFreq = band.extremumFreq;
-    // Compared for equality after each increment, so 0 or a negative count
-    // wraps around: the band is then stepped until it settles.
-    std::int16_t iteration = 0;
     // A diverging root finder or a wild factor overflows here: the values that
     // are not finite then fail the step (no extremum, no factor) and the
     // product form takes over, where the program would have ended.
     FloatingPointTrapsSuspended quiet;
-    for (;;) {
-        if (stepsLeft <= 0) return BandStepOutcome::stepLimit;
+    approx::HalfStepHooks hooks;
+    hooks.stepAllowed = [&stepsLeft] {
+        if (stepsLeft <= 0) return false;
         --stepsLeft;
-        formExtremumPolynomial(state);
-        const bool showSteps = state.parameters.showSteps;
-        if (showSteps) {
+        return true;
+    };
+    hooks.examine = [&](const Polynomial& d) {
+        if (state.parameters.showSteps) {
             clearScreen();
-            plainOut << "Banda " << a << ": Extremos (1 lado) de polinômio de grau " << int(regX.degree);
+            plainOut << "Banda " << a << ": Extremos (1 lado) de polinômio de grau " << int(d.degree);
             plainOut.endLine();
         }
-        if (regX.degree < 0) {
-            // X/Y is constant: there are no extrema to place the zeros by.
-            highlightOut << "[*] Polinômio de extremos nulo na banda " << a;
-            highlightOut.endLine();
-            state.converged = true;
-            return BandStepOutcome::extremaMiscounted;
-        }
-        reduceToSquare(regX);
-        if (approx::findSortedRoots() == RootFinding::givenUp) return BandStepOutcome::rootsGivenUp;
-        keepRealExtrema(regX.degree, showSteps);
-        const int c = collectExtrema(state, a, regX.degree);
-        if (showSteps) showExtrema(band, a, c);
-        if (c != r) {
-            plainOut.endLine();
-            highlightOut << (c > r ? "[*] Extremos demais na banda " : "[*] Extremos a menos na banda ") << a;
-            highlightOut.endLine();
-            state.converged = true;
-            return BandStepOutcome::extremaMiscounted;
-        }
-        state.converged = approx::frequenciesSettled(bandSettleTest(state), r, band.extremumFreq, oldFreq);
+        if (d.degree >= 0) return true;
+        // X/Y is constant: there are no extrema to place the zeros by.
+        highlightOut << "[*] Polinômio de extremos nulo na banda " << a;
+        highlightOut.endLine();
+        state.converged = true;
+        return false;
+    };
+    hooks.showRoot = [&state](int k, approx::ExtremumRootKind kind, Real w) {
+        if (state.parameters.showSteps) showRoot(k, kind, w);
+    };
+    hooks.collect = [&](const RootList& roots, int count, approx::ExtremumArray&) {
+        const int c = collectExtrema(state, a, roots, count);
+        if (state.parameters.showSteps) showExtrema(band, a, c);
+        if (c == r) return true;
+        plainOut.endLine();
+        highlightOut << (c > r ? "[*] Extremos demais na banda " : "[*] Extremos a menos na banda ") << a;
+        highlightOut.endLine();
+        state.converged = true;
+        return false;
+    };
+    hooks.settleTested = [&state](bool settled) {
+        state.converged = settled;
         if (state.parameters.showSteps) waitForStepKey(state);
-        oldFreq = band.extremumFreq;
-        if (!solveBandFactor(state, a)) return BandStepOutcome::singularSystem;
+    };
+    hooks.accept = [&state, &band](const Polynomial& factor, approx::ExtremumRatio& ratio) {
+        band.factor = factor;
         buildXY(state);
-        iteration = static_cast<std::int16_t>(iteration + 1);
-        if (iteration == state.parameters.iterationsPerBand || state.converged || keyPressed()) {
-            if (state.parameters.showSteps) showCharacteristicPlot(state);
-            return BandStepOutcome::finished;
-        }
-    }
+        ratio = {state.polyX, state.polyY};
+    };
+    hooks.keyWaiting = [] { return keyPressed(); };
+    const approx::HalfStepResult step =
+        approx::halfStep(band.factor, {state.polyX, state.polyY}, band.extremumValue, band.extremumFreq,
+                         band.extremumFreq, bandRules(state, a), hooks, shell::toolboxSolvers(shell::Stalls::react));
+    if (step.end == approx::HalfStepEnd::completed && state.parameters.showSteps) showCharacteristicPlot(state);
+    return step.end;
 }
 
 namespace {
 
-enum class DescribedEnd {
-    settled,
-    interrupted,
-    gaveUp,     ///< could not go on, or settled on a wrong count of extrema; its message ended the line
-    exhausted,  ///< the step limit: the progress line is still open
-};
-
-/// The described passes until the extremum frequencies settle or a key is waiting.
-DescribedEnd describedPasses(MultibandState& state, int& stepsLeft) {
+/// The classical passes until the extremum frequencies settle or a key is
+/// waiting; gaveUp: a band step could not go on, or the passes settled on a
+/// wrong count of extrema (its message ended the line).
+approx::DesignOutcome classicalPasses(MultibandState& state, int& stepsLeft, bool& gaveUp) {
     bool miscounted = false;
+    gaveUp = false;
     do {
         state.converged = true;
         miscounted = false;
         for (int i = 1; i <= state.bandCount; ++i) {
             switch (optimizeBand(state, i, stepsLeft)) {
-                case BandStepOutcome::finished: break;
-                case BandStepOutcome::extremaMiscounted: miscounted = true; break;
-                case BandStepOutcome::singularSystem:
-                case BandStepOutcome::rootsGivenUp: return DescribedEnd::gaveUp;
-                case BandStepOutcome::stepLimit: return DescribedEnd::exhausted;
+                case approx::HalfStepEnd::completed: break;
+                case approx::HalfStepEnd::miscounted: miscounted = true; break;
+                case approx::HalfStepEnd::stepLimit: return approx::DesignOutcome::failed;
+                default: gaveUp = true; return approx::DesignOutcome::failed;
             }
         }
     } while (!state.converged && !keyPressed());
-    if (!state.converged) return DescribedEnd::interrupted;
-    return miscounted ? DescribedEnd::gaveUp : DescribedEnd::settled;
+    if (!state.converged) return approx::DesignOutcome::interrupted;
+    gaveUp = miscounted;
+    if (miscounted) return approx::DesignOutcome::failed;
+    const bool met = checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
+                                 convertedPolynomial<numeric::PreciseReal>(state.polyY))
+                         .met();
+    return met ? approx::DesignOutcome::met : approx::DesignOutcome::missed;
 }
 
-DescribedEnd runDescribedPasses(MultibandState& state) {
-    int stepsLeft = describedStepLimit;
-    const DescribedEnd end = describedPasses(state, stepsLeft);
-    state.lastOptimization.describedSteps = describedStepLimit - stepsLeft;
-    return end;
-}
-
-OptimizationOutcome reportCompleted(MultibandState& state) {
+approx::DesignOutcome reportCompleted(MultibandState& state) {
     plainOut.endLine();
     highlightOut << "[*] Otimizaçäo completa";
     highlightOut.endLine();
     state.kComputed = true;
     state.resultConverged = true;
-    return OptimizationOutcome::completed;
+    return approx::DesignOutcome::met;
 }
 
-OptimizationOutcome reportInterrupted() {
+approx::DesignOutcome reportInterrupted() {
     // Only the completed optimization ends the last "Erro na freqüência" line
     // first; "[*] Interrompido" starts where the carriage return left the cursor.
     highlightOut << "[*] Interrompido";
     highlightOut.endLine();
-    return OptimizationOutcome::interrupted;
+    return approx::DesignOutcome::interrupted;
 }
 
 /// The result stays in the bands, polyX and polyY for L and G; K refuses it.
-OptimizationOutcome reportNotConverged(MultibandState& state, const std::string& reason) {
+approx::DesignOutcome reportNotConverged(MultibandState& state, const std::string& reason) {
     plainOut.endLine();
     writeLine(reason);
     writeLine("[*] Otimizaçäo näo convergiu");
     state.kComputed = true;
     state.resultConverged = false;
-    return OptimizationOutcome::notConverged;
+    return approx::DesignOutcome::missed;
 }
 
-/// The product form from the described start: the zeros spread over each
-/// band, every extremum frequency 0. An open progress line is ended first.
-OptimizationOutcome continueInProductForm(MultibandState& state, bool progressLineOpen) {
-    if (progressLineOpen) plainOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
+/// The product form from the classical start: the zeros spread over each
+/// band, every extremum frequency 0; its outcome reported (a result that
+/// did not converge, kept for L and G, is missed).
+approx::DesignOutcome continueInProductForm(MultibandState& state) {
     for (int i = 1; i <= state.bandCount; ++i) state.band(i).extremumFreq.fill(0);
     HeldBands held = initialHeldBands(state);
     const FactoredBandsResult result = optimizeBandsFactored(state, held, factoredStepLimit);
@@ -304,21 +267,25 @@ OptimizationOutcome continueInProductForm(MultibandState& state, bool progressLi
 
 }  // namespace
 
-OptimizationOutcome runOptimization(MultibandState& state) {
+approx::DesignOutcome runOptimization(MultibandState& state) {
     state.heldDesign.reset();
     state.lastOptimization = {};
-    const DescribedEnd end = runDescribedPasses(state);
-    switch (end) {
-        case DescribedEnd::interrupted: return reportInterrupted();
-        case DescribedEnd::settled:
-            if (checkDesign(state, convertedPolynomial<numeric::PreciseReal>(state.polyX),
-                            convertedPolynomial<numeric::PreciseReal>(state.polyY)).met())
-                return reportCompleted(state);
-            break;
-        case DescribedEnd::gaveUp:
-        case DescribedEnd::exhausted: break;
-    }
-    return continueInProductForm(state, end != DescribedEnd::gaveUp);
+    bool gaveUp = false;
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        int stepsLeft = classicalStepLimit;
+        const approx::DesignOutcome outcome = classicalPasses(state, stepsLeft, gaveUp);
+        state.lastOptimization.classicalSteps = classicalStepLimit - stepsLeft;
+        return outcome;
+    };
+    // The progress line is still open unless a band step's message ended it.
+    steps.closeProgressLine = [&gaveUp] {
+        if (!gaveUp) plainOut.endLine();
+    };
+    steps.productForm = [&state] { return continueInProductForm(state); };
+    const approx::FallbackResult result = approx::designWithFallback(steps);
+    if (result.form == approx::DesignForm::product) return result.outcome;
+    return result.outcome == approx::DesignOutcome::met ? reportCompleted(state) : reportInterrupted();
 }
 
 }  // namespace multiband

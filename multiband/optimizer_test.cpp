@@ -3,14 +3,18 @@
 #include "multiband/optimizer.h"
 #include "multiband/results.h"
 
+#include "common/approx/epsilon_alpha.h"
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 #include "multiband/profile.h"
+#include "testing/independent_extrema.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace multiband {
 namespace {
@@ -35,40 +39,23 @@ protected:
     MultibandState state;
 };
 
-TEST(ReduceToSquare, EvenAndOddPolynomialsBecomePolynomialsInWSquared) {
-    Polynomial even;  // 3w⁴ − 2w² + 5 → 3u² − 2u + 5
-    even.degree = 4;
-    even.a = {5, 0, -2, 0, 3};
-    reduceToSquare(even);
-    ASSERT_EQ(even.degree, 2);
-    EXPECT_EQ(even.a[0], 5);
-    EXPECT_EQ(even.a[1], -2);
-    EXPECT_EQ(even.a[2], 3);
-
-    Polynomial odd;  // w⁵ + 4w³ → (w³)(w² + 4) → u + 4
-    odd.degree = 5;
-    odd.a = {0, 0, 0, 4, 0, 1};
-    reduceToSquare(odd);
-    ASSERT_EQ(odd.degree, 1);
-    EXPECT_EQ(odd.a[0], 4);
-    EXPECT_EQ(odd.a[1], 1);
-}
-
 /// X/Y in a passband, α²·Y/X in a stopband.
 Real bandFunction(const MultibandState& s, const Band& b, Real w) {
     const Real ratio = evaluatePolynomial(s.polyX, w) / evaluatePolynomial(s.polyY, w);
     return b.passBand ? ratio : s.alpha * s.alpha / ratio;
 }
 
-// After convergence every band with zeros takes its prescribed values at the
-// extremum frequencies it found, and those lie in the band in increasing order.
+// After convergence every band with zeros takes its prescribed values at its
+// edges and at its extrema inside, found again from X and Y by their own
+// search; the frequencies the band steps found lie in the band in increasing
+// order and are those extrema.
 TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
     const designs::MultibandDesign designs[] = {designs::defaultBandpass(), designs::dualPassband(),
                                              designs::bandStop(), designs::bandStopWithOriginZero()};
     for (const auto& design : designs) {
         designs::applyDesign(state, design);
         state.kComputed = false;
-        ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
         EXPECT_TRUE(state.kComputed);
         for (int i = 1; i <= state.bandCount; ++i) {
             const Band& b = state.band(i);
@@ -86,23 +73,102 @@ TEST_F(Optimizer, ConvergedBandsTakeTheirTargetsAtTheirExtrema) {
             } else {
                 EXPECT_EQ(b.extremumFreq[1], lo) << "band " << i << " starts at its lower edge";
             }
+            for (int k = 2; k <= m + 1; ++k) EXPECT_GT(b.extremumFreq[k], b.extremumFreq[k - 1]);
+            // The edges (and w = 0) are prescribed points; the others are found.
+            const bool lastBand = i == state.bandCount;
+            const int firstInside = b.extremumFreq[1] == lo ? 2 : 1;
+            const int lastInside = lastBand ? m + 1 : m;
+            const Real hi = lastBand ? 4 * b.extremumFreq[m + 1] : b.upperEdge;
+            const auto inside = testing_support::stationaryPoints(state.polyX, state.polyY, lo, hi);
+            ASSERT_EQ(static_cast<int>(inside.size()), lastInside - firstInside + 1) << "band " << i;
             for (int k = 1; k <= m + 1; ++k) {
-                const Real w = b.extremumFreq[k];
-                EXPECT_GE(w, lo) << "band " << i << " extremum " << k;
-                if (k > 1) {
-                    EXPECT_GT(w, b.extremumFreq[k - 1]);
+                const bool found = k >= firstInside && k <= lastInside;
+                const Real w = found ? static_cast<Real>(inside[k - firstInside]) : b.extremumFreq[k];
+                if (found) {
+                    EXPECT_REAL_NEAR(b.extremumFreq[k], w, 1e-9L * w) << "band " << i << " extremum " << k;
                 }
                 const Real target = b.extremumValue[k];
-                EXPECT_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
+                EXPECT_REAL_NEAR(bandFunction(state, b, w), target, 1e-9L * std::fabs(target))
                     << "band " << i << " extremum " << k << " at w = " << double(w);
             }
         }
     }
 }
 
+/// A Cauer lowpass of order n as two bands: the passband up to the closed
+/// form's edge wp (its extrema ±1, +1 at the edge), the stopband above (α² at
+/// its lower edge, then −1, +1, … for α²·Y/X); odd n with a zero of X at the
+/// origin, even n with none and two transmission zeros at infinity.
+void specifyCauerLowpass(MultibandState& state, int n, Real alpha, Real wp) {
+    state.bandCount = 2;
+    state.originZeros = static_cast<std::int16_t>(n % 2);
+    state.originTransmissionZeros = 0;
+    state.alpha = alpha;
+    Band& pass = state.band(1);
+    Band& stop = state.band(2);
+    pass.passBand = true;
+    stop.passBand = false;
+    pass.upperEdge = wp;
+    stop.upperEdge = 4 * wp;
+    const int passZeros = n / 2;
+    const int stopZeros = (n - 1) / 2;
+    pass.factor.degree = static_cast<std::int16_t>(2 * passZeros);
+    stop.factor.degree = static_cast<std::int16_t>(2 * stopZeros);
+    for (int k = 1; k <= passZeros + 1; ++k) pass.extremumValue[k] = (passZeros + 1 - k) % 2 == 0 ? 1 : -1;
+    stop.extremumValue[1] = alpha * alpha / pass.extremumValue[passZeros + 1];
+    for (int k = 2; k <= stopZeros + 1; ++k) stop.extremumValue[k] = k % 2 == 0 ? -1 : 1;
+    initialBandFactors(state);
+}
+
+// The band steps alone (no product form behind them) reach the closed-form
+// Cauer lowpass: at the extrema of X/Y found again from the result by their
+// own search, the frequencies are the elliptic design's (the stopband's at the
+// mirror images of its mirrored extrema) and the values the targets.
+TEST_F(Optimizer, BandStepsReachTheEllipticLowpass) {
+    using testing_support::Wide;
+    for (const int n : {3, 5, 6, 7}) {
+        const Real alpha = approx::epsilonAlpha(0.5L, 50, approx::DecibelExponent::timesOneTenth)->alpha;
+        const auto reference = testing_support::ellipticReference(n, n % 2, n % 2 == 0 ? 2 : 1, alpha);
+        ASSERT_TRUE(reference) << n;
+        const Real wp = static_cast<Real>(reference->passbandEdge);
+        specifyCauerLowpass(state, n, alpha, wp);
+        int passes = 0;
+        do {
+            state.converged = true;
+            for (int i = 1; i <= state.bandCount; ++i) ASSERT_EQ(optimizeBand(state, i), approx::HalfStepEnd::completed) << n;
+        } while (!state.converged && ++passes < 1000);
+        ASSERT_TRUE(state.converged) << n;
+
+        std::vector<Wide> passExtrema, stopExtrema;
+        for (const Wide& w : reference->xExtrema) {
+            if (w > 0) passExtrema.push_back(w);
+        }
+        for (const Wide& w : reference->yExtrema) stopExtrema.insert(stopExtrema.begin(), 1 / w);
+        const auto passFound = testing_support::stationaryPoints(state.polyX, state.polyY, 0, wp);
+        const auto stopFound = testing_support::stationaryPoints(state.polyX, state.polyY, wp,
+                                                                 static_cast<Real>(2 * stopExtrema.back()));
+        ASSERT_EQ(passFound.size(), passExtrema.size()) << n;
+        ASSERT_EQ(stopFound.size(), stopExtrema.size()) << n;
+        const int firstInterior = state.band(1).zeroCount() + 1 - static_cast<int>(passFound.size());
+        for (std::size_t k = 0; k < passFound.size(); ++k) {
+            EXPECT_LT(abs(passFound[k] - passExtrema[k]), 1e-10) << n << " passband extremum " << k;
+            const Real value = static_cast<Real>(testing_support::ratioAt(state.polyX, state.polyY, passFound[k]));
+            EXPECT_REAL_NEAR(value, state.band(1).extremumValue[firstInterior + static_cast<int>(k)], 1e-9L)
+                << n << " passband extremum " << k;
+        }
+        for (std::size_t k = 0; k < stopFound.size(); ++k) {
+            EXPECT_LT(abs(stopFound[k] - stopExtrema[k]) / stopExtrema[k], 1e-10) << n << " stopband extremum " << k;
+            const Real value = static_cast<Real>(Wide(alpha) * Wide(alpha) /
+                                                 testing_support::ratioAt(state.polyX, state.polyY, stopFound[k]));
+            EXPECT_REAL_NEAR(value, state.band(2).extremumValue[2 + static_cast<int>(k)], 1e-9L)
+                << n << " stopband extremum " << k;
+        }
+    }
+}
+
 TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
     designs::applyDesign(state, designs::defaultBandpass());
-    ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
     const Band& pass = state.band(2);
     EXPECT_EQ(pass.extremumFreq[1], 0.2L);
     EXPECT_EQ(pass.extremumFreq[4], 1.0L);
@@ -115,12 +181,12 @@ TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
 }
 
 // A huge pivot threshold makes every system singular: the product form takes
-// over from the described start and meets every target; the result is held
+// over from the classical start and meets every target; the result is held
 // by its zeros.
 TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     designs::applyDesign(state, designs::defaultBandpass());
     toolboxSettings.pivotTolerance = 1e30L;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::met);
     const std::string out = console.output();
     const auto singular = out.find("* Sistema de equaçöes singular *");
     ASSERT_NE(singular, std::string::npos) << out;
@@ -132,7 +198,7 @@ TEST_F(Optimizer, SingularSystemHandsOverToTheProductForm) {
     EXPECT_TRUE(state.lastOptimization.productForm);
     for (int k = 1; k <= 4; ++k) {
         const Real w = state.band(2).extremumFreq[k];
-        EXPECT_NEAR(bandFunction(state, state.band(2), w), state.band(2).extremumValue[k], 1e-15L) << "extremum " << k;
+        EXPECT_REAL_NEAR(bandFunction(state, state.band(2), w), state.band(2).extremumValue[k], 1e-15L) << "extremum " << k;
     }
 }
 
@@ -149,7 +215,7 @@ TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
         console.clearOutput();
         designs::applyDesign(state, designs::defaultBandpass());
         toolboxSettings.rootTolerance = c.tolerance;
-        EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed) << double(c.tolerance);
+        EXPECT_EQ(runOptimization(state), approx::DesignOutcome::met) << double(c.tolerance);
         const std::string out = console.output();
         EXPECT_EQ(count(out, "Problemas de convergência."), c.retries + 1) << out;
         EXPECT_EQ(count(out, "Tolerancia reduzida para"), c.retries);
@@ -163,8 +229,8 @@ TEST_F(Optimizer, RootToleranceThatCannotBeReachedHandsOverToTheProductForm) {
 TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
     designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.optimizationTolerance = -1;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::notConverged);
-    EXPECT_EQ(state.lastOptimization.describedSteps, describedStepLimit);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::missed);
+    EXPECT_EQ(state.lastOptimization.classicalSteps, classicalStepLimit);
     EXPECT_EQ(state.lastOptimization.factoredSteps, factoredStepLimit);
     const std::string out = console.output();
     const auto limit = out.find("\n* Forma fatorada: sem convergência\n* Otimizaçäo näo convergiu\n");
@@ -186,7 +252,7 @@ TEST_F(Optimizer, PassesThatNeverSettleEndAtTheStepLimits) {
 TEST_F(Optimizer, ASettledResultThatMissesItsTargetsGoesOnInTheProductForm) {
     designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::met);
     EXPECT_EQ(count(console.output(), "* Continuando pela forma fatorada"), 1);
     EXPECT_TRUE(state.heldDesign.has_value());
 }
@@ -199,7 +265,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
     buildXY(state);
     const Polynomial before = state.band(2).factor;
     state.converged = false;
-    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::extremaMiscounted);
+    EXPECT_EQ(optimizeBand(state, 2), approx::HalfStepEnd::miscounted);
     EXPECT_TRUE(state.converged);
     EXPECT_NE(console.output().find("* Polinômio de extremos nulo na banda 2"), std::string::npos);
     EXPECT_EQ(state.band(2).factor.a, before.a);
@@ -209,7 +275,7 @@ TEST_F(Optimizer, ZeroExtremumPolynomialEndsTheBandStep) {
 TEST_F(Optimizer, ZeroIterationsPerBandStepsUntilSettled) {
     designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.iterationsPerBand = 0;
-    EXPECT_EQ(optimizeBand(state, 2), BandStepOutcome::finished);
+    EXPECT_EQ(optimizeBand(state, 2), approx::HalfStepEnd::completed);
     EXPECT_TRUE(state.converged);
 }
 
@@ -227,7 +293,7 @@ TEST(OptimizerAtATerminal, AKeyWaitingInterruptsAtTheStartOfTheErrorLine) {
     MultibandState state;
     state.parameters.showSteps = false;
     designs::applyDesign(state, designs::defaultBandpass());
-    EXPECT_EQ(runOptimization(state), OptimizationOutcome::interrupted);
+    EXPECT_EQ(runOptimization(state), approx::DesignOutcome::interrupted);
     const std::string out = console.output();
     EXPECT_NE(out.find("\r* Interrompido"), std::string::npos) << out;
     EXPECT_EQ(out.find("Otimizaçäo completa"), std::string::npos);

@@ -44,7 +44,7 @@ TEST(GenerateK, FOverPIsEpsilonTimesXOverYOnTheImaginaryAxis) {
     MultibandState state;
     designs::applyDesign(state, designs::defaultBandpass());
     state.parameters.showSteps = false;
-    ASSERT_EQ(runOptimization(state), OptimizationOutcome::completed);
+    ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);
     console.clearOutput();
     // 24 decimals, so that the parsed coefficients keep the 80-bit precision.
     toolboxSettings.realWidth = 40;

@@ -40,7 +40,7 @@ struct MultibandParameters {
 
 /// What the last optimization did (for reports and benchmarks).
 struct OptimizationRecord {
-    int describedSteps = 0;   ///< band steps of the coefficient form
+    int classicalSteps = 0;   ///< band steps of the coefficient form
     int factoredSteps = 0;    ///< band steps of the product form (0 when it did not run)
     bool productForm = false; ///< the product form took over
 };

@@ -10,6 +10,7 @@
 #include "sym/optimize_symmetric.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace sym {
@@ -66,14 +67,14 @@ void optimizationCommand(SymState& state) {
     askModifiedApproximation(state);
     const Real epsilon = state.epsilon;
     const Real alpha = state.alpha;
-    const OptimizationResult result =
+    const std::optional<OptimizationResult> result =
         optimizeSymmetric(state.order, state.originZeros, alpha, state.optimizationTolerance,
                           [epsilon, alpha](const Real& f) { return targetProblem(f, epsilon, alpha); });
     // Refused parameters leave the registers as they were.
-    if (result.end == OptimizationEnd::invalidParameters) return;
+    if (!result) return;
     state.result = {};
-    state.result.unconverged = !result.met;
-    if (result.held) state.result.held = shell::HeldDesign{*result.held, state.order, state.alpha};
+    state.result.unconverged = !result->met;
+    if (result->held) state.result.held = shell::HeldDesign{*result->held, state.order, state.alpha};
 }
 
 }  // namespace sym

@@ -1,8 +1,8 @@
 #include "sym/optimize_symmetric.h"
 
 #include "common/approx/approximation_order.h"
-#include "common/approx/coefficient_system.h"
-#include "common/approx/extremum_polynomial.h"
+#include "common/approx/classical/half_step.h"
+#include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
 #include "common/approx/settle_check.h"
@@ -12,12 +12,12 @@
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
 #include "common/console/value_input.h"
-#include "common/poly/linsolve.h"
 #include "common/poly/polynomial.h"
-#include "common/poly/program_profile.h"
-#include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
+#include "common/shell/initial_registers.h"
 #include "common/shell/messages.h"
+#include "common/shell/optimization_limit.h"
+#include "common/shell/toolbox_solvers.h"
 #include "sym/optimize_factored.h"
 
 #include <cmath>
@@ -32,42 +32,31 @@ constexpr Real previousFrequencyStart = 2;
 
 bool parametersValid(int n, int m) { return approx::orderValid(n, m) && approx::extremumPolynomialFits(n, m); }
 
-/// The s − 1 extremum frequencies from the root list; false at the first root
-/// that is not a real u ≥ 0 (or that the reduced polynomial does not have).
-bool readExtremumFrequencies(int s, ExtremumArray& freq) {
-    for (int i = 1; i <= s - 1; ++i) {
-        if (i > regX.degree || rootList.im[i] != 0 || rootList.re[i] < 0) return false;
-        freq[i] = std::sqrt(rootList.re[i]);
-    }
-    return true;
+/// Q(w)/Qr(w): Qr the trimmed reversal of Q.
+approx::ExtremumRatio ratioOf(const Polynomial& q, Real trimThreshold) {
+    Polynomial qr = q;
+    reversePolynomial(qr);
+    trimPolynomial(qr, trimThreshold);
+    return {q, qr};
 }
 
-/// Writes the progress lines; true when every frequency moved by less than tolerance.
-bool frequenciesSettled(int s, const ExtremumArray& freq, const ExtremumArray& previous, Real tolerance) {
-    const approx::SettleTest test{tolerance, approx::SettleComparison::moveBelowTolerance, {"δ"}};
-    return approx::frequenciesSettled(test, s - 1, freq, previous);
-}
-
-/// Rows 1 … s − 1: αc·Q(W) − f·Qr(W) = 0 at each extremum; row s: Q(1) = 1.
-void buildExtremumSystem(LinearSystem& system, int m, int s, Real alphaC, const ExtremumArray& freq,
-                         const ExtremumArray& targets) {
-    for (int i = 1; i <= s - 1; ++i) {
-        const Real w = freq[i];
-        const Real u = w * w;
-        Real t = alphaC;
-        for (int k = 0; k < m; ++k) t = t * w;
-        for (int j = 1; j <= s; ++j) {
-            system.m[i][j] = t;
-            t = t * u;
-        }
-        t = targets[i];
-        for (int j = s; j >= 1; --j) {
-            system.m[i][j] = system.m[i][j] - t;
-            t = t * u;
-        }
-        system.m[i][s + 1] = 0;
-    }
-    for (int j = 1; j <= s + 1; ++j) system.m[s][j] = 1;
+/// sym-approx's half-step: Q over its own reversal, the iteration diverging at
+/// the first extremum that is not real, the rows αc·Q(W) − f·Qr(W) = 0, and
+/// only the settle test (strictly below the tolerance) ending it.
+approx::HalfStepRules symmetricRules(int n, int m, Real optimizationTolerance) {
+    const int s = approx::extremumCount(n, m);
+    approx::HalfStepRules rules;
+    rules.reduction = approx::ExtremumReduction::zerosAtOrigin;
+    rules.zerosAtOrigin = m;
+    rules.reading = approx::ExtremumReading::realOrDivergent;
+    rules.extrema = s - 1;
+    rules.unknowns = s;
+    rules.settle = {optimizationTolerance, approx::SettleComparison::moveBelowTolerance, {"δ"}};
+    rules.rows.form = approx::RowForm::differenceOfValues;
+    rules.rows.zerosAtOrigin = m;
+    rules.solved = {n, m, false, false};
+    rules.iterationLimit.reset();
+    return rules;
 }
 
 /// Y ← Qr(w) from X = Q(w); X.cte ← α₀.
@@ -93,12 +82,12 @@ approx::DesignSpecification specification(int n, int m, Real alpha0, const Extre
     return spec;
 }
 
-/// The check of the described result in the registers (X = α₀·Q, Y = Qr).
-void checkDescribed(OptimizationResult& result, int n, int m, Real alpha0, const ExtremumArray& targets) {
+/// The check of the classical iteration's result in the registers (X = α₀·Q, Y = Qr).
+void checkClassical(OptimizationResult& result, int n, int m, Real alpha0, const ExtremumArray& targets) {
     Polynomial q = regX;
     q.cte = 1;
     result.check = approx::checkDesign(q, q, specification(n, m, alpha0, targets),
-                                       result.end == OptimizationEnd::converged);
+                                       result.end == approx::HalfStepEnd::completed);
     result.met = result.check.met();
 }
 
@@ -119,19 +108,19 @@ void askExtremumTargets(int s, ExtremumArray& targets, const ValueCheck<Real>& t
 
 }  // namespace
 
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+std::optional<OptimizationResult> optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                      const ValueCheck<Real>& targetCheck) {
     if (!parametersValid(n, m)) {
         shell::writeRefusal("Parâmetros inválidos");
         const approx::SideZeros zeros{m, "na origem"};
         shell::writeRefusal(approx::orderWithZerosProblem(n, zeros, zeros));
-        return {};
+        return std::nullopt;
     }
     const int k = approx::chebyshevOrder(n, m);
     highlightOut.lineFeed();
     highlightOut << "Aproximaçäo inicial: Q(w)=[w^" << (n - k) << ".C" << k << "(w)]";
     highlightOut.endLine();
-    approx::initialApproximation(n, m);
+    shell::loadInitialApproximation(n, m);
 
     ExtremumArray targets{};
     askExtremumTargets(approx::extremumCount(n, m), targets, targetCheck);
@@ -140,68 +129,60 @@ OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizatio
 
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop, int iterationLimit) {
+    return iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, iterationLimit,
+                            shell::toolboxSolvers(shell::Stalls::react));
+}
+
+OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                    const ExtremumArray& targets, const StopTest& stop, int iterationLimit,
+                                    const approx::ClassicalSolvers& solvers) {
     OptimizationResult result;
     const int s = approx::extremumCount(n, m);
     result.extremumCount = s;
     result.extremumValue = targets;
-    ExtremumArray& freq = result.extremumFreq;
     ExtremumArray previous{};
     for (int i = 1; i <= s - 1; ++i) previous[i] = previousFrequencyStart;
 
     Continuation c(alpha0, optimizationTolerance);
     highlightOut.endLine();
 
-    LinearSystem system;
-    bool converged = false;
-    result.end = OptimizationEnd::converged;
-    while (!converged) {
-        if (iterationLimit > 0 && result.iterations >= iterationLimit) {
-            result.end = OptimizationEnd::iterationLimit;
-            break;
-        }
-        const Polynomial savedX = regX;
+    const approx::HalfStepRules rules = symmetricRules(n, m, optimizationTolerance);
+    approx::HalfStepHooks hooks;
+    hooks.stepAllowed = [&] {
+        if (iterationLimit > 0 && result.iterations >= iterationLimit) return false;
         ++result.iterations;
-        if (approx::findExtremumRoots(regX, regX, m) == RootFinding::givenUp) {
-            regX = savedX;
-            result.end = OptimizationEnd::rootsGivenUp;
-            break;
+        return true;
+    };
+    hooks.interrupted = [&] {
+        if (!stop()) return false;
+        // The key stays waiting: the menu loop reads it as its next command.
+        writeLine("[*] Cálculo interrompido [*]");
+        return true;
+    };
+    hooks.diverged = [&] {
+        if (c.raiseWouldOverflow()) {
+            writeLine("[*] Divergência: α ilimitado [*]");
+            return false;
         }
-        if (stop()) {
-            // The key stays waiting: the menu loop reads it as its next command.
-            writeLine("[*] Cálculo interrompido [*]");
-            regX = savedX;
-            result.end = OptimizationEnd::interrupted;
-            break;
-        }
-        if (!readExtremumFrequencies(s, freq)) {
-            if (c.raiseWouldOverflow()) {
-                writeLine("[*] Divergência: α ilimitado [*]");
-                regX = savedX;
-                result.end = OptimizationEnd::alphaUnbounded;
-                break;
-            }
-            raiseAlpha(c);
-            ++result.alphaRaises;
-            freq = previous;
-            converged = false;
-        } else {
-            converged = frequenciesSettled(s, freq, previous, c.tolerance);
-            previous = freq;
-        }
-
-        buildExtremumSystem(system, m, s, c.alphaC, freq, targets);
-        if (!solveLinearSystem(system, s)) {
-            regX = savedX;
-            result.end = OptimizationEnd::unsolvable;
-            break;
-        }
-        approx::loadSolvedCoefficients(system, n, m, s);
-
-        if (converged && c.raised) {
-            lowerAlpha(c, alpha0, optimizationTolerance);
-            converged = false;
-        }
-    }
+        raiseAlpha(c);
+        ++result.alphaRaises;
+        return true;
+    };
+    // The continuation's tolerance and α of the next system.
+    hooks.scale = [&] { return c.alphaC; };
+    hooks.accept = [&](const Polynomial& q, approx::ExtremumRatio& ratio) { ratio = ratioOf(q, solvers.trimThreshold); };
+    hooks.settledAfter = [&](bool settled) {
+        if (!(settled && c.raised)) return settled;
+        lowerAlpha(c, alpha0, optimizationTolerance);
+        return false;
+    };
+    // The settle test reads the continuation's tolerance of each iteration.
+    hooks.settleTolerance = [&c] { return c.tolerance; };
+    const Polynomial q = regX;
+    const approx::HalfStepResult step =
+        approx::halfStep(q, ratioOf(q, solvers.trimThreshold), targets, result.extremumFreq, previous, rules, hooks, solvers);
+    regX = step.a;
+    result.end = step.end;
     finishRegisters(alpha0);
     return result;
 }
@@ -218,9 +199,9 @@ void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const Ex
     const int m = f.q.originZeros;
     regX = approx::expandedPolynomial(f.q, n);
     finishRegisters(alpha0);
-    result.end = f.end == approx::FactoredEnd::converged ? OptimizationEnd::converged
-                 : f.end == approx::FactoredEnd::interrupted ? OptimizationEnd::interrupted
-                                                             : OptimizationEnd::iterationLimit;
+    result.end = f.end == approx::FactoredEnd::converged     ? approx::HalfStepEnd::completed
+                 : f.end == approx::FactoredEnd::interrupted ? approx::HalfStepEnd::interrupted
+                                                             : approx::HalfStepEnd::stepLimit;
     result.iterations += f.iterations;
     result.factoredIterations = f.iterations;
     result.alphaRaises += f.alphaRaises;
@@ -237,45 +218,47 @@ void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const Ex
 OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                    const ExtremumArray& targets, const StopTest& stop) {
     const Polynomial start = regX;
-    OptimizationResult described;
-    {
-        // Where the described iteration would ask for help, the product form goes on first.
-        StallsGiveUp deferred;
-        described = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
-    }
-    checkDescribed(described, n, m, alpha0, targets);
-    if (described.met || described.end == OptimizationEnd::interrupted) {
-        writeFinalLine(described.met);
-        return described;
-    }
-    const Polynomial describedX = regX, describedY = regY;
-    // A given-up search leaves its progress line open.
-    if (whereX() > 1) highlightOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
-    const FactoredSymmetricResult f =
-        iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
-    if (f.end != approx::FactoredEnd::failed) {
-        OptimizationResult result = described;
-        result.iterations = described.iterations;
+    OptimizationResult result;
+    Polynomial coefficientX, coefficientY;
+    const auto classicalIteration = [&](shell::Stalls stalls) {
+        result = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, shell::optimizationLimit(),
+                                  shell::toolboxSolvers(stalls));
+        checkClassical(result, n, m, alpha0, targets);
+        return approx::coefficientOutcome({result.met, result.end == approx::HalfStepEnd::interrupted,
+                                           result.end == approx::HalfStepEnd::rootsGivenUp,
+                                           result.end == approx::HalfStepEnd::completed});
+    };
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        const approx::DesignOutcome outcome = classicalIteration(shell::Stalls::giveUp);
+        coefficientX = regX;
+        coefficientY = regY;
+        return outcome;
+    };
+    steps.productForm = [&] {
+        const FactoredSymmetricResult f =
+            iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, shell::optimizationLimit());
+        if (f.end == approx::FactoredEnd::failed) {
+            highlightOut << "[*] Forma fatorada: " << f.reason;
+            highlightOut.endLine();
+            return approx::DesignOutcome::failed;
+        }
         takeFactored(f, n, alpha0, targets, result);
-        writeFinalLine(result.met);
-        return result;
-    }
-    highlightOut << "[*] Forma fatorada: " << f.reason;
-    highlightOut.endLine();
-    if (described.end == OptimizationEnd::rootsGivenUp) {
-        // The described iteration again, with the root finder's dialog.
+        if (result.met) return approx::DesignOutcome::met;
+        return f.end == approx::FactoredEnd::interrupted ? approx::DesignOutcome::interrupted
+                                                         : approx::DesignOutcome::missed;
+    };
+    steps.coefficientFormWithDialog = [&] {
         regX = start;
-        OptimizationResult again = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop,
-                                                    approx::unattendedLimit());
-        checkDescribed(again, n, m, alpha0, targets);
-        writeFinalLine(again.met);
-        return again;
-    }
-    regX = describedX;
-    regY = describedY;
-    writeFinalLine(false);
-    return described;
+        return classicalIteration(shell::Stalls::react);
+    };
+    steps.giveUp = [&](approx::DesignOutcome) {
+        regX = coefficientX;
+        regY = coefficientY;
+    };
+    approx::designWithFallback(steps);
+    writeFinalLine(result.met);
+    return result;
 }
 
 }  // namespace sym

@@ -6,10 +6,12 @@
 
 #include "common/approx/approximation_order.h"
 #include "common/approx/check/design_check.h"
+#include "common/approx/classical/half_step.h"
 #include "common/approx/product/alternating_optimization.h"
 #include "common/console/prompts.h"
 #include "common/numeric/real.h"
 #include "sym/alpha_continuation.h"
+#include "sym/optimize_factored.h"
 
 #include <array>
 #include <functional>
@@ -17,28 +19,17 @@
 
 namespace sym {
 
-using approx::ExtremumArray;
-
-/// How the iteration ended; alphaUnbounded: the continuation would have raised α
-/// beyond alphaCeiling (the iteration cannot recover, and α would overflow);
-/// rootsGivenUp: the root finder's failure reaction gave up; iterationLimit:
-/// not converged within the limit without a keyboard.
-enum class OptimizationEnd {
-    invalidParameters,
-    converged,
-    interrupted,
-    unsolvable,
-    alphaUnbounded,
-    rootsGivenUp,
-    iterationLimit,
-};
-
+/// How the iteration ended: completed (converged, settled at α₀), interrupted,
+/// singularSystem (unsolvable), diverged (the continuation would have raised α
+/// beyond alphaCeiling: the iteration cannot recover, and α would overflow),
+/// rootsGivenUp (the root finder's failure reaction gave up), stepLimit (not
+/// converged within the limit without a keyboard).
 struct OptimizationResult {
-    OptimizationEnd end = OptimizationEnd::invalidParameters;
+    approx::HalfStepEnd end = approx::HalfStepEnd::completed;
     int extremumCount = 0;      ///< s; the extrema are 1 … s − 1
     ExtremumArray extremumValue{};
     ExtremumArray extremumFreq{};  ///< the frequencies of the last iteration
-    int iterations = 0;            ///< the described ones and those of the product form
+    int iterations = 0;            ///< the classical ones and those of the product form
     int factoredIterations = 0;    ///< those of the product form
     int alphaRaises = 0;
     /// The O command's verdict: the design met its targets ("[*] Otimizaçäo
@@ -51,25 +42,27 @@ struct OptimizationResult {
 
 /// The whole optimization of the O command: checks, initial approximation, the
 /// target prompts, then designSymmetric (stopped by a waiting key). Result in
-/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1. A target that
-/// targetCheck refuses is asked again after its reason.
-OptimizationResult optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+/// the registers: X = α₀·Q(w), Y = Qr(w) with cte 1; nothing (the registers
+/// as they were) for refused parameters. A target that targetCheck refuses is
+/// asked again after its reason.
+std::optional<OptimizationResult> optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                      const ValueCheck<Real>& targetCheck = {});
 
-/// Returns true when the iteration is to stop between two iterations.
-using StopTest = std::function<bool()>;
-
-/// The described iteration and its final registers, from the polynomial in
+/// The classical iteration and its final registers, from the polynomial in
 /// register X, with the targets given (no final line). n and m must satisfy
 /// the checks of optimizeSymmetric; iterationLimit 0: none.
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop, int iterationLimit = 0);
+/// The same with the root finder, the linear solver and the trim threshold given.
+OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
+                                    const ExtremumArray& targets, const StopTest& stop, int iterationLimit,
+                                    const approx::ClassicalSolvers& solvers);
 
 /// The optimization as the O command runs it from the start in register X:
-/// the described iteration; where it gives up (the root finder, a singular
+/// the classical iteration; where it gives up (the root finder, a singular
 /// system, α without bound, the limit without a keyboard) or its result misses
 /// the targets, "[*] Continuando pela forma fatorada" and the product form
-/// from the same start (its own failure named; then the described iteration
+/// from the same start (its own failure named; then the classical iteration
 /// again with the root finder's dialog, where that was what gave up); the
 /// design check; the final line.
 OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,

@@ -1,4 +1,4 @@
-// sym-approx where the described iteration cannot go: its highest orders
+// sym-approx where the classical iteration cannot go: its highest orders
 // through the program, the closed-form elliptic designs across orders, and a
 // design after a raised root-finder tolerance as exact as in a fresh session.
 
@@ -87,7 +87,7 @@ protected:
 
 // Every order from 3 to 21 against the closed form, at the mildest and the
 // sharpest ripple-to-floor ratios of the reach grid. The tolerances reached:
-// where the described iteration converges, its 1E-12 settle test leaves the
+// where the classical iteration converges, its 1E-12 settle test leaves the
 // extremum frequencies up to 3.2E-11 off (largest over the reach grid); the
 // product form, polished to stagnation, gives zeros within 1E-18 relative and
 // frequencies within 6E-19 up to order 20, and 2.6E-18 and 1.7E-18 at order
@@ -100,7 +100,7 @@ TEST_F(SymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             const int s = approx::extremumCount(n, m);
             approx::ExtremumArray targets{};
             approx::setDefaultExtremumTargets(s, targets);
-            approx::initialApproximation(n, m);
+            regX = approx::chebyshevStart(n, m);
             const sym::OptimizationResult r = sym::designSymmetric(n, m, alpha, 1e-12L, targets, [] { return false; });
             const std::string where = std::to_string(n) + " at " + std::to_string(static_cast<double>(amin));
             ASSERT_TRUE(r.met) << where;

@@ -4,6 +4,7 @@
 
 #include "common/poly/toolbox.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ inline Polynomial xToTheFourthPlusOne() { return poly({1, 0, 0, 0, 1}); }
 inline void expectRootsOfXToTheFourthPlusOne() {
     const Real h = std::sqrt(0.5L);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_NEAR(std::fabs(rootList.re[k]), h, 1e-15L) << k;
-        EXPECT_NEAR(std::fabs(rootList.im[k]), h, 1e-15L) << k;
+        EXPECT_REAL_NEAR(std::fabs(rootList.re[k]), h, 1e-15L) << k;
+        EXPECT_REAL_NEAR(std::fabs(rootList.im[k]), h, 1e-15L) << k;
     }
     EXPECT_EQ(rootList.re[4], rootList.re[3]) << "a conjugate pair";
     EXPECT_GT(rootList.im[4], 0) << "+j above −j";

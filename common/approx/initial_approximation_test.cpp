@@ -1,7 +1,7 @@
 #include "common/approx/initial_approximation.h"
 
 #include "common/poly/polynomial.h"
-#include "common/poly/registers.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,22 @@ TEST(InitialApproximation, ChebyshevOrderFollowsTheParityOfN) {
 }
 
 TEST(InitialApproximation, FiveOneIsT5) {
-    EXPECT_EQ(approx::initialApproximation(5, 1), 5);
+    const Polynomial start = approx::chebyshevStart(5, 1);
     const Real t5[] = {0, 5, 0, -20, 0, 16};  // T5 = 16w⁵ − 20w³ + 5w
-    ASSERT_EQ(regX.degree, 5);
-    for (int i = 0; i <= 5; ++i) EXPECT_EQ(regX.a[i], t5[i]) << i;
-    EXPECT_EQ(regX.cte, 1);
+    ASSERT_EQ(start.degree, 5);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(start.a[i], t5[i]) << i;
+    EXPECT_EQ(start.cte, 1);
 }
 
 // For every valid order: degree n, exactly m zeros at the origin, Q(1) = 1.
 TEST(InitialApproximation, HasMZerosAtTheOriginAndValueOneAtOne) {
     for (int n = 1; n <= 20; ++n) {
         for (int m = n % 2; m <= n; m += 2) {
-            approx::initialApproximation(n, m);
-            ASSERT_EQ(regX.degree, n) << n << "," << m;
-            for (int i = 0; i < m; ++i) EXPECT_EQ(regX.a[i], 0) << n << "," << m << " a" << i;
-            EXPECT_NE(regX.a[m], 0) << n << "," << m;
-            EXPECT_NEAR(static_cast<double>(evaluate(regX, 1)), 1.0, 1e-15) << n << "," << m;
+            const Polynomial start = approx::chebyshevStart(n, m);
+            ASSERT_EQ(start.degree, n) << n << "," << m;
+            for (int i = 0; i < m; ++i) EXPECT_EQ(start.a[i], 0) << n << "," << m << " a" << i;
+            EXPECT_NE(start.a[m], 0) << n << "," << m;
+            EXPECT_REAL_NEAR(evaluate(start, 1), 1, 1e-15L) << n << "," << m;
         }
     }
 }

@@ -12,15 +12,12 @@ namespace approx {
 /// converging specification needs, and the limit ten times that. Measured by
 /// bench/tabelor_reach_bench and bench/approx_reach_bench over their grids
 /// (orders 3 to 21, Amax 0.1 to 3 dB, Amin 20 to 100 dB): 6454 pairs of
-/// tabelor's described alternation for an even Cauer filter of order 14 at
-/// 0.1 dB / 100 dB, which crawls to its settle test (every other described
+/// the classical alternation of tabelor for an even Cauer filter of order 14 at
+/// 0.1 dB / 100 dB, which crawls to its settle test (every other classical
 /// alternation of tabelor needs at most 300); the product form needs at most
 /// 1145 (sym-approx, order 20, 3 dB / 20 dB), 1293 (tabelor, order 21) and
 /// 1067 (asym-approx).
 inline constexpr int mostPairsToConverge = 6454;
 inline constexpr int unattendedPairLimit = 10 * mostPairsToConverge;
-
-/// unattendedPairLimit when standard input is not a terminal; 0 (no limit) when it is.
-int unattendedLimit();
 
 }  // namespace approx

@@ -15,12 +15,11 @@ constexpr int maxEquations = 20;
 
 }  // namespace
 
-bool solveLinearSystem(LinearSystem& system, int k) {
+bool solveLinearSystem(LinearSystem& system, int k, const LinearSolverSettings& settings) {
     if (k > maxEquations) {
         internalError("solveLinearSystem: " + std::to_string(k) + " equaçöes, no máximo " +
                       std::to_string(maxEquations));
     }
-    abortFlag = false;
     auto& m = system.m;
     for (int c = 1; c <= k; ++c) {
         // Partial pivoting: the first row of largest magnitude in column c.
@@ -35,10 +34,11 @@ bool solveLinearSystem(LinearSystem& system, int k) {
         if (r != c) {
             for (int j = 1; j <= k + 1; ++j) std::swap(m[c][j], m[r][j]);
         }
-        if (std::fabs(p) < toolboxSettings.pivotTolerance) {
-            highlightOut << toolboxProfile().singularSystemMessage;
-            highlightOut.endLine();
-            abortFlag = true;
+        if (std::fabs(p) < settings.pivotTolerance) {
+            if (settings.singularMessage != nullptr) {
+                highlightOut << settings.singularMessage;
+                highlightOut.endLine();
+            }
             return false;
         }
         // Right to left, so that column c keeps the multipliers of every row
@@ -52,4 +52,15 @@ bool solveLinearSystem(LinearSystem& system, int k) {
         }
     }
     return true;
+}
+
+LinearSolverSettings toolboxSolverSettings() {
+    return {toolboxSettings.pivotTolerance, toolboxProfile().singularSystemMessage};
+}
+
+bool solveLinearSystem(LinearSystem& system, int k) {
+    abortFlag = false;
+    const bool solved = solveLinearSystem(system, k, toolboxSolverSettings());
+    if (!solved) abortFlag = true;
+    return solved;
 }

@@ -8,7 +8,17 @@ struct LinearSystem {
     Real m[21][22] = {};
 };
 
-/// Solves k equations: x_i ends in m[i][k+1]. Clears abortFlag first; on a pivot
-/// below pivotTolerance writes the program's message (its profile's), sets
-/// abortFlag and returns false.
+/// What the solver compares a pivot with and how it tells a singular system.
+struct LinearSolverSettings {
+    Real pivotTolerance = 1e-10L;          ///< the smallest pivot accepted (by default the programs' default)
+    const char* singularMessage = nullptr; ///< its line on a singular system; nullptr: none
+};
+
+/// Solves k equations: x_i ends in m[i][k+1]. False on a pivot below the
+/// tolerance, after the message.
+[[nodiscard]] bool solveLinearSystem(LinearSystem& system, int k, const LinearSolverSettings& settings);
+
+/// The toolbox's pivot tolerance and the installed profile's message.
+LinearSolverSettings toolboxSolverSettings();
+/// With toolboxSolverSettings(); clears abortFlag first and sets it on a singular system.
 [[nodiscard]] bool solveLinearSystem(LinearSystem& system, int k);

@@ -3,6 +3,7 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(LinearSolverTest, SolvesSmallSystems) {
         const int k = static_cast<int>(c.rows.size());
         EXPECT_TRUE(solveLinearSystem(s, k)) << c.name;
         EXPECT_FALSE(abortFlag) << c.name << ": the flag is cleared first";
-        for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], c.solution[i - 1], c.tolerance) << c.name << " x" << i;
+        for (int i = 1; i <= k; ++i) EXPECT_REAL_NEAR(s.m[i][k + 1], c.solution[i - 1], c.tolerance) << c.name << " x" << i;
         EXPECT_EQ(s.m[1][1], c.firstPivot) << c.name;
     }
 }
@@ -68,7 +69,7 @@ TEST_F(LinearSolverTest, TwentyEquationsOfAHilbertLikeSystem) {
     }
     ASSERT_TRUE(solveLinearSystem(s, k));
     ASSERT_FALSE(abortFlag);
-    for (int i = 1; i <= k; ++i) EXPECT_NEAR(s.m[i][k + 1], i, 1e-16L) << "x" << i;
+    for (int i = 1; i <= k; ++i) EXPECT_REAL_NEAR(s.m[i][k + 1], i, 1e-16L) << "x" << i;
 }
 
 TEST_F(LinearSolverTest, SingularSystemsSetTheFlag) {

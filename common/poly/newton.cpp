@@ -1,5 +1,5 @@
-// findRootsNewton: Newton's method in complex arithmetic on register X, with
-// detection of multiple roots and deflation by each root found.
+// findRootsNewton: Newton's method in complex arithmetic, with detection of
+// multiple roots and deflation by each root found.
 
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
@@ -48,6 +48,8 @@ struct NewtonWork {
     Real err = 0, pmag = 0, dmag = 0;
     Complex searchStart;  ///< where the search for the current root began
     int restarts = 0;
+    RootList* roots = nullptr;
+    bool stallsGiveUp = false;
 };
 
 // p(z) and p′(z) by Horner's rule.
@@ -89,8 +91,8 @@ void shiftDown(NewtonWork& w) {
 void storeRoot(const NewtonWork& w) {
     for (int i = w.n + w.m; i >= w.n; --i) {
         plainOut << i << ' ';
-        rootList.re[i] = w.z.re;
-        rootList.im[i] = w.z.im;
+        w.roots->re[i] = w.z.re;
+        w.roots->im[i] = w.z.im;
     }
 }
 
@@ -191,7 +193,7 @@ void solveLinear(NewtonWork& w) {
     storeRoot(w);
 }
 
-/// False when the search stalled and the caller has another way on (StallsGiveUp).
+/// False when the search stalled and the caller has another way on.
 bool iterate(NewtonWork& w) {
     int k = 0;
     while (w.n > 1) {
@@ -220,7 +222,7 @@ bool iterate(NewtonWork& w) {
             if (stalled && w.restarts < restartsBeforeDialog) {
                 restartSearch(w);
                 k = 0;
-            } else if (stalled && stallsGiveUp()) {
+            } else if (stalled && w.stallsGiveUp) {
                 return false;
             } else if (stalled || keyPressed()) {
                 convergenceDialog(w);
@@ -236,16 +238,18 @@ bool iterate(NewtonWork& w) {
 
 }  // namespace
 
-RootFinding findRootsNewton(bool useDerivativeTolerance) {
-    checkDegree(regX.degree, "findRootsNewton");
+RootFinding findRootsNewton(const Polynomial& p, RootList& roots, const NewtonSettings& settings) {
+    checkDegree(p.degree, "findRootsNewton");
     NewtonWork w;
-    w.tolR = toolboxSettings.rootTolerance;
-    w.tolM = toolboxSettings.magnitudeTolerance;
-    w.tolD = useDerivativeTolerance ? toolboxSettings.derivativeTolerance : toolboxSettings.magnitudeTolerance;
-    w.z = {toolboxSettings.initialApproxRe, toolboxSettings.initialApproxIm};
+    w.tolR = settings.rootTolerance;
+    w.tolM = settings.magnitudeTolerance;
+    w.tolD = settings.derivativeTolerance;
+    w.z = {settings.initialRe, settings.initialIm};
     w.searchStart = w.z;
-    for (int i = 0; i <= maxPolynomialDegree; ++i) w.a[i].re = regX.a[i];
-    w.n = regX.degree;
+    w.roots = &roots;
+    w.stallsGiveUp = settings.stallsGiveUp;
+    for (int i = 0; i <= maxPolynomialDegree; ++i) w.a[i].re = p.a[i];
+    w.n = p.degree;
 
     if (w.n < 1) {
         highlightOut << "[*] Näo há raizes a calcular";
@@ -255,8 +259,8 @@ RootFinding findRootsNewton(bool useDerivativeTolerance) {
     highlightOut << "  [";
     // Roots at the origin first.
     while (w.n > 1 && w.a[0].re == 0) {
-        rootList.re[w.n] = 0;
-        rootList.im[w.n] = 0;
+        roots.re[w.n] = 0;
+        roots.im[w.n] = 0;
         plainOut << w.n << ' ';
         --w.n;
         shiftDown(w);
@@ -265,4 +269,16 @@ RootFinding findRootsNewton(bool useDerivativeTolerance) {
     highlightOut << "]";
     highlightOut.endLine();
     return found ? RootFinding::found : RootFinding::givenUp;
+}
+
+RootFinding findRootsNewton(bool useDerivativeTolerance, bool stallsGiveUp) {
+    NewtonSettings settings;
+    settings.rootTolerance = toolboxSettings.rootTolerance;
+    settings.magnitudeTolerance = toolboxSettings.magnitudeTolerance;
+    settings.derivativeTolerance =
+        useDerivativeTolerance ? toolboxSettings.derivativeTolerance : toolboxSettings.magnitudeTolerance;
+    settings.initialRe = toolboxSettings.initialApproxRe;
+    settings.initialIm = toolboxSettings.initialApproxIm;
+    settings.stallsGiveUp = stallsGiveUp;
+    return findRootsNewton(regX, rootList, settings);
 }

@@ -48,20 +48,3 @@ struct ToolboxProfile {
 /// Installed at start-up (tests install their own); until then the default profile above.
 void installToolboxProfile(const ToolboxProfile& profile);
 const ToolboxProfile& toolboxProfile();
-
-/// While one lives, a Bairstow factor that does not converge gives the root
-/// finding up at once, without the program's reaction: the caller has another
-/// way on, and brings the reaction (a dialog) only if that fails too.
-class StallsGiveUp {
-public:
-    StallsGiveUp();
-    ~StallsGiveUp();
-    StallsGiveUp(const StallsGiveUp&) = delete;
-    StallsGiveUp& operator=(const StallsGiveUp&) = delete;
-
-private:
-    bool previous_;
-};
-
-/// Whether a StallsGiveUp lives.
-bool stallsGiveUp();

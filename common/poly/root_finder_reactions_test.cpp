@@ -8,6 +8,7 @@
 #include "common/poly/toolbox.h"
 #include "testing/stalling_polynomial.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST(UniformRandomTest, StartsFromTheSameStateAndStaysInTheUnitInterval) {
         ASSERT_LT(r, 1);
         sum += r;
     }
-    EXPECT_NEAR(sum / 10000, 0.5L, 0.01L) << "uniform: the mean of 10000 draws";
+    EXPECT_REAL_NEAR(sum / 10000, 0.5L, 0.01L) << "uniform: the mean of 10000 draws";
 }
 
 // ---------------------------------------------------------------------------
@@ -154,8 +155,8 @@ TEST_F(NewtonDialogTest, AfterFiftyIterationsTheUserEditsTheThresholds) {
     EXPECT_FALSE(contains(out, "multiplicidade"));
     EXPECT_EQ(toolboxSettings.rootTolerance, 0) << "the dialog edits the call's own copies";
     // The searches that stalled started again off their ray, so either root may come first.
-    EXPECT_NEAR(std::fabs(rootList.im[2]), 1, 1e-18L);
-    EXPECT_NEAR(rootList.im[1], -rootList.im[2], 1e-18L);
+    EXPECT_REAL_NEAR(std::fabs(rootList.im[2]), 1, 1e-18L);
+    EXPECT_REAL_NEAR(rootList.im[1], -rootList.im[2], 1e-18L);
     EXPECT_EQ(console.keysLeft(), 0u);
 }
 
@@ -166,9 +167,9 @@ TEST_F(NewtonDialogTest, TheDialogNamesTheMultiplicityOfARootOnADerivative) {
     EXPECT_EQ(findRootsNewton(true), RootFinding::found);
     const std::string out = console.output();
     EXPECT_TRUE(contains(out, shownText("[*] Raíz de multiplicidade 2\n"))) << out;
-    EXPECT_NEAR(rootList.re[3], 1, 1e-15L);
-    EXPECT_NEAR(rootList.re[2], 1, 1e-15L);
-    EXPECT_NEAR(rootList.re[1], 3, 1e-15L);
+    EXPECT_REAL_NEAR(rootList.re[3], 1, 1e-15L);
+    EXPECT_REAL_NEAR(rootList.re[2], 1, 1e-15L);
+    EXPECT_REAL_NEAR(rootList.re[1], 3, 1e-15L);
 }
 
 }  // namespace

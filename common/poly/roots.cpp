@@ -25,18 +25,18 @@ struct BairstowWork {
 
 // Roots of x² + u·x + v at indices n and n − 1 (the larger real part, or the
 // positive imaginary part, at n); n drops by two.
-void solveQuadraticFactor(BairstowWork& w) {
+void solveQuadraticFactor(BairstowWork& w, RootList& roots) {
     const Real d = w.u * w.u - 4 * w.v;
     if (d >= 0) {
-        rootList.re[w.n] = (-w.u + std::sqrt(d)) / 2;
-        rootList.re[w.n - 1] = (-w.u - std::sqrt(d)) / 2;
-        rootList.im[w.n] = 0;
-        rootList.im[w.n - 1] = 0;
+        roots.re[w.n] = (-w.u + std::sqrt(d)) / 2;
+        roots.re[w.n - 1] = (-w.u - std::sqrt(d)) / 2;
+        roots.im[w.n] = 0;
+        roots.im[w.n - 1] = 0;
     } else {
-        rootList.re[w.n] = -w.u / 2;
-        rootList.re[w.n - 1] = -w.u / 2;
-        rootList.im[w.n] = std::sqrt(-d) / 2;
-        rootList.im[w.n - 1] = -rootList.im[w.n];
+        roots.re[w.n] = -w.u / 2;
+        roots.re[w.n - 1] = -w.u / 2;
+        roots.im[w.n] = std::sqrt(-d) / 2;
+        roots.im[w.n - 1] = -roots.im[w.n];
     }
     w.n -= 2;
 }
@@ -71,27 +71,13 @@ std::pair<Real, Real> corrections(const BairstowWork& w) {
     return {(b0 * c3 - b1 * c2) / det, (b1 * c1 - b0 * c2) / det};
 }
 
-/// The tolerance a root finding starts from, by the program's profile. The
-/// failure reaction may raise it for that root finding only: one hard
-/// polynomial must not leave a coarse tolerance to every later one.
-Real startingTolerance() {
-    switch (toolboxProfile().bairstowTolerance) {
-        case BairstowToleranceSource::workingTolerance: return workingRootTolerance;
-        case BairstowToleranceSource::callCopy:
-        case BairstowToleranceSource::rootTolerance: break;
-    }
-    return toolboxSettings.rootTolerance;
-}
-
 /// Iterates u, v until the step is below the tolerance; false when the
 /// program's reaction gave up.
-bool convergeFactor(BairstowWork& w, Real& tolerance) {
+bool convergeFactor(BairstowWork& w, Real& tolerance, BairstowReaction react) {
     int k = 0;
     Real err = 0;
     do {
         if (k == bairstowIterationLimit) {
-            if (stallsGiveUp()) return false;
-            const BairstowReaction react = toolboxProfile().bairstowReaction;
             BairstowStall stall{err, w.u, w.v, tolerance};
             if (react == nullptr || react(stall) == StallAnswer::giveUp) return false;
             k = 0;
@@ -108,65 +94,86 @@ bool convergeFactor(BairstowWork& w, Real& tolerance) {
 
 }  // namespace
 
-RootFinding findRootsBairstow() {
-    checkDegree(regX.degree, "findRootsBairstow");
-    rootsFound = false;
-    if (regX.degree <= 0) return RootFinding::nothingToFind;
+RootFinding findRootsBairstow(const Polynomial& p, RootList& roots, const BairstowSettings& settings) {
+    checkDegree(p.degree, "findRootsBairstow");
+    if (p.degree <= 0) return RootFinding::nothingToFind;
 
-    Real tolerance = startingTolerance();
+    // The reaction may raise the tolerance for this root finding only: one hard
+    // polynomial must not leave a coarse tolerance to every later one.
+    Real tolerance = settings.tolerance;
 
     BairstowWork w;
-    w.a = regX.a;
-    w.n = regX.degree;
-    const Real r0 = toolboxSettings.initialApproxRe;
-    const Real i0 = toolboxSettings.initialApproxIm;
+    w.a = p.a;
+    w.n = p.degree;
+    const Real r0 = settings.initialRe;
+    const Real i0 = settings.initialIm;
     w.v = r0 * r0 + i0 * i0;
     w.u = -r0 - i0;
 
     // Roots at the origin, once, before the first factor.
     while (w.a[0] == 0 && w.n > 1) {
-        rootList.re[w.n] = 0;
-        rootList.im[w.n] = 0;
+        roots.re[w.n] = 0;
+        roots.im[w.n] = 0;
         --w.n;
         for (int i = 0; i <= w.n; ++i) w.a[i] = w.a[i + 1];
     }
 
     while (true) {
         if (w.n == 1) {
-            rootList.re[1] = -w.a[0] / w.a[1];
-            rootList.im[1] = 0;
+            roots.re[1] = -w.a[0] / w.a[1];
+            roots.im[1] = 0;
             break;
         }
         if (w.n == 2) {
             w.u = w.a[1] / w.a[2];
             w.v = w.a[0] / w.a[2];
-            solveQuadraticFactor(w);
+            solveQuadraticFactor(w, roots);
             break;
         }
-        if (!convergeFactor(w, tolerance)) return RootFinding::givenUp;
-        solveQuadraticFactor(w);
+        if (!convergeFactor(w, tolerance, settings.reaction)) return RootFinding::givenUp;
+        solveQuadraticFactor(w, roots);
         // Deflation: the quotient of the last division; u, v start the next factor.
         for (int i = 0; i <= w.n; ++i) w.a[i] = w.b[i + 2];
     }
-    rootsFound = true;
-    toolbox.rootsPolynomial = regX;
     return RootFinding::found;
 }
 
-void sortRoots(bool byRealPart) {
-    const int count = regX.degree;
+BairstowSettings toolboxBairstowSettings() {
+    const ToolboxProfile& profile = toolboxProfile();
+    BairstowSettings settings;
+    settings.tolerance = profile.bairstowTolerance == BairstowToleranceSource::workingTolerance
+                             ? workingRootTolerance
+                             : toolboxSettings.rootTolerance;
+    settings.initialRe = toolboxSettings.initialApproxRe;
+    settings.initialIm = toolboxSettings.initialApproxIm;
+    settings.reaction = profile.bairstowReaction;
+    return settings;
+}
+
+RootFinding findRootsBairstow() {
+    checkDegree(regX.degree, "findRootsBairstow");
+    rootsFound = false;
+    const RootFinding found = findRootsBairstow(regX, rootList, toolboxBairstowSettings());
+    if (found != RootFinding::found) return found;
+    rootsFound = true;
+    toolbox.rootsPolynomial = regX;
+    return found;
+}
+
+void sortRoots(RootList& roots, int count, bool byRealPart) {
     checkDegree(count, "sortRoots");
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
         for (int i = 1; i <= count - 1; ++i) {
-            const bool outOfOrder = byRealPart ? rootList.re[i] > rootList.re[i + 1]
-                                               : rootList.im[i] < rootList.im[i + 1];
+            const bool outOfOrder = byRealPart ? roots.re[i] > roots.re[i + 1] : roots.im[i] < roots.im[i + 1];
             if (outOfOrder) {
-                std::swap(rootList.re[i], rootList.re[i + 1]);
-                std::swap(rootList.im[i], rootList.im[i + 1]);
+                std::swap(roots.re[i], roots.re[i + 1]);
+                std::swap(roots.im[i], roots.im[i + 1]);
                 exchanged = true;
             }
         }
     }
 }
+
+void sortRoots(bool byRealPart) { sortRoots(rootList, regX.degree, byRealPart); }

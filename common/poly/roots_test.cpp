@@ -5,6 +5,7 @@
 #include "common/poly/pseudorandom.h"
 #include "common/poly/toolbox.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -186,10 +187,10 @@ TEST_F(RootsTest, NewtonFindsADoubleRootAsTheRootOfTheDerivative) {
     setXFromRoots({1, 1});
     EXPECT_EQ(findRootsNewton(true), RootFinding::found);
     EXPECT_EQ(console.output(), "  +2 1 \n") << "the multiple-root mark, then both indices";
-    EXPECT_NEAR(rootList.re[2], 1, 1e-15L);
-    EXPECT_NEAR(rootList.re[1], 1, 1e-15L);
+    EXPECT_REAL_NEAR(rootList.re[2], 1, 1e-15L);
+    EXPECT_REAL_NEAR(rootList.re[1], 1, 1e-15L);
     EXPECT_EQ(rootList.re[1], rootList.re[2]) << "one root stored at both indices";
-    EXPECT_NEAR(rootList.im[2], 0, 1e-15L);
+    EXPECT_REAL_NEAR(rootList.im[2], 0, 1e-15L);
 }
 
 TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
@@ -197,10 +198,10 @@ TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
     setXFromRoots({Complex(0, 1)});
     EXPECT_EQ(findRootsNewton(false), RootFinding::found);
     EXPECT_EQ(console.output(), "  2 1 \n");
-    EXPECT_NEAR(rootList.re[2], 0, 1e-18L);
-    EXPECT_NEAR(rootList.im[2], 1, 1e-18L);
-    EXPECT_NEAR(rootList.re[1], 0, 1e-18L);
-    EXPECT_NEAR(rootList.im[1], -1, 1e-18L);
+    EXPECT_REAL_NEAR(rootList.re[2], 0, 1e-18L);
+    EXPECT_REAL_NEAR(rootList.im[2], 1, 1e-18L);
+    EXPECT_REAL_NEAR(rootList.re[1], 0, 1e-18L);
+    EXPECT_REAL_NEAR(rootList.im[1], -1, 1e-18L);
 }
 
 TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {

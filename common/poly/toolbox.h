@@ -6,6 +6,9 @@
 
 #include "common/numeric/real.h"
 #include "common/poly/polynomial.h"
+#include "common/poly/linsolve.h"
+#include "common/poly/root_list.h"
+#include "common/poly/roots.h"
 
 #include <array>
 #include <cstdint>
@@ -13,21 +16,15 @@
 /// Settings the toolbox reads; each program's parameters dialog edits them
 /// in place and sets its own defaults at start-up.
 struct ToolboxSettings {
-    Real rootTolerance = 1e-13L;         ///< step-size threshold of the root finders and normalization
-    Real initialApproxRe = -1.1L;        ///< first approximation of a root
-    Real initialApproxIm = 1.1L;
-    Real magnitudeTolerance = 1e-12L;    ///< tabelor: |P(z)| of a multiple root; zero threshold of listings
-    Real derivativeTolerance = 1e-7L;    ///< tabelor: |P'(z)| of a multiple root
-    Real pivotTolerance = 1e-10L;        ///< smallest pivot of the linear solver
+    Real rootTolerance = BairstowSettings{}.tolerance;  ///< step-size threshold of the root finders and normalization
+    Real initialApproxRe = BairstowSettings{}.initialRe;  ///< first approximation of a root
+    Real initialApproxIm = BairstowSettings{}.initialIm;
+    Real magnitudeTolerance = NewtonSettings{}.magnitudeTolerance;  ///< tabelor: |P(z)| of a multiple root; zero threshold of listings
+    Real derivativeTolerance = NewtonSettings{}.derivativeTolerance;  ///< tabelor: |P'(z)| of a multiple root
+    Real pivotTolerance = LinearSolverSettings{}.pivotTolerance;  ///< smallest pivot of the linear solver
     Real trimThreshold = 1e-13L;         ///< relative spread of trimPolynomial (maxPolynomialSpread / normalizationTolerance)
     std::int16_t realWidth = 26;         ///< fixed-point field width of reals on the console and in polynomial files
     std::int16_t realDecimals = 18;
-};
-
-/// Roots re[k], im[k] for k = 1..40 (index 0 unused), filled by the root finders from index n down.
-struct RootList {
-    std::array<Real, maxPolynomialDegree + 1> re{};
-    std::array<Real, maxPolynomialDegree + 1> im{};
 };
 
 struct ToolboxState {

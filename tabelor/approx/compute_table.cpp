@@ -1,23 +1,23 @@
 #include "tabelor/approx/compute_table.h"
 
 #include "common/approx/characteristic_polynomials.h"
+#include "common/approx/fallback.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
 #include "common/console/value_input.h"
 #include "common/poly/normalize.h"
-#include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
-
-#include <optional>
-#include <string>
+#include "common/shell/toolbox_solvers.h"
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
 #include "tabelor/approx/polished_roots.h"
 #include "tabelor/approx/precise_item.h"
 #include "tabelor/approx/realizations.h"
 #include "tabelor/synthesis/ladder.h"
+
+#include <string>
 
 namespace tabelor {
 
@@ -33,19 +33,19 @@ bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     reversePolynomial(regY);
     trimPolynomial(regY);
     if (normalizeCutoff && !normalizeFrequency()) return false;
-    approx::characteristicPolynomials(item.epsilon);
+    approx::characteristicPolynomials(regX, regY, item.epsilon, toolboxSettings.trimThreshold);
     item.polyP = regY;
     item.polyF = regX;
     return true;
 }
 
-/// The transmission zeros by the pole finder; false when it stalled while
-/// StallsGiveUp lives.
-bool computeZeros(TableItem& item) {
+/// The transmission zeros by the pole finder; false when it stalled with
+/// stallsGiveUp (its dialog deferred).
+bool computeZeros(TableItem& item, bool stallsGiveUp) {
     if (item.polyP.degree <= 0) return true;
     regX = item.polyP;
     writeLine("[-] Calculando zeros");
-    if (findRootsNewton(true) == RootFinding::givenUp) return false;
+    if (findRootsNewton(true, stallsGiveUp) == RootFinding::givenUp) return false;
     sortRoots(false);
     item.zeroRe = rootList.re;
     item.zeroIm = rootList.im;
@@ -53,44 +53,33 @@ bool computeZeros(TableItem& item) {
     return true;
 }
 
-/// How the steps after the described optimization ended.
-enum class Completion {
-    completed,
-    normalizationFailed,  ///< the passband edge was not found from the coefficients
-    poleFinderStalled,    ///< with its dialog deferred
-};
-
-/// The steps after the described optimization on the item's coefficients; the
-/// pole finder's dialog is deferred when deferDialogs.
-Completion completeDescribed(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, bool deferDialogs) {
+/// The steps after the classical optimization on the item's coefficients: met
+/// when the item is complete; failed where the passband edge was not found
+/// from the coefficients; dialogNeeded where the pole finder stalled with its
+/// dialog deferred (deferDialogs).
+approx::DesignOutcome completeFromCoefficients(TableItem& item, const Parameters& params, ZeroOrder zeroOrder,
+                                               bool deferDialogs) {
     writeLine("[-] X(w) e Y(w) calculados");
-    if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) return Completion::normalizationFailed;
+    if (!formCharacteristicPolynomials(item, params.normalizeCutoff)) return approx::DesignOutcome::failed;
     writeLine("[-] F(s) e P(s) calculados");
     writeLine("[-] Calculando pólos e E(s)");
-    {
-        std::optional<StallsGiveUp> deferred;
-        if (deferDialogs) deferred.emplace();
-        if (computePolesAndE(item.polyF, item.polyP, item.polyE) == RootFinding::givenUp)
-            return Completion::poleFinderStalled;
-        sortRoots(false);
-        item.poleRe = rootList.re;
-        item.poleIm = rootList.im;
-        if (!computeZeros(item)) return Completion::poleFinderStalled;
-    }
+    if (computePolesAndE(item.polyF, item.polyP, item.polyE, deferDialogs) == RootFinding::givenUp)
+        return approx::DesignOutcome::dialogNeeded;
+    sortRoots(false);
+    item.poleRe = rootList.re;
+    item.poleIm = rootList.im;
+    if (!computeZeros(item, deferDialogs)) return approx::DesignOutcome::dialogNeeded;
     // Roots that lost digits in the pole or zero finder give way to polished ones.
     PolishedRoots roots(item);
     const bool rootsPolished = !rootsKeptDigits(item) && roots.pair() != nullptr;
     if (rootsPolished) roots.storeInto(item);
     realizeComputedItem(item, params, zeroOrder, roots, rootsPolished);
-    return Completion::completed;
+    return approx::DesignOutcome::met;
 }
 
-/// The item by the product form from the described start and the steps after
+/// The item by the product form from the classical start and the steps after
 /// it on the wide real. False when that path fails too (its reason written).
 bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
-    // A given-up search leaves its progress line open.
-    if (whereX() > 1) highlightOut.endLine();
-    writeLine("[*] Continuando pela forma fatorada");
     approx::FactoredState design;
     const approx::FactoredResult result = optimizeItemFactored(item, params.optimizationTolerance, design);
     if (result.end == approx::FactoredEnd::failed || result.end == approx::FactoredEnd::pairLimit) {
@@ -140,6 +129,82 @@ void restartItem(TableItem& item) {
     item.polyY = initialPolynomial(item.order, item.infinityZeros);
 }
 
+/// The optimization of the item by the cascade of the two forms: met when the
+/// coefficient form's result stands (the steps after it follow), or when the
+/// product form completed the item; otherwise the item is given up.
+approx::FallbackResult optimizeByEitherForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder,
+                                            Attendance attendance) {
+    const TableItem start = item;
+    approx::AlternationEnd end = approx::AlternationEnd::settled;
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] {
+        // Where the classical iteration would ask for help, the product form goes on first.
+        end = optimizeItem(item, params.optimizationTolerance, attendance, shell::Stalls::giveUp);
+        const bool settled = end == approx::AlternationEnd::settled;
+        const bool met = settled && designMet(item);
+        // Settled, but not on what was asked: the product form, from the start.
+        if (settled && !met) item = start;
+        if (!optimizationFinished(end)) abortFlag = false;
+        // A singular system and the limit without a keyboard are final; the
+        // rest may go on with the root finder's dialog.
+        const bool dialogCouldGoOn = !optimizationFinished(end) && end != approx::AlternationEnd::singularSystem &&
+                                     end != approx::AlternationEnd::pairLimit;
+        return approx::coefficientOutcome({met, end == approx::AlternationEnd::interrupted, dialogCouldGoOn, settled});
+    };
+    steps.productForm = [&] {
+        return completeByProductForm(item, params, zeroOrder) ? approx::DesignOutcome::met
+                                                              : approx::DesignOutcome::failed;
+    };
+    steps.coefficientFormWithDialog = [&] {
+        item = start;
+        if (attendance == Attendance::unattended) {
+            giveUp("[*] Problemas de convergência no cálculo das freqüências dos extremos");
+            return approx::DesignOutcome::failed;
+        }
+        workingRootTolerance = toolboxSettings.rootTolerance;
+        const approx::AlternationEnd again = optimizeItem(item, params.optimizationTolerance);
+        if (again == approx::AlternationEnd::settled && designMet(item)) return approx::DesignOutcome::met;
+        // Given up in its dialog (abortFlag then set), without one (an iteration
+        // that ran beyond the real), or not on what was asked.
+        giveUp(abortFlag ? nullptr : "[*] Otimizaçäo näo convergiu");
+        return approx::DesignOutcome::failed;
+    };
+    steps.giveUp = [&](approx::DesignOutcome) {
+        item = start;
+        // A singular system has said so; a result that missed, or the limit without a keyboard, has not.
+        giveUp(end == approx::AlternationEnd::singularSystem ? nullptr : "[*] Otimizaçäo näo convergiu");
+    };
+    const approx::FallbackResult result = approx::designWithFallback(steps);
+    if (result.outcome == approx::DesignOutcome::interrupted) giveUp("[*] Otimizaçäo näo convergiu");
+    return result;
+}
+
+/// The steps after a classical optimization that stood: from the coefficients,
+/// or, where those cannot carry them, by the product form; the pole finder's
+/// dialog last.
+void completeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder, Attendance attendance) {
+    approx::FallbackSteps steps;
+    steps.coefficientForm = [&] { return completeFromCoefficients(item, params, zeroOrder, true); };
+    steps.productForm = [&] {
+        return completeByProductForm(item, params, zeroOrder) ? approx::DesignOutcome::met
+                                                              : approx::DesignOutcome::failed;
+    };
+    steps.coefficientFormWithDialog = [&] {
+        if (attendance == Attendance::unattended) {
+            giveUp("[*] Problemas de convergência em cálculo de raízes");
+            return approx::DesignOutcome::failed;
+        }
+        // The product form failed too: the classical steps again, with the dialog.
+        const approx::DesignOutcome again = completeFromCoefficients(item, params, zeroOrder, false);
+        if (again == approx::DesignOutcome::failed) abortFlag = true;
+        return again;
+    };
+    // The frequency scale is unknown: the item cannot be completed, like an
+    // optimization that was given up.
+    steps.giveUp = [](approx::DesignOutcome) { abortFlag = true; };
+    approx::designWithFallback(steps);
+}
+
 }  // namespace
 
 void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder, Attendance attendance) {
@@ -149,53 +214,9 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;
     writeLine("[-] Otimizando X(w) e Y(w)");
-    // Where the described iteration would ask for help, the product form goes on first.
-    const TableItem start = item;
-    approx::AlternationEnd end;
-    {
-        StallsGiveUp deferred;
-        end = optimizeItem(item, params.optimizationTolerance, attendance);
-    }
-    if (end == approx::AlternationEnd::interrupted) return giveUp("[*] Otimizaçäo näo convergiu");
-    if (end == approx::AlternationEnd::settled && !designMet(item)) {
-        // Settled, but not on what was asked: the product form, from the start.
-        item = start;
-        if (completeByProductForm(item, params, zeroOrder)) return;
-        item = start;
-        return giveUp("[*] Otimizaçäo näo convergiu");
-    }
-    if (!optimizationFinished(end)) {
-        abortFlag = false;
-        if (completeByProductForm(item, params, zeroOrder)) return;
-        // The product form failed too: the described iteration again, with its
-        // dialog; without anyone to answer it, the item is given up.
-        item = start;
-        if (end == approx::AlternationEnd::singularSystem) return giveUp(nullptr);
-        // Without a keyboard the pair limit ends it as a give-up.
-        if (end == approx::AlternationEnd::pairLimit) return giveUp("[*] Otimizaçäo näo convergiu");
-        if (attendance == Attendance::unattended)
-            return giveUp("[*] Problemas de convergência no cálculo das freqüências dos extremos");
-        workingRootTolerance = toolboxSettings.rootTolerance;
-        const approx::AlternationEnd again = optimizeItem(item, params.optimizationTolerance);
-        // Given up in its dialog (abortFlag then set), without one (an iteration
-        // that ran beyond the real), or not on what was asked.
-        if (again != approx::AlternationEnd::settled || !designMet(item))
-            return giveUp(abortFlag ? nullptr : "[*] Otimizaçäo näo convergiu");
-    }
-    switch (completeDescribed(item, params, zeroOrder, true)) {
-        case Completion::completed: return;
-        case Completion::normalizationFailed:
-            // The frequency scale is unknown: the item cannot be completed, like an
-            // optimization that was given up.
-            if (!completeByProductForm(item, params, zeroOrder)) abortFlag = true;
-            return;
-        case Completion::poleFinderStalled:
-            if (completeByProductForm(item, params, zeroOrder)) return;
-            if (attendance == Attendance::unattended) return giveUp("[*] Problemas de convergência em cálculo de raízes");
-            // The product form failed too: the described steps again, with the dialog.
-            if (completeDescribed(item, params, zeroOrder, false) == Completion::normalizationFailed) abortFlag = true;
-            return;
-    }
+    const approx::FallbackResult optimized = optimizeByEitherForm(item, params, zeroOrder, attendance);
+    if (optimized.outcome == approx::DesignOutcome::met && optimized.form == approx::DesignForm::coefficients)
+        completeItem(item, params, zeroOrder, attendance);
 }
 
 void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed, Attendance attendance) {

@@ -10,6 +10,7 @@
 #include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ void expectTargetsMet(const Polynomial& a, const Polynomial& b, const std::array
         const ValueAndSlope num = valueAndSlope(a, freqs[k], false);
         const ValueAndSlope den = valueAndSlope(b, freqs[k], true);
         const Real y = alpha * num.value / den.value;
-        EXPECT_NEAR(static_cast<double>(y), static_cast<double>(targets[k]), 1e-10) << what << " k " << k;
+        EXPECT_REAL_NEAR(y, targets[k], 1e-10) << what << " k " << k;
         // d ln y / d ln w = w·(A'·Br − A·Br')/(A·Br) vanishes at an extremum (w = 0 is one by symmetry).
         const Real logSlope = freqs[k] * (num.slope * den.value - num.value * den.slope) / (num.value * den.value);
         EXPECT_LT(std::fabs(logSlope), 1e-8L) << what << " k " << k;
@@ -147,9 +148,7 @@ TEST_F(ComputeTable, InvariantsOfEveryComputedItem) {
             const long double w = std::pow(10.0L, -2 + i / 20.0L);
             const long double expected = testing::characteristicAttenuation(item, w);
             const long double got = testing::ladderAttenuation(item, w);
-            EXPECT_NEAR(static_cast<double>(got), static_cast<double>(expected),
-                        std::max(1e-8, 1e-10 * static_cast<double>(expected)))
-                << "w " << static_cast<double>(w);
+            EXPECT_REAL_NEAR(got, expected, std::max(1e-8L, 1e-10L * expected)) << "w " << static_cast<double>(w);
         }
 
         // The lattice arms give back P/E = (1/c)·(1/Z1 − 1/Z2), c = 1 (odd n) or −j (even n),
@@ -170,7 +169,7 @@ TEST_F(ComputeTable, InvariantsOfEveryComputedItem) {
 // amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n),
 // for every order the table holds. The orders whose E(s)E(−s) is real along the ray of
 // the pole finder's default start −1.1 + 1.1j (8, 11, 16, 17, 24, 27, 30–33, 40) reach
-// their poles by the restart off that ray; from order 15 on the described ladder loses
+// their poles by the restart off that ray; from order 15 on the 80-bit ladder loses
 // digits and the realization goes to a wider real.
 TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
     const Real amax = 10 * std::log10(2.0L);
@@ -179,11 +178,11 @@ TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
         const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
         const std::vector<C> poles = testing::butterworthPoles(n);
         for (int k = 1; k <= n; ++k) {
-            EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-15);
-            EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-15);
+            EXPECT_REAL_NEAR(item.poleRe[k], poles[k - 1].real(), 1e-15);
+            EXPECT_REAL_NEAR(item.poleIm[k], poles[k - 1].imag(), 1e-15);
         }
-        EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-14);
-        EXPECT_NEAR(static_cast<double>(item.rl), 1, 1e-14);
+        EXPECT_REAL_NEAR(item.rg, 1, 1e-14);
+        EXPECT_REAL_NEAR(item.rl, 1, 1e-14);
         for (int k = 1; k <= n; ++k) {
             const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n));
             const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
@@ -202,15 +201,15 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
             SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
             const TableItem item = computed(specifiedItem(n, 1, n, amax, 40));
             const std::vector<C> poles = testing::chebyshevPoles(n, item.epsilon);
-            // The described optimization stops once no extremum frequency moves by
+            // The classical optimization stops once no extremum frequency moves by
             // more than 1E-11: the function, and so its poles, is that close to
             // the equiripple one (3E-15 at order 17), not closer.
             for (int k = 1; k <= n; ++k) {
-                EXPECT_NEAR(static_cast<double>(item.poleRe[k]), static_cast<double>(poles[k - 1].real()), 1e-13);
-                EXPECT_NEAR(static_cast<double>(item.poleIm[k]), static_cast<double>(poles[k - 1].imag()), 1e-13);
+                EXPECT_REAL_NEAR(item.poleRe[k], poles[k - 1].real(), 1e-13);
+                EXPECT_REAL_NEAR(item.poleIm[k], poles[k - 1].imag(), 1e-13);
             }
             const std::vector<long double> g = testing::chebyshevLadderValues(n, amax);
-            EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-12);
+            EXPECT_REAL_NEAR(item.rg, 1, 1e-12);
             for (int k = 1; k <= n; ++k) {
                 const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
                 EXPECT_LT(static_cast<double>(std::fabs(value / g[k] - 1)), 1e-12) << "section " << k;
@@ -222,7 +221,7 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
 // Cauer filters against the elliptic closed form (odd orders with one zero at
 // each end, even orders with zeros 0 and 2): transmission zeros and poles, the
 // latter from a 100-digit factorization of the closed-form function. The
-// described optimization stops once no extremum frequency moves by 1E-11: its
+// classical optimization stops once no extremum frequency moves by 1E-11: its
 // zeros are within 1E-10, its poles within 5E-10. Where it gives up the
 // product form goes on to stagnation: within 1E-15 both.
 TEST_F(ComputeTable, CauerClosedFormsToOrder21) {
@@ -431,8 +430,8 @@ TEST_F(ComputeTable, RecomputeAsksForTheItemAndEachZero) {
     // U resumes the optimization from the stored result, which moves the values by ~1E-12.
     const TableItem& item = state.table.item(2);
     for (int s = 1; s <= 5; ++s) {
-        EXPECT_NEAR(static_cast<double>(item.ladderC[s]), static_cast<double>(automatic.ladderC[s]), 1e-10) << s;
-        EXPECT_NEAR(static_cast<double>(item.ladderL[s]), static_cast<double>(automatic.ladderL[s]), 1e-10) << s;
+        EXPECT_REAL_NEAR(item.ladderC[s], automatic.ladderC[s], 1e-10) << s;
+        EXPECT_REAL_NEAR(item.ladderL[s], automatic.ladderL[s], 1e-10) << s;
     }
     expectZerosNoLongerAsked(item);
 }

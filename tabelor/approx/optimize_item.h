@@ -2,9 +2,10 @@
 // The optimization of one item's characteristic function α·X(w)/Yr(w): X and
 // Y in turn, one step a side, until no extremum frequency moves.
 
-#include "common/approx/alternation.h"
 #include "common/approx/check/design_check.h"
+#include "common/approx/classical/alternation.h"
 #include "common/approx/product/alternating_optimization.h"
+#include "common/shell/toolbox_solvers.h"
 #include "tabelor/model/table.h"
 
 namespace tabelor {
@@ -17,12 +18,14 @@ enum class Attendance { attended, unattended };
 /// The alternation as tabelor runs it: one step a side, settled when no move
 /// exceeds the tolerance, a singular system or a root finding given up ending it.
 approx::AlternationSettings optimizationSettings(const TableItem& item, Real tolerance,
-                                                 Attendance attendance = Attendance::attended);
+                                                 Attendance attendance = Attendance::attended,
+                                                 shell::Stalls stalls = shell::Stalls::react);
 
 /// Alternates until settled or a key waits (the key stays for the menu); the
 /// item's polynomials and frequencies are updated in place. A step that gave
 /// up (a singular system, a root finding given up) ends it.
-approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance attendance = Attendance::attended);
+approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance attendance = Attendance::attended,
+                                    shell::Stalls stalls = shell::Stalls::react);
 
 /// Whether the alternation ended without a step giving up.
 inline bool optimizationFinished(approx::AlternationEnd end) {

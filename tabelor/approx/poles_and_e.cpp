@@ -64,12 +64,12 @@ void polynomialFromRoots(Real c) {
 
 bool lastEPossiblyInexact() { return ePossiblyInexact; }
 
-RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e) {
+RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e, bool stallsGiveUp) {
     squaredMagnitudePolynomial(f);
     regY = regX;
     squaredMagnitudePolynomial(p);
     addRegisters();
-    if (findRootsNewton(false) == RootFinding::givenUp) return RootFinding::givenUp;
+    if (findRootsNewton(false, stallsGiveUp) == RootFinding::givenUp) return RootFinding::givenUp;
     sortRoots(true);
     leftHalfPlaneSquareRoots(regX.degree);
     highlightOut << "[-] Pólos calculados";

@@ -73,7 +73,8 @@ bool lastEPossiblyInexact();
 
 /// e := E(s); the poles in root list entries 1..n in ascending order of y = s².
 /// Registers X and Y are scratch (X ends holding E). givenUp (e unchanged) when
-/// the pole finder stalled while StallsGiveUp lives.
-[[nodiscard]] RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e);
+/// the pole finder stalled with stallsGiveUp (instead of opening its dialog).
+[[nodiscard]] RootFinding computePolesAndE(const Polynomial& f, const Polynomial& p, Polynomial& e,
+                                           bool stallsGiveUp = false);
 
 }  // namespace tabelor

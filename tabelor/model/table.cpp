@@ -40,8 +40,7 @@ void createTable(FilterTable& table) {
 }
 
 Polynomial initialPolynomial(int n, int m) {
-    approx::initialApproximation(n, m);
-    return regX;
+    return approx::chebyshevStart(n, m);
 }
 
 void initialExtremumValues(int n, int m, std::array<Real, 21>& values) {

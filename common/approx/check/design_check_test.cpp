@@ -1,6 +1,6 @@
 #include "common/approx/check/design_check.h"
 
-#include "common/approx/alternation.h"
+#include "common/approx/classical/alternation.h"
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
 #include "common/console/scripted_console.h"
@@ -45,10 +45,8 @@ struct CoefficientDesign {
 };
 CoefficientDesign coefficientDesign(const approx::DesignSpecification& spec) {
     CoefficientDesign d;
-    approx::initialApproximation(spec.order, spec.xOriginZeros);
-    d.x = regX;
-    approx::initialApproximation(spec.order, spec.yOriginZeros);
-    d.y = regX;
+    d.x = approx::chebyshevStart(spec.order, spec.xOriginZeros);
+    d.y = approx::chebyshevStart(spec.order, spec.yOriginZeros);
     ExtremumArray xFreqs{}, yFreqs{};
     xFreqs.fill(1);
     yFreqs.fill(1);

@@ -3,8 +3,7 @@
 // the X side with Y held, then the Y side with the new X held, pair after pair,
 // until no extremum frequency of either side moves.
 
-#include "common/approx/optimize_side.h"
-#include "common/approx/unattended_limit.h"
+#include "common/approx/classical/side_half_step.h"
 
 #include <functional>
 
@@ -32,8 +31,8 @@ struct AlternationSettings {
     /// Between pairs: a waiting key ends the alternation (the key stays for the menu).
     std::function<bool()> keyWaiting = [] { return false; };
     /// Pairs after which an alternation that has not settled gives up; 0: no
-    /// limit. By default the limit without a keyboard (none at a terminal).
-    int pairLimit = unattendedLimit();
+    /// limit (the programs give the limit without a keyboard).
+    int pairLimit = 0;
     /// Pairs in a row in which the largest move of an extremum frequency sets
     /// no new minimum, after which an alternation that has not settled gives
     /// up as stalled; 0: never. A converging alternation sets a new minimum

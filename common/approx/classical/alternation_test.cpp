@@ -1,4 +1,4 @@
-#include "common/approx/alternation.h"
+#include "common/approx/classical/alternation.h"
 
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
@@ -17,8 +17,7 @@ using approx::ExtremumArray;
 /// alternation never settles).
 struct Alternation {
     explicit Alternation(Real xTarget) {
-        approx::initialApproximation(3, 1);
-        x = y = regX;
+        x = y = approx::chebyshevStart(3, 1);
         xTargets[1] = xTarget;
         yTargets[1] = -1;
         xFreqs[1] = yFreqs[1] = 1;
@@ -43,23 +42,8 @@ struct Alternation {
 
 class AlternationLimits : public ::testing::Test {
 protected:
-    void SetUp() override { resetToolbox(); }
     ProgramScope program;
 };
-
-// Without a keyboard the alternation gives up after the limit; at a terminal
-// it has none (a key ends it).
-TEST_F(AlternationLimits, TheDefaultPairLimitIsTheOneWithoutAKeyboard) {
-    {
-        ScriptedConsole piped("");
-        EXPECT_EQ(approx::AlternationSettings{}.pairLimit, approx::unattendedPairLimit);
-        EXPECT_EQ(approx::SideSettings{}.stepLimit, approx::unattendedPairLimit);
-    }
-    ScriptedConsoleOptions terminal;
-    terminal.terminalInput = true;
-    ScriptedConsole atTerminal("", terminal);
-    EXPECT_EQ(approx::AlternationSettings{}.pairLimit, 0);
-}
 
 // An alternation that never settles ends at its pair limit, or earlier as
 // stalled once its largest move has set no new minimum for stallPairs pairs;

@@ -1,4 +1,4 @@
-#include "common/approx/alternation.h"
+#include "common/approx/classical/alternation.h"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@ namespace approx {
 namespace {
 
 /// Whether a side's end stops the alternation, and how.
-bool stops(const SideResult& side, SingularSide singular, AlternationResult& result) {
-    if (side.end == SideEnd::rootsGivenUp) {
+bool stops(const HalfStepResult& side, SingularSide singular, AlternationResult& result) {
+    if (side.end == HalfStepEnd::rootsGivenUp) {
         result.end = AlternationEnd::rootsGivenUp;
         return true;
     }
-    if (side.end == SideEnd::singularSystem && singular == SingularSide::stop) {
+    if (side.end == HalfStepEnd::singularSystem && singular == SingularSide::stop) {
         result.end = AlternationEnd::singularSystem;
         return true;
     }
-    if (side.end == SideEnd::stepLimit) {
+    if (side.end == HalfStepEnd::stepLimit) {
         result.end = AlternationEnd::pairLimit;
         return true;
     }
@@ -29,11 +29,12 @@ AlternationResult alternateSides(const SidePair& sides, const AlternationSetting
     AlternationResult result;
     Real smallestMove = 0;
     int pairsWithoutNewMinimum = 0;
+    HalfStepWork work;
     for (;;) {
         ++result.pairs;
-        const SideResult x = optimizeSide(sides.x, sides.y, sides.xTargets, sides.xFreqs, settings.x);
+        const HalfStepResult x = optimizeSide(sides.x, sides.y, sides.xTargets, sides.xFreqs, settings.x, work);
         if (stops(x, settings.singularSide, result)) return result;
-        const SideResult y = optimizeSide(sides.y, sides.x, sides.yTargets, sides.yFreqs, settings.y);
+        const HalfStepResult y = optimizeSide(sides.y, sides.x, sides.yTargets, sides.yFreqs, settings.y, work);
         if (stops(y, settings.singularSide, result)) return result;
         if (y.settled && x.settled) return result;
         if (settings.keyWaiting()) {
