@@ -3,7 +3,6 @@
 #include "asym/edit_extrema.h"
 #include "common/approx/approximation_order.h"
 #include "common/approx/classical/alternation.h"
-#include "common/approx/closed_form/closed_form_start.h"
 #include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
@@ -26,7 +25,6 @@
 
 #include <cmath>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace asym {
@@ -196,25 +194,9 @@ std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const s
     return result;
 }
 
-/// The design in closed form, where the state's targets are the equiripple
-/// ones and its order and zero counts have one.
-std::optional<approx::FactoredState> closedFormDesign(const AsymState& state) {
-    const int hx = approx::extremumCount(state.order, state.originZeros) - 1;
-    const int hy = approx::extremumCount(state.order, state.infinityZeros) - 1;
-    if (!approx::equirippleTargets(std::span(state.xExtremumValue).subspan(1, hx)) ||
-        !approx::equirippleTargets(std::span(state.yExtremumValue).subspan(1, hy)))
-        return std::nullopt;
-    const auto design = approx::closedFormStart(state.order, state.originZeros, state.infinityZeros, state.alpha);
-    if (!design) return std::nullopt;
-    return approx::closedFormState(*design, state.originZeros, state.infinityZeros);
-}
-
 /// X and Y of the state (expanded from the zeros) and its extremum frequencies from a design held by its zeros.
 void loadDesign(AsymState& state, const approx::FactoredState& design) {
-    state.polyX = approx::expandedPolynomial(design.x, state.order);
-    state.polyY = approx::expandedPolynomial(design.y, state.order);
-    state.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
-    state.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
+    approx::expandDesign(design, state.order, state.polyX, state.polyY, state.xExtremumFreq, state.yExtremumFreq);
 }
 
 /// A design held by its zeros as the result: the state's polynomials and
@@ -255,7 +237,7 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     };
     approx::FallbackSteps steps;
     steps.startFromClosedForm = [&] {
-        closedForm = closedFormDesign(state);
+        closedForm = approx::closedFormDesign(spec);
         if (closedForm) loadDesign(state, *closedForm);
         return closedForm.has_value();
     };

@@ -1,10 +1,12 @@
 #include "common/approx/polish.h"
 
 #include "common/approx/check/design_check.h"
+#include "common/approx/closed_form/closed_form_start.h"
 #include "common/numeric/bracketed_root.h"
 #include "common/numeric/floating_point_traps.h"
 
 #include <cmath>
+#include <span>
 
 namespace approx {
 
@@ -66,6 +68,26 @@ FactoredState closedFormState(const ClosedFormDesign& design, int px, int py) {
     state.xExtrema = design.xExtrema;
     state.yExtrema = design.yExtrema;
     return state;
+}
+
+std::optional<FactoredState> closedFormDesign(const DesignSpecification& spec) {
+    const int hx = extremumCount(spec.order, spec.xOriginZeros) - 1;
+    const int hy = extremumCount(spec.order, spec.yOriginZeros) - 1;
+    if (hx < 0 || hy < 0) return std::nullopt;
+    if (!equirippleTargets(std::span(spec.xTargets).subspan(1, hx)) ||
+        !equirippleTargets(std::span(spec.yTargets).subspan(1, hy)))
+        return std::nullopt;
+    const auto design = closedFormStart(spec.order, spec.xOriginZeros, spec.yOriginZeros, spec.alpha);
+    if (!design) return std::nullopt;
+    return closedFormState(*design, spec.xOriginZeros, spec.yOriginZeros);
+}
+
+void expandDesign(const FactoredState& design, int n, Polynomial& x, Polynomial& y, ExtremumArray& xFreqs,
+                  ExtremumArray& yFreqs) {
+    x = expandedPolynomial(design.x, n);
+    y = expandedPolynomial(design.y, n);
+    xFreqs = extremumFrequencies(design.xExtrema);
+    yFreqs = extremumFrequencies(design.yExtrema);
 }
 
 FactoredSettings polishSettings(Real tolerance, const std::function<bool()>& keyWaiting) {

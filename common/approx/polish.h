@@ -37,6 +37,15 @@ std::optional<FactoredState> factoredStateOf(const Polynomial& x, const Polynomi
 /// A closed-form design as the product form holds its own.
 FactoredState closedFormState(const ClosedFormDesign& design, int px, int py);
 
+/// The design in closed form of a specification whose targets are the
+/// equiripple ones and whose order and zero counts have one; nothing otherwise.
+std::optional<FactoredState> closedFormDesign(const DesignSpecification& spec);
+
+/// X and Y of degree n expanded from a design's zeros (cte 1), and its
+/// extremum frequencies [1..h]: the coefficient form of a design held by its zeros.
+void expandDesign(const FactoredState& design, int n, Polynomial& x, Polynomial& y, ExtremumArray& xFreqs,
+                  ExtremumArray& yFreqs);
+
 /// The polish's settings: the program's tolerance in its settle test, no
 /// progress line, a waiting key ending it.
 FactoredSettings polishSettings(Real tolerance, const std::function<bool()>& keyWaiting);

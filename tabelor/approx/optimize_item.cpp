@@ -1,6 +1,5 @@
 #include "tabelor/approx/optimize_item.h"
 
-#include "common/approx/closed_form/closed_form_start.h"
 #include "common/approx/polish.h"
 #include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
@@ -8,7 +7,6 @@
 #include "common/poly/toolbox.h"
 #include "common/shell/optimization_limit.h"
 
-#include <span>
 
 namespace tabelor {
 
@@ -59,21 +57,11 @@ approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance 
 }
 
 std::optional<approx::FactoredState> closedFormDesign(const TableItem& item) {
-    const int hx = approx::extremumCount(item.order, item.originZeros) - 1;
-    const int hy = approx::extremumCount(item.order, item.infinityZeros) - 1;
-    if (!approx::equirippleTargets(std::span(item.xExtremumValue).subspan(1, hx)) ||
-        !approx::equirippleTargets(std::span(item.yExtremumValue).subspan(1, hy)))
-        return std::nullopt;
-    const auto design = approx::closedFormStart(item.order, item.originZeros, item.infinityZeros, item.alpha);
-    if (!design) return std::nullopt;
-    return approx::closedFormState(*design, item.originZeros, item.infinityZeros);
+    return approx::closedFormDesign(designSpecification(item));
 }
 
 void loadHeldDesign(TableItem& item, const approx::FactoredState& design) {
-    item.polyX = approx::expandedPolynomial(design.x, item.order);
-    item.polyY = approx::expandedPolynomial(design.y, item.order);
-    item.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
-    item.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
+    approx::expandDesign(design, item.order, item.polyX, item.polyY, item.xExtremumFreq, item.yExtremumFreq);
 }
 
 approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design) {
