@@ -44,13 +44,17 @@ struct AlternationSettings {
     Real progressRatio = 1;
 };
 
-/// The rule for an alternation started from the closed form, the design it
-/// would converge to: its moves are the coefficient form's own rounding
-/// noise, and a pair that does not halve the smallest move so far shows that
-/// it sits at that noise floor (it ends as stalled).
+/// An iteration started from the closed form, the design it would converge
+/// to, moves by the coefficient form's own rounding noise alone: one whose
+/// largest move is not below this fraction of the smallest one before sits at
+/// that noise floor.
+inline constexpr Real noiseFloorProgress = 0.5L;
+
+/// The rule for an alternation started from the closed form: the first pair
+/// that does not halve the smallest move so far ends it (as stalled).
 inline void stopAtNoiseFloor(AlternationSettings& settings) {
     settings.stallPairs = 1;
-    settings.progressRatio = 0.5L;
+    settings.progressRatio = noiseFloorProgress;
 }
 
 enum class AlternationEnd {
