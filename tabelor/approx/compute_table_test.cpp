@@ -211,6 +211,23 @@ Departure departure(const TableItem& item, const TableItem& exact) {
     return d;
 }
 
+/// The transmission zeros on the upper jω axis against the closed form's,
+/// normalized to its passband edge on the 50-digit real: no step of the
+/// program's completion is shared with the reference.
+Real departureFromClosedFormZeros(const TableItem& item, const testing_support::EllipticDesign& exact) {
+    const std::vector<Real> zeros = testing_support::normalizedTransmissionZeros(exact);
+    std::vector<Real> found;
+    for (int k = 1; k <= item.polyP.degree; ++k) {
+        if (item.zeroIm[k] > 0) found.push_back(item.zeroIm[k]);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found.size(), zeros.size());
+    if (found.size() != zeros.size()) return 1;
+    Real worst = 0;
+    for (std::size_t i = 0; i < zeros.size(); ++i) worst = std::max(worst, std::fabs(found[i] / zeros[i] - 1));
+    return worst;
+}
+
 /// A real pole exactly real, every other pole and zero the exact conjugate of
 /// its partner (the listings' order, descending imaginary part), the zeros on
 /// the jω axis exactly there.
@@ -282,14 +299,15 @@ TEST_F(ComputeTable, ChebyshevClosedForms) {
 
 // Every equiripple family against its exact design (Jacobi's functions, or the
 // Chebyshev closed forms, at 50 digits) completed on the 100-digit real:
-// poles, transmission zeros and ladder elements, relative. The program starts
+// poles, transmission zeros (also against the closed form's own, normalized on
+// the 50-digit real) and ladder elements, relative. The program starts
 // from its own 80-bit closed form and keeps it: the largest departures
 // measured over these grids are (poles, zeros, ladder)
 //   Cauer (1, 1), n 3–21:      4.3E-19, 2.3E-19, 9.8E-19
 //   Cauer (0, 2), n 4–20:      2.4E-19, 2.3E-19, 4.3E-19
 //   Cauer (2, 2), n 6–18:      1.4E-19, 1.3E-19, 5.4E-19
 //   Chebyshev, n 3–21:         1.3E-18, none,    1.3E-18
-//   inverse Chebyshev, n 3–21: 1.8E-19, 2.1E-19, 4.0E-18
+//   inverse Chebyshev, n 3–21: 1.8E-19, 2.2E-19, 4.0E-18
 // (1E-15, 1E-15 and 1E-14 are asked), with the poles and zeros in exact
 // conjugate pairs.
 TEST_F(ComputeTable, EquirippleFamiliesAgainstTheirExactReferences) {
@@ -326,7 +344,8 @@ TEST_F(ComputeTable, EquirippleFamiliesAgainstTheirExactReferences) {
                 const TableItem item = computed(specifiedItem(n, f.px(n), f.py(n), a.amax, a.amin));
                 const auto exact = f.exact(n, f.px(n), f.py(n), item.alpha);
                 ASSERT_TRUE(exact);
-                const Departure d = departure(item, referenceItem(item, *exact, state.params));
+                Departure d = departure(item, referenceItem(item, *exact, state.params));
+                d.zeros = std::max(d.zeros, departureFromClosedFormZeros(item, *exact));
                 EXPECT_LT(d.poles, 1e-15L);
                 EXPECT_LT(d.zeros, 1e-15L);
                 EXPECT_LT(d.ladder, 1e-14L);
