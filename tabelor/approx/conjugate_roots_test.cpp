@@ -1,4 +1,5 @@
 #include "tabelor/approx/conjugate_roots.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(ConjugateRoots, RealRootsExactlyRealAndPartnersExactConjugates) {
     for (int k = 1; k <= 2; ++k) {
         EXPECT_EQ(re[k], re[6 - k]) << k;
         EXPECT_EQ(im[k], -im[6 - k]) << k;
-        EXPECT_NEAR(static_cast<double>(im[k]), static_cast<double>(pairs[k - 1][1]), 1e-15);
+        EXPECT_REAL_NEAR(im[k], pairs[k - 1][1], 1e-15);
     }
 
     // Two different real roots and a root without a partner stay as they are.
