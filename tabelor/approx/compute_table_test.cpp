@@ -247,30 +247,40 @@ void expectExactSymmetry(const TableItem& item) {
     for (int k = 1; k <= item.polyP.degree; ++k) EXPECT_EQ(item.zeroRe[k], 0) << "zero " << k;
 }
 
-// amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n),
-// for every order the table holds, from the closed form: poles within 2.7E-19
-// and elements within 3.7E-18 (1E-15 and 1E-14 are asked), the real pole of an
-// odd order exactly real and the others in exact conjugate pairs.
+// Butterworth for every order the table holds, from the closed form. With the
+// passband edge at w = 1 the poles lie on the circle of radius ε^(−1/n) and
+// the ladder is 2·sin((2k − 1)π/2n)·ε^(1/n) (amax = 10·log10 2 makes ε = 1),
+// at 3.01, 0.5 and 3 dB: poles within 2.9E-19 and elements within 3.7E-18
+// (1E-15 and 1E-14 are asked), the orders 8 to 10 included, the real pole of
+// an odd order exactly real and the others in exact conjugate pairs.
 TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
-    const Real amax = 10 * std::log10(2.0L);
-    for (int n = 1; n <= 40; ++n) {
-        SCOPED_TRACE("n " + std::to_string(n));
-        const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
-        const std::vector<C> poles = testing::butterworthPoles(n);
-        for (int k = 1; k <= n; ++k) {
-            EXPECT_REAL_NEAR(item.poleRe[k], poles[k - 1].real(), 1e-15);
-            EXPECT_REAL_NEAR(item.poleIm[k], poles[k - 1].imag(), 1e-15);
+    for (const Real amax : {10 * std::log10(2.0L), 0.5L, 3.0L}) {
+        Departure worst;
+        for (int n = 1; n <= 40; ++n) {
+            SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
+            const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
+            const Real radius = std::pow(item.epsilon, -1.0L / n);
+            Departure d;
+            const std::vector<C> poles = testing::butterworthPoles(n);
+            for (int k = 1; k <= n; ++k) {
+                const C pole(item.poleRe[k], item.poleIm[k]);
+                d.poles = std::max(d.poles, std::abs(pole - radius * poles[k - 1]) / radius);
+            }
+            EXPECT_REAL_NEAR(item.rg, 1, 1e-14);
+            EXPECT_REAL_NEAR(item.rl, 1, 1e-14);
+            for (int k = 1; k <= n; ++k) {
+                const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n)) / radius;
+                const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
+                const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
+                d.ladder = std::max(d.ladder, std::fabs(value / g - 1));
+                EXPECT_EQ(other, 0) << "section " << k;
+            }
+            expectExactSymmetry(item);
+            EXPECT_LT(d.poles, 1e-15L);
+            EXPECT_LT(d.ladder, 1e-14L);
+            worst.widen(d);
         }
-        EXPECT_REAL_NEAR(item.rg, 1, 1e-14);
-        EXPECT_REAL_NEAR(item.rl, 1, 1e-14);
-        for (int k = 1; k <= n; ++k) {
-            const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n));
-            const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
-            const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
-            EXPECT_LT(std::fabs(value / g - 1), 1e-14L) << "section " << k;
-            EXPECT_EQ(other, 0) << "section " << k;
-        }
-        expectExactSymmetry(item);
+        std::printf("Butterworth at %.2Lf dB: poles %.1Le, ladder %.1Le\n", amax, worst.poles, worst.ladder);
     }
 }
 
