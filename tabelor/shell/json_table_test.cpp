@@ -18,6 +18,14 @@ using testing_support::runProgram;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
+/// tabelor --json on a specification file in dir, as batch mode runs it.
+testing_support::ProgramRun runWithJson(const ScratchDir& dir, const std::string& file) {
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.args = {"--json", file};
+    return runProgram("tabelor", "", options);
+}
+
 TEST(JsonTable, JsonFileNames) {
     EXPECT_EQ(jsonPathFor("ex.txt"), "ex.json");
     EXPECT_EQ(jsonPathFor("dir.d/ex"), "dir.d/ex.json");
@@ -34,10 +42,7 @@ TEST(JsonTable, BundledExampleReadBackByPython) {
     ScratchDir dir;
     const std::string example = std::string(FILTER_SOURCE_DIR) + "/examples/butterworth_a_cauer.txt";
     std::filesystem::copy_file(example, dir.file("ex.txt"));
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.args = {"--json", "ex.txt"};
-    const auto run = runProgram("tabelor", "", options);
+    const auto run = runWithJson(dir, "ex.txt");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     ASSERT_TRUE(std::filesystem::exists(dir.file("ex.json")));
 
@@ -57,10 +62,7 @@ TEST(JsonTable, NotComputedTableHasNoResults) {
               " n        Amax/min px/y fx/y\n"
               " 5    1.0000000000    1  1 1\n"
               "     40.0000000000    1  1 -1\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.args = {"--json", "bad.spec"};
-    runProgram("tabelor", "", options);
+    runWithJson(dir, "bad.spec");
     const JsonDocument json = JsonDocument::parse(readFile(dir.file("bad.json")));
     EXPECT_EQ(json["tableComputed"], false);
     const JsonDocument& filter = json["filters"][0];
@@ -88,10 +90,7 @@ TEST(JsonTable, PolesAndZerosAreExactlyConjugateRealOrImaginary) {
               " 6 0.5 0 -1 1 -1\n 60 2 1 -1\n"
               " 7 1 1 -0.8 0.6 -1\n 40 1 -1 1 -1\n"
               " 6 1 2 0.5 -1\n 40 2 1 -0.5\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.args = {"--json", "t.txt"};
-    const auto run = runProgram("tabelor", "", options);
+    const auto run = runWithJson(dir, "t.txt");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     const JsonDocument json = JsonDocument::parse(readFile(dir.file("t.json")));
     ASSERT_EQ(json["filters"].size(), 5u);
