@@ -237,7 +237,7 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     };
     approx::FallbackSteps steps;
     steps.startFromClosedForm = [&] {
-        closedForm = approx::closedFormDesign(spec);
+        closedForm = approx::closedFormDesign(spec, approx::ClosedFormPrecision::wide);
         if (closedForm) loadDesign(state, *closedForm);
         return closedForm.has_value();
     };

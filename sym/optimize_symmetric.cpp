@@ -277,7 +277,7 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
     };
     approx::FallbackSteps steps;
     steps.startFromClosedForm = [&] {
-        closedForm = approx::closedFormDesign(spec);
+        closedForm = approx::closedFormDesign(spec, approx::ClosedFormPrecision::wide);
         if (closedForm) regX = approx::expandedPolynomial(closedForm->x, n);
         return closedForm.has_value();
     };

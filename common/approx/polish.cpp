@@ -70,14 +70,14 @@ FactoredState closedFormState(const ClosedFormDesign& design, int px, int py) {
     return state;
 }
 
-std::optional<FactoredState> closedFormDesign(const DesignSpecification& spec) {
+std::optional<FactoredState> closedFormDesign(const DesignSpecification& spec, ClosedFormPrecision precision) {
     const int hx = extremumCount(spec.order, spec.xOriginZeros) - 1;
     const int hy = extremumCount(spec.order, spec.yOriginZeros) - 1;
     if (hx < 0 || hy < 0) return std::nullopt;
     if (!equirippleTargets(std::span(spec.xTargets).subspan(1, hx)) ||
         !equirippleTargets(std::span(spec.yTargets).subspan(1, hy)))
         return std::nullopt;
-    const auto design = closedFormStart(spec.order, spec.xOriginZeros, spec.yOriginZeros, spec.alpha);
+    const auto design = closedFormStart(spec.order, spec.xOriginZeros, spec.yOriginZeros, spec.alpha, precision);
     if (!design) return std::nullopt;
     return closedFormState(*design, spec.xOriginZeros, spec.yOriginZeros);
 }

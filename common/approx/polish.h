@@ -39,7 +39,8 @@ FactoredState closedFormState(const ClosedFormDesign& design, int px, int py);
 
 /// The design in closed form of a specification whose targets are the
 /// equiripple ones and whose order and zero counts have one; nothing otherwise.
-std::optional<FactoredState> closedFormDesign(const DesignSpecification& spec);
+std::optional<FactoredState> closedFormDesign(const DesignSpecification& spec,
+                                             ClosedFormPrecision precision = ClosedFormPrecision::eightyBits);
 
 /// X and Y of degree n expanded from a design's zeros (cte 1), and its
 /// extremum frequencies [1..h]: the coefficient form of a design held by its zeros.

@@ -48,11 +48,12 @@ bool cauerZeroCounts(int n, int px, int py) {
 
 }  // namespace
 
-std::optional<ClosedFormDesign> cauerDesign(int n, int px, int py, Real alpha) {
+std::optional<ClosedFormDesign> cauerDesign(int n, int px, int py, Real alpha, ClosedFormPrecision precision) {
     if (!cauerZeroCounts(n, px, py)) return std::nullopt;
     const auto ratio = ellipticPeriodRatio(n, alpha);
     if (!ratio) return std::nullopt;
-    const auto samples = ellipticSamples(n, *ratio);
+    const auto samples = precision == ClosedFormPrecision::wide ? preciseEllipticSamples(n, *ratio)
+                                                                 : ellipticSamples(n, *ratio);
     if (!samples) return std::nullopt;
     const EndMap xMap = n % 2 != 0 ? EndMap::none : sideMap(px, py);
     const EndMap yMap = n % 2 != 0 ? EndMap::none : sideMap(py, px);

@@ -24,6 +24,11 @@ enum class ClosedFormFamily {
     cauer,             ///< the elliptic rational function and its Möbius images
 };
 
+/// How the Cauer points are summed: in 80 bits (a few microseconds, up to 7
+/// units of the last place), or on the 100-digit real and rounded once (a
+/// millisecond or so).
+enum class ClosedFormPrecision { eightyBits, wide };
+
 struct ClosedFormDesign {
     ClosedFormFamily family = ClosedFormFamily::cauer;
     std::vector<AnchoredPoint> xZeros, yZeros;      ///< in u, ascending, in (0, 1)

@@ -45,7 +45,8 @@ std::optional<ClosedFormFamily> closedFormFamily(int order, int originZeros, int
     return std::nullopt;
 }
 
-std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int infinityZeros, Real alpha) {
+std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int infinityZeros, Real alpha,
+                                                ClosedFormPrecision precision) {
     const auto family = closedFormFamily(order, originZeros, infinityZeros);
     if (!family) return std::nullopt;
     std::optional<ClosedFormDesign> design;
@@ -53,7 +54,7 @@ std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int 
         case ClosedFormFamily::butterworth: design = butterworthDesign(order, alpha); break;
         case ClosedFormFamily::chebyshev: design = chebyshevDesign(order, alpha); break;
         case ClosedFormFamily::inverseChebyshev: design = inverseChebyshevDesign(order, alpha); break;
-        case ClosedFormFamily::cauer: design = cauerDesign(order, originZeros, infinityZeros, alpha); break;
+        case ClosedFormFamily::cauer: design = cauerDesign(order, originZeros, infinityZeros, alpha, precision); break;
     }
     if (!design || !wellFormed(*design)) return std::nullopt;
     return design;

@@ -2,6 +2,7 @@
 
 #include "common/approx/closed_form/elliptic_functions.h"
 #include "common/approx/closed_form/quarter_wave.h"
+#include "common/numeric/precise_real.h"
 
 #include <cmath>
 
@@ -71,7 +72,80 @@ std::vector<AnchoredPoint> complementaryNomeSamples(int n, const PairReal& sigma
     return samples;
 }
 
+using numeric::PreciseReal;
+
+PreciseReal wide(const PairReal& x) { return PreciseReal(x.high()) + PreciseReal(x.low()); }
+
+/// The point t with its complement c, each rounded once from the wide real.
+AnchoredPoint roundedPoint(const PreciseReal& t, const PreciseReal& c) {
+    return unitPoint(static_cast<Real>(t), static_cast<Real>(c));
+}
+
+/// The series of nomeSamples on the wide real, its sines and cosines too.
+std::vector<AnchoredPoint> preciseNomeSamples(int n, const PairReal& sigma) {
+    using boost::multiprecision::cos;
+    using boost::multiprecision::exp;
+    using boost::multiprecision::sin;
+    const PreciseReal pi = boost::math::constants::pi<PreciseReal>();
+    const PreciseReal rootQ = exp(-pi * wide(sigma) / 2);
+    const PreciseReal q = rootQ * rootQ, q2 = q * q, q4 = q2 * q2, q6 = q4 * q2, q9 = q6 * q2 * q, q12 = q6 * q6;
+    const PreciseReal q16 = q12 * q4, q20 = q16 * q4, q25 = q20 * q4 * q;
+    std::vector<AnchoredPoint> samples(static_cast<std::size_t>(n) + 1);
+    for (long j = 1; j <= n; ++j) {
+        const PreciseReal z = pi * j / (2 * n);
+        const PreciseReal theta1 = sin(z) - q2 * sin(3 * z) + q6 * sin(5 * z) - q12 * sin(7 * z) + q20 * sin(9 * z);
+        const PreciseReal theta4 =
+            1 - 2 * q * cos(2 * z) + 2 * q4 * cos(4 * z) - 2 * q9 * cos(6 * z) + 2 * q16 * cos(8 * z) - 2 * q25 * cos(10 * z);
+        const PreciseReal ratio = theta1 / theta4;
+        const PreciseReal t = 4 * rootQ * ratio * ratio;
+        samples[static_cast<std::size_t>(j)] = roundedPoint(t, 1 - t);
+    }
+    return samples;
+}
+
+/// The series of complementaryNomeSamples on the wide real, with two more
+/// terms of each sum (q′ ≤ e^(−π): the next below 1E-50 of the first).
+std::vector<AnchoredPoint> preciseComplementaryNomeSamples(int n, const PairReal& sigma) {
+    using boost::multiprecision::exp;
+    const PreciseReal pi = boost::math::constants::pi<PreciseReal>();
+    const PreciseReal beta = pi / (n * wide(sigma));
+    const PreciseReal Q = exp(-n * beta);
+    const PreciseReal Q2 = Q * Q, Q6 = Q2 * Q2 * Q2, Q12 = Q6 * Q6, Q20 = Q12 * Q6 * Q2, Q30 = Q20 * Q6 * Q2 * Q2;
+    std::vector<AnchoredPoint> samples(static_cast<std::size_t>(n) + 1);
+    for (long j = 1; j <= n; ++j) {
+        const PreciseReal r = exp(-j * beta);
+        // Σ over m ≥ 0 of the pairs Q^(m(m+1))·(r^(−m), r^(m+1)) with alternating signs, scaled by r^½:
+        // P = C + S and D = C − S of the header, each a sum of positive terms.
+        PreciseReal P = 0, D = 0, difference = 0;
+        const PreciseReal weights[] = {1, Q2, Q6, Q12, Q20, Q30};
+        PreciseReal rUp = 1;  // r^m
+        for (int m = 0; m < 6; ++m) {
+            const PreciseReal inverse = weights[m] / rUp, direct = weights[m] * rUp * r;
+            if (m % 2 == 0) {
+                P += inverse;
+                D += direct;
+            } else {
+                P += direct;
+                D += inverse;
+            }
+            difference += m % 2 == 0 ? inverse - direct : direct - inverse;
+            rUp *= r;
+        }
+        const PreciseReal sum = P + D;
+        const PreciseReal ratio = difference / sum;
+        samples[static_cast<std::size_t>(j)] = roundedPoint(ratio * ratio, 4 * P * D / (sum * sum));
+    }
+    return samples;
+}
+
 }  // namespace
+
+std::optional<std::vector<AnchoredPoint>> preciseEllipticSamples(int n, const PairReal& periodRatio) {
+    if (n < 1 || !(periodRatio.high() > 0)) return std::nullopt;
+    if (periodRatio.high() >= 1) return preciseNomeSamples(n, periodRatio);
+    if (pairPi().high() / periodRatio.high() > largestComplementaryExponent) return std::nullopt;
+    return preciseComplementaryNomeSamples(n, periodRatio);
+}
 
 std::optional<std::vector<AnchoredPoint>> ellipticSamples(int n, const PairReal& periodRatio) {
     if (n < 1 || !(periodRatio.high() > 0)) return std::nullopt;
