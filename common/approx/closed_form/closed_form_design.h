@@ -25,8 +25,8 @@ enum class ClosedFormFamily {
 };
 
 /// How the Cauer points are summed: in 80 bits (a few microseconds, up to 7
-/// units of the last place), or on the 100-digit real and rounded once (a
-/// millisecond or so).
+/// units of the last place), or on a 30-digit real and rounded once (10 to
+/// 35 microseconds).
 enum class ClosedFormPrecision { eightyBits, wide };
 
 struct ClosedFormDesign {

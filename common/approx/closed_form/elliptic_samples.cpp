@@ -4,6 +4,7 @@
 #include "common/approx/closed_form/quarter_wave.h"
 #include "common/numeric/precise_real.h"
 
+#include <array>
 #include <cmath>
 
 namespace approx {
@@ -72,32 +73,49 @@ std::vector<AnchoredPoint> complementaryNomeSamples(int n, const PairReal& sigma
     return samples;
 }
 
-using numeric::PreciseReal;
+/// The real of the wide series: 30 digits leave each point's rounding to 80
+/// bits undisturbed (the series and recurrences lose a few units of 1E-30),
+/// at a fraction of the 100-digit real's cost.
+using SeriesReal = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<30>, boost::multiprecision::et_off>;
 
-PreciseReal wide(const PairReal& x) { return PreciseReal(x.high()) + PreciseReal(x.low()); }
+SeriesReal wide(const PairReal& x) { return SeriesReal(x.high()) + SeriesReal(x.low()); }
 
 /// The point t with its complement c, each rounded once from the wide real.
-AnchoredPoint roundedPoint(const PreciseReal& t, const PreciseReal& c) {
+AnchoredPoint roundedPoint(const SeriesReal& t, const SeriesReal& c) {
     return unitPoint(static_cast<Real>(t), static_cast<Real>(c));
 }
 
-/// The series of nomeSamples on the wide real, its sines and cosines too.
+/// The series of nomeSamples on the wide real. The sines and cosines of the
+/// multiples of z_j come from sin z_1 and cos z_1 by the angle-addition
+/// recurrences (two trigonometric functions a design, not ten a point: on
+/// 100 digits the recurrences lose nothing that 80 bits would see).
 std::vector<AnchoredPoint> preciseNomeSamples(int n, const PairReal& sigma) {
     using boost::multiprecision::cos;
     using boost::multiprecision::exp;
     using boost::multiprecision::sin;
-    const PreciseReal pi = boost::math::constants::pi<PreciseReal>();
-    const PreciseReal rootQ = exp(-pi * wide(sigma) / 2);
-    const PreciseReal q = rootQ * rootQ, q2 = q * q, q4 = q2 * q2, q6 = q4 * q2, q9 = q6 * q2 * q, q12 = q6 * q6;
-    const PreciseReal q16 = q12 * q4, q20 = q16 * q4, q25 = q20 * q4 * q;
+    const SeriesReal pi = boost::math::constants::pi<SeriesReal>();
+    const SeriesReal rootQ = exp(-pi * wide(sigma) / 2);
+    const SeriesReal q = rootQ * rootQ, q2 = q * q, q4 = q2 * q2, q6 = q4 * q2, q9 = q6 * q2 * q, q12 = q6 * q6;
+    const SeriesReal q16 = q12 * q4, q20 = q16 * q4, q25 = q20 * q4 * q;
+    const SeriesReal s1 = sin(pi / (2 * n)), c1 = cos(pi / (2 * n));
+    SeriesReal sj = 0, cj = 1;
     std::vector<AnchoredPoint> samples(static_cast<std::size_t>(n) + 1);
     for (long j = 1; j <= n; ++j) {
-        const PreciseReal z = pi * j / (2 * n);
-        const PreciseReal theta1 = sin(z) - q2 * sin(3 * z) + q6 * sin(5 * z) - q12 * sin(7 * z) + q20 * sin(9 * z);
-        const PreciseReal theta4 =
-            1 - 2 * q * cos(2 * z) + 2 * q4 * cos(4 * z) - 2 * q9 * cos(6 * z) + 2 * q16 * cos(8 * z) - 2 * q25 * cos(10 * z);
-        const PreciseReal ratio = theta1 / theta4;
-        const PreciseReal t = 4 * rootQ * ratio * ratio;
+        const SeriesReal s = sj * c1 + cj * s1;
+        cj = cj * c1 - sj * s1;
+        sj = s;
+        // sin(k·z_j) and cos(k·z_j), k = 0 … 10.
+        std::array<SeriesReal, 11> sine, cosine;
+        sine[0] = 0, cosine[0] = 1, sine[1] = sj, cosine[1] = cj;
+        for (int k = 2; k <= 10; ++k) {
+            sine[k] = 2 * cj * sine[k - 1] - sine[k - 2];
+            cosine[k] = 2 * cj * cosine[k - 1] - cosine[k - 2];
+        }
+        const SeriesReal theta1 = sine[1] - q2 * sine[3] + q6 * sine[5] - q12 * sine[7] + q20 * sine[9];
+        const SeriesReal theta4 =
+            1 - 2 * q * cosine[2] + 2 * q4 * cosine[4] - 2 * q9 * cosine[6] + 2 * q16 * cosine[8] - 2 * q25 * cosine[10];
+        const SeriesReal ratio = theta1 / theta4;
+        const SeriesReal t = 4 * rootQ * ratio * ratio;
         samples[static_cast<std::size_t>(j)] = roundedPoint(t, 1 - t);
     }
     return samples;
@@ -107,20 +125,23 @@ std::vector<AnchoredPoint> preciseNomeSamples(int n, const PairReal& sigma) {
 /// terms of each sum (q′ ≤ e^(−π): the next below 1E-50 of the first).
 std::vector<AnchoredPoint> preciseComplementaryNomeSamples(int n, const PairReal& sigma) {
     using boost::multiprecision::exp;
-    const PreciseReal pi = boost::math::constants::pi<PreciseReal>();
-    const PreciseReal beta = pi / (n * wide(sigma));
-    const PreciseReal Q = exp(-n * beta);
-    const PreciseReal Q2 = Q * Q, Q6 = Q2 * Q2 * Q2, Q12 = Q6 * Q6, Q20 = Q12 * Q6 * Q2, Q30 = Q20 * Q6 * Q2 * Q2;
+    const SeriesReal pi = boost::math::constants::pi<SeriesReal>();
+    const SeriesReal beta = pi / (n * wide(sigma));
+    const SeriesReal Q = exp(-n * beta);
+    const SeriesReal Q2 = Q * Q, Q6 = Q2 * Q2 * Q2, Q12 = Q6 * Q6, Q20 = Q12 * Q6 * Q2, Q30 = Q20 * Q6 * Q2 * Q2;
+    // r = e^(−j·β) as the powers of e^(−β).
+    const SeriesReal r1 = exp(-beta);
+    SeriesReal r = 1;
     std::vector<AnchoredPoint> samples(static_cast<std::size_t>(n) + 1);
     for (long j = 1; j <= n; ++j) {
-        const PreciseReal r = exp(-j * beta);
+        r *= r1;
         // Σ over m ≥ 0 of the pairs Q^(m(m+1))·(r^(−m), r^(m+1)) with alternating signs, scaled by r^½:
         // P = C + S and D = C − S of the header, each a sum of positive terms.
-        PreciseReal P = 0, D = 0, difference = 0;
-        const PreciseReal weights[] = {1, Q2, Q6, Q12, Q20, Q30};
-        PreciseReal rUp = 1;  // r^m
+        SeriesReal P = 0, D = 0, difference = 0;
+        const SeriesReal weights[] = {1, Q2, Q6, Q12, Q20, Q30};
+        SeriesReal rUp = 1;  // r^m
         for (int m = 0; m < 6; ++m) {
-            const PreciseReal inverse = weights[m] / rUp, direct = weights[m] * rUp * r;
+            const SeriesReal inverse = weights[m] / rUp, direct = weights[m] * rUp * r;
             if (m % 2 == 0) {
                 P += inverse;
                 D += direct;
@@ -131,8 +152,8 @@ std::vector<AnchoredPoint> preciseComplementaryNomeSamples(int n, const PairReal
             difference += m % 2 == 0 ? inverse - direct : direct - inverse;
             rUp *= r;
         }
-        const PreciseReal sum = P + D;
-        const PreciseReal ratio = difference / sum;
+        const SeriesReal sum = P + D;
+        const SeriesReal ratio = difference / sum;
         samples[static_cast<std::size_t>(j)] = roundedPoint(ratio * ratio, 4 * P * D / (sum * sum));
     }
     return samples;

@@ -29,7 +29,7 @@ namespace approx {
 /// the degenerate k = 1 for its points to be told from 1 in 80 bits.
 std::optional<std::vector<AnchoredPoint>> ellipticSamples(int n, const numeric::PairReal& periodRatio);
 
-/// The same series on the 100-digit real, each t_j and 1 − t_j rounded once
+/// The same series on a 30-digit real, each t_j and 1 − t_j rounded once
 /// (the 80-bit series leave up to 7 units of the last place): for a program
 /// that designs one function at a time and lists coefficients whose
 /// normalization Π (1 − t) gathers the errors of every point.
