@@ -1,9 +1,10 @@
 #include "tabelor/synthesis/lattice_response.h"
 
-#include "tabelor/synthesis/chain_matrix.h"
+#include "tabelor/synthesis/complex_value.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 
 namespace tabelor {
@@ -103,15 +104,14 @@ std::optional<Real> latticePowerRatio(const TableItem& item, Real w) {
     const std::optional<Complex> g2 = armInverse(item.lattice[2], s);
     if (!g1 || !g2 || *g1 == *g2) return std::nullopt;
     if (!resolvable(*g1, *g2)) return std::nullopt;
-    // The chain matrix with Za = 1/g1 − 1 and Zb = 1/g2 − 1, multiplied through by
-    // g1·g2 so that an open arm (g = 0) stays finite. The admittance basis names
-    // the arms the other way round and gives the same terminated ratio.
-    const Complex g = *g1, h = *g2, difference = g - h;
-    ChainMatrix m;
-    m.a = m.d = (g + h - Real(2) * g * h) / difference;
-    m.b = Real(2) * (Real(1) - g) * (Real(1) - h) / difference;
-    m.c = Real(2) * g * h / difference;
-    return terminatedPowerRatio(m, 1, 1);
+    // Between unit terminations Vg/V2 = 2/(g1 − g2) (the chain matrix with
+    // Za = 1/g1 − 1, Zb = 1/g2 − 1 multiplied through by g1·g2, an open arm
+    // g = 0 included), so Pmax/Pload = |Vg/V2|²/4 = 1/|g1 − g2|².
+    const Complex difference = *g1 - *g2;
+    const Real squared = std::norm(difference);
+    if (std::isnormal(squared)) return 1 / squared;
+    const Real inverse = 1 / std::abs(difference);  // parts beyond the range of their squares
+    return inverse * inverse;
 }
 
 }  // namespace tabelor
