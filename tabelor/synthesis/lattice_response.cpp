@@ -57,20 +57,25 @@ Complex reciprocal(Complex z) {
     return Real(1) / z;
 }
 
-/// 1/W of an arm at s: the continued fraction evaluated from its last pair;
+/// 1/W of an arm at s = jw: the continued fraction evaluated from its last
+/// pair, in real arithmetic: each pair's (k1·jw + k0) taken part by part, the
+/// same bits as the complex product for finite values, at less cost;
 /// 0 for an arm without elements (an open arm). Nothing for a list that is not
 /// of pairs or a partial denominator that vanishes.
-std::optional<Complex> armInverse(const LatticeRealization& arm, Complex s) {
+std::optional<Complex> armInverse(const LatticeRealization& arm, Real w) {
     if (arm.count % 2 != 0) return std::nullopt;
-    Complex inverse = 0;  // 1/(the rest); nothing past the last pair
+    Real re = 0, im = 0;  // 1/(the rest); nothing past the last pair
     for (int k = arm.count - 1; k >= 1; k -= 2) {
-        const Complex reactive(arm.element[k].value, arm.element[k].imagValue);
-        const Complex resistive(arm.element[k + 1].value, arm.element[k + 1].imagValue);
-        const Complex denominator = reactive * s + resistive + inverse;
-        if (denominator == Complex(0)) return std::nullopt;
-        inverse = reciprocal(denominator);
+        const LatticeElement& reactive = arm.element[k];
+        const LatticeElement& resistive = arm.element[k + 1];
+        const Real c = -reactive.imagValue * w + resistive.value + re;
+        const Real d = reactive.value * w + resistive.imagValue + im;
+        if (c == 0 && d == 0) return std::nullopt;
+        const Complex inverse = reciprocal(Complex(c, d));
+        re = inverse.real();
+        im = inverse.imag();
     }
-    return inverse;
+    return Complex(re, im);
 }
 
 /// Whether the arms' difference is resolved: max(|g1|, |g2|) ≤ balance·|g1 − g2|.
@@ -99,9 +104,8 @@ bool resolvable(Complex g1, Complex g2) {
 
 std::optional<Real> latticePowerRatio(const TableItem& item, Real w) {
     if (item.lattice[1].count == 0) return std::nullopt;
-    const Complex s(0, w);
-    const std::optional<Complex> g1 = armInverse(item.lattice[1], s);
-    const std::optional<Complex> g2 = armInverse(item.lattice[2], s);
+    const std::optional<Complex> g1 = armInverse(item.lattice[1], w);
+    const std::optional<Complex> g2 = armInverse(item.lattice[2], w);
     if (!g1 || !g2 || *g1 == *g2) return std::nullopt;
     if (!resolvable(*g1, *g2)) return std::nullopt;
     // Between unit terminations Vg/V2 = 2/(g1 − g2) (the chain matrix with
