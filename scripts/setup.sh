@@ -7,7 +7,7 @@ set -euo pipefail
 # its runtime libraries (libFuzzer, the sanitizers) build the fuzzers; ngspice
 # simulates the netlists tabelor writes, so that the tests see them work.
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libchafa-dev libglib2.0-dev libpng-dev libboost-dev libmpfr-dev nlohmann-json3-dev python3 tmux
+          libchafa-dev libglib2.0-dev libpng-dev libboost-dev nlohmann-json3-dev python3 tmux
           scdoc man-db dpkg-dev file clang libclang-rt-dev ngspice)
 
 sudo=""
