@@ -265,8 +265,7 @@ TEST_F(CertificateTest, RatioCatchesEveryPerturbationTheDifferenceOfLossesCaught
                     ++caught;
                     EXPECT_TRUE(c.warns()) << "delta " << static_cast<double>(delta);
                 }
-                EXPECT_NEAR(static_cast<double>(*c.maxDeviationDb), static_cast<double>(before),
-                            static_cast<double>(1e-16L + 1e-9L * before));
+                EXPECT_REAL_NEAR(*c.maxDeviationDb, before, 1e-16L + 1e-9L * before);
             }
             *element = original;
         }
