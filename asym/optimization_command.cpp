@@ -6,6 +6,7 @@
 #include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
+#include "common/approx/polish.h"
 #include "common/approx/product/alternating_optimization.h"
 #include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
@@ -151,9 +152,10 @@ approx::DesignSpecification specification(const AsymState& state) {
 /// without one (order 11, 0.1 dB / 60 dB: 268, then 7270 before a chance settling).
 constexpr int classicalStallPairs = 50;
 
-/// The classical alternation on the state's polynomials.
+/// The classical alternation on the state's polynomials (from a closed form
+/// loaded into them, ended at its noise floor).
 approx::AlternationResult alternateClassically(AsymState& state, const std::function<bool()>& keyWaiting,
-                                             shell::Stalls stalls) {
+                                             shell::Stalls stalls, bool fromClosedForm) {
     approx::AlternationSettings settings;
     settings.x = sideSettings(state, state.originZeros, keyWaiting, stalls);
     settings.y = sideSettings(state, state.infinityZeros, keyWaiting, stalls);
@@ -163,6 +165,7 @@ approx::AlternationResult alternateClassically(AsymState& state, const std::func
     settings.keyWaiting = keyWaiting;
     settings.stallPairs = classicalStallPairs;
     settings.pairLimit = shell::optimizationLimit();
+    if (fromClosedForm) approx::stopAtNoiseFloor(settings);
     const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
                                  state.xExtremumFreq, state.yExtremumFreq};
     return approx::alternateSides(sides, settings);
@@ -191,6 +194,28 @@ std::optional<approx::FactoredResult> optimizeFactored(AsymState& state, const s
     return result;
 }
 
+/// X and Y of the state (expanded from the zeros) and its extremum frequencies from a design held by its zeros.
+void loadDesign(AsymState& state, const approx::FactoredState& design) {
+    approx::expandDesign(design, state.order, state.polyX, state.polyY, state.xExtremumFreq, state.yExtremumFreq);
+}
+
+/// A design held by its zeros as the result: the state's polynomials and
+/// frequencies, the registers from the zeros, and its check.
+void holdDesign(AsymState& state, const approx::FactoredState& design, bool converged, OptimizationOutcome& outcome) {
+    loadDesign(state, design);
+    state.result.held = shell::HeldDesign{design, state.order, state.alpha};
+    shell::loadHeldRegisters(*state.result.held);
+    outcome.check = approx::checkDesign(design, specification(state), converged);
+}
+
+/// met where a design was found and is now held, failed otherwise (the state as it was).
+approx::DesignOutcome holdIfFound(AsymState& state, const std::optional<approx::FactoredState>& design,
+                                  OptimizationOutcome& outcome) {
+    if (!design) return approx::DesignOutcome::failed;
+    holdDesign(state, *design, true, outcome);
+    return approx::DesignOutcome::met;
+}
+
 }  // namespace
 
 OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<bool()>& keyWaiting) {
@@ -199,8 +224,11 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
     highlightOut.endLine();
     const AsymState start = state;
     AsymState coefficientState;
+    const approx::DesignSpecification spec = specification(state);
+    const approx::FactoredSettings polish = approx::polishSettings(state.optimizationTolerance, keyWaiting);
+    std::optional<approx::FactoredState> closedForm;
     const auto alternation = [&](shell::Stalls stalls) {
-        const approx::AlternationResult result = alternateClassically(state, keyWaiting, stalls);
+        const approx::AlternationResult result = alternateClassically(state, keyWaiting, stalls, closedForm.has_value());
         outcome.pairs += result.pairs;
         outcome.check = takeClassical(state, result.end);
         return approx::coefficientOutcome({outcome.met(), result.end == approx::AlternationEnd::interrupted,
@@ -208,10 +236,23 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
                                            result.end == approx::AlternationEnd::settled});
     };
     approx::FallbackSteps steps;
+    steps.startFromClosedForm = [&] {
+        closedForm = approx::closedFormDesign(spec, approx::ClosedFormPrecision::wide);
+        if (closedForm) loadDesign(state, *closedForm);
+        return closedForm.has_value();
+    };
     steps.coefficientForm = [&] {
         const approx::DesignOutcome result = alternation(shell::Stalls::giveUp);
         coefficientState = state;
         return result;
+    };
+    steps.acceptClosedForm = [&] {
+        return holdIfFound(state, approx::acceptedClosedForm(spec, *closedForm, polish), outcome);
+    };
+    steps.polish = [&] {
+        const auto classical =
+            approx::factoredStateOf(state.polyX, state.polyY, state.xExtremumFreq, state.yExtremumFreq, spec);
+        return holdIfFound(state, classical ? approx::polishedDesign(spec, *classical, polish) : std::nullopt, outcome);
     };
     steps.productForm = [&] {
         approx::FactoredState design;
@@ -220,26 +261,21 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         outcome.pairs += factored->pairs;
         outcome.factoredPairs = factored->pairs;
         outcome.productForm = true;
-        state.polyX = approx::expandedPolynomial(design.x, state.order);
-        state.polyY = approx::expandedPolynomial(design.y, state.order);
-        state.xExtremumFreq = approx::extremumFrequencies(design.xExtrema);
-        state.yExtremumFreq = approx::extremumFrequencies(design.yExtrema);
-        state.result.held = shell::HeldDesign{design, state.order, state.alpha};
-        shell::loadHeldRegisters(*state.result.held);
-        outcome.check = approx::checkDesign(design, specification(state), factored->end == approx::FactoredEnd::converged);
+        holdDesign(state, design, factored->end == approx::FactoredEnd::converged, outcome);
         if (outcome.met()) return approx::DesignOutcome::met;
         return factored->end == approx::FactoredEnd::interrupted ? approx::DesignOutcome::interrupted
                                                                  : approx::DesignOutcome::missed;
     };
     steps.coefficientFormWithDialog = [&] {
         state = start;
+        closedForm.reset();
         return alternation(shell::Stalls::react);
     };
     steps.giveUp = [&](approx::DesignOutcome) {
         state = coefficientState;
         loadRegisters(state);
     };
-    approx::designWithFallback(steps);
+    outcome.form = approx::designWithFallback(steps).form;
     writeFinalLine(outcome.met());
     state.result.unconverged = !outcome.met();
     return outcome;

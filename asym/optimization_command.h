@@ -5,6 +5,7 @@
 #include "asym/state.h"
 #include "common/approx/check/design_check.h"
 #include "common/approx/extremum_attenuation.h"
+#include "common/approx/fallback.h"
 
 #include <functional>
 
@@ -21,13 +22,18 @@ struct OptimizationOutcome {
     int pairs = 0;            ///< X/Y pairs run (in the product form too)
     int factoredPairs = 0;    ///< those of the product form
     bool productForm = false; ///< the design ended in the product form (held in state)
+    approx::DesignForm form = approx::DesignForm::coefficients;  ///< how the design that stands was reached
     approx::DesignCheck check;
     bool met() const { return check.met(); }
 };
 
 /// The alternation of X and Y half-steps from polyX and polyY with the targets
-/// in state, and the final registers X = α·X(w), Y = Yr(w). keyWaiting ends it
-/// between iterations. Where the classical alternation gives up (the root
+/// in state (from the closed form where the targets are equiripple and one
+/// covers the zero counts, which then stands), and the final registers
+/// X = α·X(w), Y = Yr(w); a classical result that meets the targets is
+/// polished by the product form. Either way the design is held by its zeros
+/// (state.result.held). keyWaiting ends it between iterations. Where the
+/// classical alternation gives up (the root
 /// finder, a singular system, the limit without a keyboard) or its result
 /// misses the targets: "[*] Continuando pela forma fatorada" and the product
 /// form from the classical start (its own failure named; then the classical

@@ -67,7 +67,9 @@ void expectEllipticListings(const std::string& output, int n, int px, int py, Re
 // side) and even (none in X, two in Y), at the specifications that converge
 // slowest; and order 15 at 60 dB / 1 dB, which the classical alternation
 // ended with "Otimizaçäo completa" on an unchanged polynomial after a singular
-// system. The product form carries them; X and Y list the closed form's zeros.
+// system. The closed form carries them (the coefficient form, started from
+// it, ends at its noise floor; no product form is needed); X and Y list the
+// closed form's zeros.
 TEST(AsymReach, HighestOrdersThroughTheProgram) {
     struct Case {
         int n, px, py;
@@ -78,7 +80,7 @@ TEST(AsymReach, HighestOrdersThroughTheProgram) {
         const auto run = runProgram("asym-approx", optimizeAndList(c.n, c.px, c.py, c.amin, c.amax) + esc,
                                     {{}, {}, dir.path(), 60});
         ASSERT_EQ(run.exitStatus, 0) << run.output;
-        EXPECT_NE(run.output.find("Continuando pela forma fatorada"), std::string::npos) << c.n;
+        EXPECT_EQ(run.output.find("Continuando pela forma fatorada"), std::string::npos) << c.n;
         EXPECT_NE(run.output.find("Otimizaçäo completa"), std::string::npos) << c.n;
         EXPECT_EQ(run.output.find("Problemas de convergência"), std::string::npos) << "no dialog";
         expectEllipticListings(run.output, c.n, c.px, c.py, c.amax, c.amin);
@@ -86,18 +88,28 @@ TEST(AsymReach, HighestOrdersThroughTheProgram) {
 }
 
 // A singular system (here every one, with a pivot tolerance of 1E10) no
-// longer leaves a side unchanged for the alternation to settle on: the
-// product form goes on and meets the targets.
-TEST(AsymReach, ASingularSystemGoesOnInTheProductForm) {
+// longer leaves a side unchanged for the alternation to settle on: from the
+// closed form (equiripple targets) the closed form stands; with a transitional
+// target (X's first 0.8) the product form goes on and meets the targets.
+TEST(AsymReach, ASingularSystemGoesOnInTheClosedOrTheProductForm) {
     ScratchDir dir;
-    const auto run = runProgram("asym-approx", "T\n\n\n\n\n1e10\n\n\n\n\n\n" + optimizeAndList(5, 1, 1, 40, 1) + esc,
+    const std::string singularSystems = "T\n\n\n\n\n1e10\n\n\n\n\n\n";
+    const auto run = runProgram("asym-approx", singularSystems + optimizeAndList(5, 1, 1, 40, 1) + esc,
                                 {{}, {}, dir.path(), 60});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     const size_t singular = run.output.find("Sistema de equaçöes singular");
     ASSERT_NE(singular, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Continuando pela forma fatorada", singular), std::string::npos);
+    EXPECT_EQ(run.output.find("Continuando pela forma fatorada", singular), std::string::npos);
     EXPECT_NE(run.output.find("Otimizaçäo completa", singular), std::string::npos);
     expectEllipticListings(run.output, 5, 1, 1, 1, 40);
+
+    const auto transitional = runProgram("asym-approx", singularSystems + "O5\n1\n1\n40\n1\nF\n0.8\nCC" + esc,
+                                         {{}, {}, dir.path(), 60});
+    ASSERT_EQ(transitional.exitStatus, 0) << transitional.output;
+    const size_t again = transitional.output.find("Sistema de equaçöes singular");
+    ASSERT_NE(again, std::string::npos) << transitional.output;
+    EXPECT_NE(transitional.output.find("Continuando pela forma fatorada", again), std::string::npos);
+    EXPECT_NE(transitional.output.find("Otimizaçäo completa", again), std::string::npos) << transitional.output;
 }
 
 // Piped, with every dialog answered by Enter: order 11 at 40 dB / 1 dB wrote
@@ -125,12 +137,12 @@ protected:
     ScriptedConsole console{""};
 };
 
-// Every order from 3 to 21 against the closed form, at the mildest and the
-// sharpest ripple-to-floor ratios of the reach grid. The tolerances reached:
-// where the classical alternation converges, its 1E-12 settle test leaves
-// zeros up to 6.6E-12 relative and extremum frequencies up to 3.3E-12 off
-// (largest over the reach grid); the product form, polished to stagnation,
-// gives both within 1.1E-18 up to order 20 and 2.6E-18 at order 21 (5E-18 asked).
+// Every order from 3 to 21 against the elliptic reference, at the mildest and
+// the sharpest ripple-to-floor ratios of the reach grid: the design is the
+// closed form, held by its zeros: its zeros within 3.5E-19 relative, its
+// extremum frequencies within 9.5E-20 of the reference (5E-18 asked). The classical alternation's
+// 1E-12 settle test left zeros up to 6.6E-12 relative and extremum
+// frequencies up to 3.3E-12 off.
 TEST_F(AsymClosedForm, EveryOrderMeetsTheEllipticDesign) {
     for (int n = 3; n <= 21; ++n) {
         const int px = n % 2, py = n % 2 ? 1 : 2;
@@ -148,7 +160,8 @@ TEST_F(AsymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             const std::string where = std::to_string(n) + " at " + std::to_string(static_cast<double>(amin));
             ASSERT_TRUE(r.met()) << where;
             const auto ref = testing_support::ellipticReference(n, px, py, state.alpha);
-            const double frequencyTolerance = state.result.held ? 5e-18 : 1e-11;
+            ASSERT_TRUE(state.result.held) << where;
+            const double frequencyTolerance = 5e-18;
             const auto expectFrequencies = [&](const approx::ExtremumArray& got, const std::vector<ReferenceReal>& expected) {
                 std::vector<ReferenceReal> w;
                 for (std::size_t k = 1; k <= expected.size(); ++k) w.push_back(ReferenceReal(got[k]));
@@ -158,7 +171,6 @@ TEST_F(AsymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             };
             expectFrequencies(state.xExtremumFreq, ref->xExtrema);
             expectFrequencies(state.yExtremumFreq, ref->yExtrema);
-            if (!state.result.held) continue;
             for (const auto& [side, expected] : {std::pair{&state.result.held->design.x, &ref->xZeros},
                                                  std::pair{&state.result.held->design.y, &ref->yZeros}}) {
                 ASSERT_EQ(side->zeros.size(), expected->size()) << where;

@@ -129,7 +129,48 @@ HeldBands initialHeldBands(const MultibandState& state) {
     return design;
 }
 
-FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int a) {
+std::optional<HeldBands> classicalHeldBands(const MultibandState& state) {
+    HeldBands design;
+    approx::FactoredRatio& ratio = design.ratio;
+    ratio.numeratorOriginZeros = state.originZeros;
+    ratio.denominatorOriginZeros = state.originTransmissionZeros;
+    FloatingPointTrapsSuspended quiet;
+    for (int i = 1; i <= state.bandCount; ++i) {
+        const Band& b = state.band(i);
+        const Polynomial& f = b.factor;
+        approx::ZeroGroup group;
+        group.numerator = b.passBand;
+        const int m = b.zeroCount();
+        group.scale = m > 0 ? f.cte * f.a[2 * m] : f.cte * f.a[0];
+        // The factor in u = w², with its derivative.
+        const std::function<numeric::FunctionValue(const Real&)> p = [&](const Real& u) {
+            numeric::FunctionValue v;
+            for (int j = m; j >= 0; --j) {
+                v.derivative = v.derivative * u + v.f;
+                v.f = v.f * u + f.a[2 * j];
+            }
+            return v;
+        };
+        const Real lo = lowerEdge(state, i), hi = b.upperEdge;
+        const bool last = i == state.bandCount;
+        for (int j = 1; j <= m; ++j) {
+            const Real left = b.extremumFreq[j] * b.extremumFreq[j], right = b.extremumFreq[j + 1] * b.extremumFreq[j + 1];
+            const Real atLeft = p(left).f, atRight = p(right).f;
+            if (!(left < right) || !((atLeft > 0 && atRight < 0) || (atLeft < 0 && atRight > 0))) return std::nullopt;
+            const auto z = numeric::bracketedRoot<Real>(p, left, right, left + (right - left) / 2, atLeft > 0);
+            if (!z || !(left < *z && *z < right)) return std::nullopt;
+            // On the nearer edge, as the first approximation holds them (the last band has only its lower one).
+            const Real w = std::sqrt(*z);
+            const Real e = last || w - lo <= hi - w ? lo : hi;
+            group.zeros.push_back(AnchoredPoint{e * e, *z - e * e});
+        }
+        ratio.groups.push_back(group);
+    }
+    design.extrema.resize(state.bandCount);
+    return design;
+}
+
+FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int a, const approx::SettleTest& settle) {
     FactoredBandStep step;
     Band& band = state.band(a);
     // A design driven out of what 80 bits can carry (extrema merged, values out
@@ -146,7 +187,7 @@ FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int 
         moves[k] = bandMove((*nodes)[k - 1], design.extrema[a - 1], k - 1, band.extremumFreq[k]);
         step.largestMove = std::max(step.largestMove, moves[k]);
     }
-    step.settled = approx::frequenciesSettled(bandSettleTest(state), r, moves, approx::ExtremumArray{});
+    step.settled = approx::frequenciesSettled(settle, r, moves, approx::ExtremumArray{});
     std::vector<AnchoredPoint>& extrema = design.extrema[a - 1];
     extrema.clear();
     std::vector<Real> values;
@@ -172,7 +213,9 @@ FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int 
     return step;
 }
 
-FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& design, int stepLimit) {
+FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& design, int stepLimit,
+                                          const std::optional<approx::SettleTest>& settle) {
+    const approx::SettleTest settleTest = settle ? *settle : bandSettleTest(state);
     FactoredBandsResult result;
     approx::Stagnation stagnation;
     for (;;) {
@@ -188,7 +231,7 @@ FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& desi
                     result.end = FactoredBandsEnd::stepLimit;
                     return result;
                 }
-                step = factoredBandStep(state, design, a);
+                step = factoredBandStep(state, design, a, settleTest);
                 ++result.steps;
                 if (!step.ok) {
                     result.reason = step.reason;

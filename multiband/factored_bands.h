@@ -14,8 +14,10 @@
 // Past the settle test the passes go on until the extremum frequencies stagnate.
 
 #include "common/approx/product/grouped_ratio.h"
+#include "common/approx/settle_check.h"
 #include "multiband/state.h"
 
+#include <optional>
 #include <string>
 
 namespace multiband {
@@ -31,6 +33,13 @@ struct HeldBands {
 /// w_j = lo + (j − 0.5)·(hi − lo)/m, each held on the nearer edge, every constant 1.
 HeldBands initialHeldBands(const MultibandState& state);
 
+/// The classical design by its zeros, to be polished: each band's factor's
+/// zeros in u, one between each two of its extremum frequencies (where the
+/// factor changes sign), on the nearer edge; its constant; no extrema yet
+/// (the band's frequencies are the starts). Nothing where a bracket holds no
+/// sign change.
+std::optional<HeldBands> classicalHeldBands(const MultibandState& state);
+
 struct FactoredBandStep {
     bool ok = false;
     bool settled = false;
@@ -39,8 +48,8 @@ struct FactoredBandStep {
 };
 
 /// One step on band a (with zeros): its extrema into extremumFreq, with the
-/// settle test and its progress line, then its zeros and constant anew.
-FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int a);
+/// settle test given and its progress line, then its zeros and constant anew.
+FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int a, const approx::SettleTest& settle);
 
 enum class FactoredBandsEnd {
     converged,    ///< settled on every band in one pass, then stagnated
@@ -57,8 +66,10 @@ struct FactoredBandsResult {
 
 /// Passes over the bands, iterationsPerBand steps each (fewer when a band
 /// settles), until the rule above holds, a key is waiting or stepLimit band
-/// steps were taken.
-FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& design, int stepLimit);
+/// steps were taken; the band steps' settle test is the program's (its
+/// progress line) unless one is given (a polish's, without one).
+FactoredBandsResult optimizeBandsFactored(MultibandState& state, HeldBands& design, int stepLimit,
+                                          const std::optional<approx::SettleTest>& settle = std::nullopt);
 
 /// The band factors, polyX and polyY (and the registers X and Y) from the
 /// design, expanded on the wide real and rounded once.

@@ -265,6 +265,28 @@ approx::DesignOutcome continueInProductForm(MultibandState& state) {
     return reportCompleted(state);
 }
 
+/// The classical result polished: its bands by their zeros, the product form
+/// from there to stagnation without a progress line; met where the design is
+/// checked and held, failed (the classical result as it was) otherwise.
+approx::DesignOutcome polishClassical(MultibandState& state) {
+    const MultibandState classical = state;
+    auto held = classicalHeldBands(state);
+    if (held) {
+        const approx::SettleTest silent{state.parameters.optimizationTolerance,
+                                        approx::SettleComparison::moveNotAboveTolerance, {nullptr}};
+        const FactoredBandsResult result = optimizeBandsFactored(state, *held, factoredStepLimit, silent);
+        const approx::FactoredRatio& design = held->ratio;
+        if (result.end == FactoredBandsEnd::converged &&
+            checkDesign(state, approx::preciseSide(design, true), approx::preciseSide(design, false)).met()) {
+            storeHeldDesign(state, design);
+            state.heldDesign = design;
+            return approx::DesignOutcome::met;
+        }
+    }
+    state = classical;
+    return approx::DesignOutcome::failed;
+}
+
 }  // namespace
 
 approx::DesignOutcome runOptimization(MultibandState& state) {
@@ -282,6 +304,7 @@ approx::DesignOutcome runOptimization(MultibandState& state) {
     steps.closeProgressLine = [&gaveUp] {
         if (!gaveUp) plainOut.endLine();
     };
+    steps.polish = [&state] { return polishClassical(state); };
     steps.productForm = [&state] { return continueInProductForm(state); };
     const approx::FallbackResult result = approx::designWithFallback(steps);
     if (result.form == approx::DesignForm::product) return result.outcome;

@@ -166,6 +166,33 @@ TEST_F(Optimizer, BandStepsReachTheEllipticLowpass) {
     }
 }
 
+// The band steps stop at their settle test, the Cauer lowpass's extrema
+// within about 1E-10 (the test above); the polish takes its zeros from there
+// to the floor of 80 bits (within 1.1E-19 relative, 1E-17 asked), and the
+// result is held by its zeros.
+TEST_F(Optimizer, TheClassicalResultIsPolishedToTheFloor) {
+    using testing_support::Wide;
+    for (const int n : {5, 7}) {
+        const Real alpha = approx::epsilonAlpha(0.5L, 50, approx::DecibelExponent::timesOneTenth)->alpha;
+        const auto reference = testing_support::ellipticReference(n, n % 2, n % 2 == 0 ? 2 : 1, alpha);
+        ASSERT_TRUE(reference) << n;
+        specifyCauerLowpass(state, n, alpha, static_cast<Real>(reference->passbandEdge));
+        ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met) << n;
+        ASSERT_TRUE(state.heldDesign) << n;
+        std::vector<Wide> stopZeros;
+        for (const Wide& b : reference->yZeros) stopZeros.insert(stopZeros.begin(), 1 / b);
+        const std::vector<Wide>* exact[] = {&reference->xZeros, &stopZeros};
+        for (int g = 0; g < 2; ++g) {
+            const auto& zeros = state.heldDesign->groups[g].zeros;
+            ASSERT_EQ(zeros.size(), exact[g]->size()) << n;
+            for (std::size_t i = 0; i < zeros.size(); ++i) {
+                const Wide z = Wide(zeros[i].anchor) + Wide(zeros[i].offset), e = (*exact[g])[i];
+                EXPECT_LT(abs(z - e) / e, 1e-17) << n << " band " << g + 1 << " zero " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Optimizer, DefaultBandpassExtremaOfTheStopbandAreInside) {
     designs::applyDesign(state, designs::defaultBandpass());
     ASSERT_EQ(runOptimization(state), approx::DesignOutcome::met);

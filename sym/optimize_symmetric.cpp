@@ -1,10 +1,12 @@
 #include "sym/optimize_symmetric.h"
 
 #include "common/approx/approximation_order.h"
+#include "common/approx/classical/alternation.h"
 #include "common/approx/classical/half_step.h"
 #include "common/approx/fallback.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
+#include "common/approx/polish.h"
 #include "common/approx/settle_check.h"
 #include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
@@ -20,6 +22,7 @@
 #include "common/shell/toolbox_solvers.h"
 #include "sym/optimize_factored.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sym {
@@ -31,6 +34,28 @@ namespace {
 constexpr Real previousFrequencyStart = 2;
 
 bool parametersValid(int n, int m) { return approx::orderValid(n, m) && approx::extremumPolynomialFits(n, m); }
+
+/// Whether an iteration from the closed form sits at its noise floor: its
+/// largest move does not halve the smallest one before.
+class NoiseFloor {
+public:
+    NoiseFloor(const ExtremumArray& start, int extrema) : last_(start), extrema_(extrema) {}
+    bool reached(const ExtremumArray& freqs) {
+        Real move = 0;
+        for (int k = 1; k <= extrema_; ++k) move = std::max(move, std::fabs(freqs[k] - last_[k]));
+        last_ = freqs;
+        const bool progress = first_ || move < approx::noiseFloorProgress * smallest_;
+        if (progress) smallest_ = move;
+        first_ = false;
+        return !progress;
+    }
+
+private:
+    ExtremumArray last_;
+    int extrema_;
+    bool first_ = true;
+    Real smallest_ = 0;
+};
 
 /// Q(w)/Qr(w): Qr the trimmed reversal of Q.
 approx::ExtremumRatio ratioOf(const Polynomial& q, Real trimThreshold) {
@@ -135,13 +160,16 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
 
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop, int iterationLimit,
-                                    const approx::ClassicalSolvers& solvers) {
+                                    const approx::ClassicalSolvers& solvers,
+                                    const std::optional<ExtremumArray>& closedForm) {
     OptimizationResult result;
     const int s = approx::extremumCount(n, m);
     result.extremumCount = s;
     result.extremumValue = targets;
     ExtremumArray previous{};
     for (int i = 1; i <= s - 1; ++i) previous[i] = previousFrequencyStart;
+    if (closedForm) previous = *closedForm;
+    NoiseFloor noiseFloor(previous, s - 1);
 
     Continuation c(alpha0, optimizationTolerance);
     highlightOut.endLine();
@@ -172,6 +200,8 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
     hooks.scale = [&] { return c.alphaC; };
     hooks.accept = [&](const Polynomial& q, approx::ExtremumRatio& ratio) { ratio = ratioOf(q, solvers.trimThreshold); };
     hooks.settledAfter = [&](bool settled) {
+        // From the closed form the iteration ends at its noise floor, as if settled.
+        if (closedForm && !c.raised && !settled && noiseFloor.reached(result.extremumFreq)) return true;
         if (!(settled && c.raised)) return settled;
         lowerAlpha(c, alpha0, optimizationTolerance);
         return false;
@@ -193,24 +223,36 @@ namespace sym {
 
 namespace {
 
+/// Q by its zeros into the registers and the result, checked.
+void takeHeld(const approx::FactoredSide& q, const std::vector<approx::AnchoredPoint>& extrema, int n, Real alpha0,
+              const ExtremumArray& targets, bool converged, OptimizationResult& result) {
+    regX = approx::expandedPolynomial(q, n);
+    finishRegisters(alpha0);
+    result.extremumFreq = approx::extremumFrequencies(extrema);
+    approx::FactoredState design{q, q, extrema, extrema};
+    result.check = approx::checkDesign(design, specification(n, q.originZeros, alpha0, targets), converged);
+    result.met = result.check.met();
+    result.held = design;
+}
+
 /// The product form's result into the registers and the result.
 void takeFactored(const FactoredSymmetricResult& f, int n, Real alpha0, const ExtremumArray& targets,
                   OptimizationResult& result) {
-    const int m = f.q.originZeros;
-    regX = approx::expandedPolynomial(f.q, n);
-    finishRegisters(alpha0);
     result.end = f.end == approx::FactoredEnd::converged     ? approx::HalfStepEnd::completed
                  : f.end == approx::FactoredEnd::interrupted ? approx::HalfStepEnd::interrupted
                                                              : approx::HalfStepEnd::stepLimit;
     result.iterations += f.iterations;
     result.factoredIterations = f.iterations;
     result.alphaRaises += f.alphaRaises;
-    result.extremumFreq = approx::extremumFrequencies(f.extrema);
-    approx::FactoredState design{f.q, f.q, f.extrema, f.extrema};
-    result.check = approx::checkDesign(design, specification(n, m, alpha0, targets),
-                                       f.end == approx::FactoredEnd::converged);
-    result.met = result.check.met();
-    result.held = design;
+    takeHeld(f.q, f.extrema, n, alpha0, targets, f.end == approx::FactoredEnd::converged, result);
+}
+
+/// A design the closed form or the polish found, held (its numerator's side as Q): met, or failed without one.
+approx::DesignOutcome holdIfFound(const std::optional<approx::FactoredState>& design, int n, Real alpha0,
+                                  const ExtremumArray& targets, OptimizationResult& result) {
+    if (!design) return approx::DesignOutcome::failed;
+    takeHeld(design->x, design->xExtrema, n, alpha0, targets, true, result);
+    return result.met ? approx::DesignOutcome::met : approx::DesignOutcome::failed;
 }
 
 }  // namespace
@@ -220,20 +262,40 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
     const Polynomial start = regX;
     OptimizationResult result;
     Polynomial coefficientX, coefficientY;
+    const approx::DesignSpecification spec = specification(n, m, alpha0, targets);
+    const approx::FactoredSettings polish = approx::polishSettings(optimizationTolerance, stop);
+    std::optional<approx::FactoredState> closedForm;
     const auto classicalIteration = [&](shell::Stalls stalls) {
+        const auto closedFormFrequencies =
+            closedForm ? std::optional(approx::extremumFrequencies(closedForm->xExtrema)) : std::nullopt;
         result = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, shell::optimizationLimit(),
-                                  shell::toolboxSolvers(stalls));
+                                  shell::toolboxSolvers(stalls), closedFormFrequencies);
         checkClassical(result, n, m, alpha0, targets);
         return approx::coefficientOutcome({result.met, result.end == approx::HalfStepEnd::interrupted,
                                            result.end == approx::HalfStepEnd::rootsGivenUp,
                                            result.end == approx::HalfStepEnd::completed});
     };
     approx::FallbackSteps steps;
+    steps.startFromClosedForm = [&] {
+        closedForm = approx::closedFormDesign(spec, approx::ClosedFormPrecision::wide);
+        if (closedForm) regX = approx::expandedPolynomial(closedForm->x, n);
+        return closedForm.has_value();
+    };
     steps.coefficientForm = [&] {
         const approx::DesignOutcome outcome = classicalIteration(shell::Stalls::giveUp);
         coefficientX = regX;
         coefficientY = regY;
         return outcome;
+    };
+    steps.acceptClosedForm = [&] {
+        return holdIfFound(approx::acceptedClosedForm(spec, *closedForm, polish), n, alpha0, targets, result);
+    };
+    steps.polish = [&] {
+        Polynomial q = regX;
+        q.cte = 1;
+        const auto classical = approx::factoredStateOf(q, q, result.extremumFreq, result.extremumFreq, spec);
+        return holdIfFound(classical ? approx::polishedDesign(spec, *classical, polish) : std::nullopt, n, alpha0,
+                           targets, result);
     };
     steps.productForm = [&] {
         const FactoredSymmetricResult f =
@@ -250,6 +312,7 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
     };
     steps.coefficientFormWithDialog = [&] {
         regX = start;
+        closedForm.reset();
         return classicalIteration(shell::Stalls::react);
     };
     steps.giveUp = [&](approx::DesignOutcome) {

@@ -36,7 +36,8 @@ struct OptimizationResult {
     /// completa [*]"), or not ("[*] Otimizaçäo näo convergiu").
     bool met = false;
     approx::DesignCheck check;
-    /// Where the design ended in the product form: Q by its zeros (X = Y = Q).
+    /// Where the design is held by its zeros (the closed form, a polished
+    /// classical result, the product form's): Q by them (X = Y = Q).
     std::optional<approx::FactoredState> held;
 };
 
@@ -53,12 +54,19 @@ std::optional<OptimizationResult> optimizeSymmetric(int n, int m, Real alpha0, R
 /// the checks of optimizeSymmetric; iterationLimit 0: none.
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop, int iterationLimit = 0);
-/// The same with the root finder, the linear solver and the trim threshold given.
+/// The same with the root finder, the linear solver and the trim threshold
+/// given; closedForm, when given, holds the extremum frequencies of the closed
+/// form loaded into register X, from which the iteration starts and ends at
+/// its noise floor (the first iteration that does not halve the smallest move).
 OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                     const ExtremumArray& targets, const StopTest& stop, int iterationLimit,
-                                    const approx::ClassicalSolvers& solvers);
+                                    const approx::ClassicalSolvers& solvers,
+                                    const std::optional<ExtremumArray>& closedForm = std::nullopt);
 
-/// The optimization as the O command runs it from the start in register X:
+/// The optimization as the O command runs it from the start in register X
+/// (from the closed form where the targets are equiripple and one covers n
+/// and m, which then stands; a classical result that meets the targets is
+/// polished by the product form, and the design is held by its zeros):
 /// the classical iteration; where it gives up (the root finder, a singular
 /// system, α without bound, the limit without a keyboard) or its result misses
 /// the targets, "[*] Continuando pela forma fatorada" and the product form

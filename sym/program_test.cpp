@@ -300,10 +300,12 @@ TEST_F(SymProgram, ModifiedApproximationLowersAlpha) {
     EXPECT_REAL_NEAR(file("x").cte / modified - 1, 0.0, 1e-17);
 }
 
-// n = 5 at 20 dB: the extrema stop being real, α is doubled, brought back by
-// √2 once the iteration settles within 0.5, and the run ends at α₀ on target.
+// n = 5 at 20 dB with a first target of 0.99 (no closed form: the iteration
+// starts from the Chebyshev polynomial): the extrema stop being real, α is
+// doubled, brought back by √2 once the iteration settles within 0.5, and the
+// run ends at α₀ on target.
 TEST_F(SymProgram, RaisesAlphaWhenTheExtremaAreLostAndBringsItBack) {
-    const auto r = run("o5\n1\n20\n\n\n\n" "Lx\ny\n" + esc);
+    const auto r = run("o5\n1\n20\n\n0.99\n\n" "Lx\ny\n" + esc);
     ASSERT_EQ(r.exitStatus, 0) << r.output;
     const Real alpha0 = alphaFor(20, 1);
     const size_t raised = r.output.find("Divergência: α aumentado p/");
@@ -320,7 +322,7 @@ TEST_F(SymProgram, RaisesAlphaWhenTheExtremaAreLostAndBringsItBack) {
     const PolyFile x = file("x"), y = file("y");
     const auto extrema = symtest::extremaInBand(x, y, false);
     ASSERT_EQ(extrema.size(), 2u);
-    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[0]), 1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[0]), 0.99, 1e-15);
     EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[1]), -1.0, 1e-15);
     EXPECT_REAL_NEAR(symtest::ratio(x, y, 1) / alpha0, 1.0, 1e-15);
 }

@@ -51,8 +51,9 @@ std::vector<ReferenceReal> referenceZeros(int n, int m, Real alpha) {
 }
 
 // The highest orders the program accepts, odd and even, at the specifications
-// that converge slowest: the product form carries them, and the zeros R lists
-// are the closed form's to the 18th decimal printed.
+// that converge slowest: the closed form carries them (the iteration started
+// from it ends at its noise floor; no product form is needed), and the zeros
+// R lists are the elliptic reference's to the 18th decimal printed.
 TEST(SymReach, HighestOrdersThroughTheProgram) {
     struct Case {
         int n, m;
@@ -62,7 +63,7 @@ TEST(SymReach, HighestOrdersThroughTheProgram) {
         ScratchDir dir;
         const auto run = runProgram("sym-approx", optimize(c.n, c.m, c.amin, c.amax) + "R" + esc, {{}, {}, dir.path(), 60});
         ASSERT_EQ(run.exitStatus, 0) << run.output;
-        EXPECT_NE(run.output.find("Continuando pela forma fatorada"), std::string::npos) << c.n;
+        EXPECT_EQ(run.output.find("Continuando pela forma fatorada"), std::string::npos) << c.n;
         EXPECT_NE(run.output.find("Otimizaçäo completa"), std::string::npos) << c.n;
         EXPECT_EQ(run.output.find("Problemas de convergência"), std::string::npos) << "no dialog";
         std::vector<Real> positive;
@@ -85,13 +86,12 @@ protected:
     ScriptedConsole console{""};
 };
 
-// Every order from 3 to 21 against the closed form, at the mildest and the
-// sharpest ripple-to-floor ratios of the reach grid. The tolerances reached:
-// where the classical iteration converges, its 1E-12 settle test leaves the
-// extremum frequencies up to 3.2E-11 off (largest over the reach grid); the
-// product form, polished to stagnation, gives zeros within 1E-18 relative and
-// frequencies within 6E-19 up to order 20, and 2.6E-18 and 1.7E-18 at order
-// 21, 3 dB / 20 dB (5E-18 and 3E-18 are asked here).
+// Every order from 3 to 21 against the elliptic reference, at the mildest and
+// the sharpest ripple-to-floor ratios of the reach grid: the design is the
+// closed form, held by its zeros, its zeros within 3.3E-19 relative and its
+// extremum frequencies within 8.9E-20 (5E-18 and 3E-18 are asked). The
+// classical iteration's 1E-12 settle test left the extremum frequencies up to
+// 3.2E-11 off.
 TEST_F(SymClosedForm, EveryOrderMeetsTheEllipticDesign) {
     for (int n = 3; n <= 21; ++n) {
         const int m = n % 2;
@@ -109,10 +109,9 @@ TEST_F(SymClosedForm, EveryOrderMeetsTheEllipticDesign) {
             for (int k = 1; k <= s - 1; ++k) freqs.push_back(ReferenceReal(r.extremumFreq[k]));
             std::sort(freqs.begin(), freqs.end());
             ASSERT_EQ(freqs.size(), ref->xExtrema.size()) << where;
-            const double frequencyTolerance = r.held ? 3e-18 : 5e-11;
+            ASSERT_TRUE(r.held) << where;
             for (std::size_t k = 0; k < freqs.size(); ++k)
-                EXPECT_LT(abs(freqs[k] - ref->xExtrema[k]), frequencyTolerance) << where << " extremum " << k;
-            if (!r.held) continue;
+                EXPECT_LT(abs(freqs[k] - ref->xExtrema[k]), 3e-18) << where << " extremum " << k;
             for (std::size_t i = 0; i < ref->xZeros.size(); ++i) {
                 const ReferenceReal zero(approx::preciseValue(r.held->x.zeros[i]));
                 EXPECT_LT(abs(zero - ref->xZeros[i]) / ref->xZeros[i], 5e-18) << where << " zero " << i;

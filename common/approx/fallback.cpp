@@ -14,9 +14,15 @@ DesignOutcome coefficientOutcome(const CoefficientEnding& ending) {
 }
 
 FallbackResult designWithFallback(const FallbackSteps& steps) {
+    const bool fromClosedForm = steps.startFromClosedForm && steps.startFromClosedForm();
     const DesignOutcome coefficients = steps.coefficientForm();
-    if (coefficients == DesignOutcome::met || coefficients == DesignOutcome::interrupted)
+    if (coefficients == DesignOutcome::interrupted) return {coefficients, DesignForm::coefficients};
+    if (fromClosedForm && steps.acceptClosedForm && steps.acceptClosedForm() == DesignOutcome::met)
+        return {DesignOutcome::met, DesignForm::closedForm};
+    if (coefficients == DesignOutcome::met) {
+        if (steps.polish && steps.polish() == DesignOutcome::met) return {DesignOutcome::met, DesignForm::polished};
         return {coefficients, DesignForm::coefficients};
+    }
     if (steps.closeProgressLine) {
         steps.closeProgressLine();
     } else if (whereX() > 1) {

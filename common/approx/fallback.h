@@ -1,14 +1,22 @@
 #pragma once
-// The one way a design goes on where the coefficient form cannot finish it.
+// The one way a design goes on where the coefficient form cannot finish it,
+// and on to the digits 80 bits carry where it can.
 //
-// The coefficient form runs first, its root finder giving up where it would
-// ask for help; a result it settles on is checked against the targets. Where
-// it meets them (or a key interrupted it) that is the design. Otherwise
-// "[*] Continuando pela forma fatorada" and the product form from the same
-// start; where that fails too (it names its own reason), the coefficient form
-// once more with the root finder's dialog, when that was what stopped it, or
-// the program gives the design up. Every program runs this cascade with its
-// own steps and texts; each step answers in the one outcome type.
+// Where the targets and zero counts have a closed form, the coefficient form
+// starts from it. The coefficient form runs, its root finder giving up where
+// it would ask for help; a result it settles on is checked against the
+// targets. From a closed-form start its moves are its own rounding noise: the
+// closed form is the design where the check accepts it (else the product form
+// from it), and the coefficient form is never iterated at that noise. A
+// classical result that meets the targets is polished: the product form from
+// that design to stagnation. Where the polish does not stand, the classical
+// result does; a key that interrupted the coefficient form ends the cascade.
+// Otherwise "[*] Continuando pela forma fatorada" and the product form from
+// the classical start; where that fails too (it names its own reason), the
+// coefficient form once more with the root finder's dialog, when that was
+// what stopped it, or the program gives the design up. Every program runs
+// this cascade with its own steps and texts; each step answers in the one
+// outcome type.
 
 #include <functional>
 
@@ -35,11 +43,30 @@ struct CoefficientEnding {
 DesignOutcome coefficientOutcome(const CoefficientEnding& ending);
 
 /// Which form gave the outcome.
-enum class DesignForm { coefficients, product };
+enum class DesignForm {
+    coefficients,  ///< the classical result as it stands
+    polished,      ///< the classical result polished by the product form
+    closedForm,    ///< the closed form the coefficient form started from (or the product form from it)
+    product,       ///< the product form from the classical start
+};
+
+/// Whether the design is held by its zeros (every form but the classical result).
+inline bool heldByZeros(DesignForm form) { return form != DesignForm::coefficients; }
 
 struct FallbackSteps {
+    /// Where a closed form covers the specification: the coefficient form's
+    /// start becomes it (true). Empty, or false: the classical start.
+    std::function<bool()> startFromClosedForm;
     /// The coefficient form, its root finder giving up where it would ask.
     std::function<DesignOutcome()> coefficientForm;
+    /// After a closed-form start and the coefficient form that ran from it
+    /// (settled, or at its noise floor): met where the closed form (or the
+    /// product form from it) is accepted and the design held.
+    std::function<DesignOutcome()> acceptClosedForm;
+    /// After a classical result that met its targets: met where the product
+    /// form from it reached stagnation and the design, polished, is held; the
+    /// classical result stands otherwise.
+    std::function<DesignOutcome()> polish;
     /// Before the line that announces the product form (by default: an open line ended).
     std::function<void()> closeProgressLine;
     const char* continuing = "[*] Continuando pela forma fatorada";

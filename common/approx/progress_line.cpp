@@ -5,6 +5,7 @@
 namespace approx {
 
 void writeProgressLine(const ProgressLine& line, int index, Real move) {
+    if (line.label == nullptr) return;
     plainOut << line.label << index << ": ";
     plainOut.writeScientific(move);
     plainOut << '\r';

@@ -5,13 +5,15 @@
 
 namespace approx {
 
-/// What the progress line of a program says before each extremum's index.
+/// What the progress line of a program says before each extremum's index;
+/// none (nullptr) for an iteration that shows no progress (a polish).
 struct ProgressLine {
     const char* label = "δ";
 };
 
 /// label, index, ": ", the move in the 23-character scientific form, then a
-/// carriage return without line feed, so that the next progress line overwrites this one.
+/// carriage return without line feed, so that the next progress line
+/// overwrites this one; nothing without a label.
 void writeProgressLine(const ProgressLine& line, int index, Real move);
 
 }  // namespace approx

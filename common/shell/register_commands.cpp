@@ -6,6 +6,7 @@
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/normalize.h"
+#include "common/poly/polished_root_list.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
@@ -100,8 +101,9 @@ void findAndListRoots() {
     // Only exact zeros: a small leading coefficient is a root far out, which the
     // user asked for.
     while (regX.degree > 0 && regX.a[regX.degree] == 0) --regX.degree;
-    // A root finding the user gave up lists nothing (rootsFound stays false).
-    [[maybe_unused]] const RootFinding found = findRootsBairstow();
+    // A root finding the user gave up lists nothing (rootsFound stays false);
+    // one that found every root is polished to the digits the list prints.
+    if (findRootsBairstow() == RootFinding::found) polishRootList(regX, rootList);
     listRootList();
     regX = asGiven;
 }

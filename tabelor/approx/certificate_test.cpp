@@ -46,10 +46,12 @@ struct Spec {
     Real amax, amin;
 };
 
-// Items the 80-bit arithmetic computes: the ladder and the lattice, both
-// analysed as circuits, agree with 10·log10(1 + |K|²) from X and Y to far
-// below the 1E-9 dB the bundled example is held to, and the extrema found
-// again meet their targets.
+// Computed items, each held by its zeros (a closed form, or a classical result
+// polished): the ladder and the lattice, both analysed as circuits, agree with
+// 10·log10(1 + |K|²) from X and Y to far below the 1E-9 dB the bundled example
+// is held to, and the extrema found again meet their targets; from their zeros,
+// and from their coefficients alike (as the certificate takes an item without
+// a held design).
 TEST_F(CertificateTest, ComputedItemsAgreeWithTheirCharacteristic) {
     const Spec specs[] = {
         {5, 5, 5, 1, 40},     // Butterworth
@@ -65,17 +67,22 @@ TEST_F(CertificateTest, ComputedItemsAgreeWithTheirCharacteristic) {
         SCOPED_TRACE("n " + std::to_string(spec.n) + " px " + std::to_string(spec.px) + " py " +
                      std::to_string(spec.py));
         const TableItem item = computed(specifiedItem(spec.n, spec.px, spec.py, spec.amax, spec.amin));
-        const Certificate c = certifyItem(item, params);
-        EXPECT_FALSE(c.fromZeros);
-        ASSERT_TRUE(c.ladderDeviationDb && c.latticeDeviationDb && c.maxTargetError && c.passbandEdge);
-        EXPECT_LT(*c.ladderDeviationDb, 1e-11L);
-        // The lattice is compared wherever its arms' balance keeps its loss to about 1E-11 dB.
-        EXPECT_LT(*c.latticeDeviationDb, 1e-10L);
-        EXPECT_LT(*c.maxTargetError, 1e-10L);
-        EXPECT_FALSE(c.warns());
-        EXPECT_GE(c.frequencies, certificateFrequencies);
-        EXPECT_GT(*c.passbandEdge, 0);
-        EXPECT_LT(*c.passbandEdge, 1);
+        ASSERT_TRUE(item.heldDesign);
+        TableItem coefficients = item;
+        coefficients.heldDesign.reset();
+        for (const TableItem* held : {&item, static_cast<const TableItem*>(&coefficients)}) {
+            const Certificate c = certifyItem(*held, params);
+            EXPECT_EQ(c.fromZeros, held == &item);
+            ASSERT_TRUE(c.ladderDeviationDb && c.latticeDeviationDb && c.maxTargetError && c.passbandEdge);
+            EXPECT_LT(*c.ladderDeviationDb, 1e-11L);
+            // The lattice is compared wherever its arms' balance keeps its loss to about 1E-11 dB.
+            EXPECT_LT(*c.latticeDeviationDb, 1e-10L);
+            EXPECT_LT(*c.maxTargetError, 1e-10L);
+            EXPECT_FALSE(c.warns());
+            EXPECT_GE(c.frequencies, certificateFrequencies);
+            EXPECT_GT(*c.passbandEdge, 0);
+            EXPECT_LT(*c.passbandEdge, 1);
+        }
     }
 }
 
@@ -114,12 +121,9 @@ TEST_F(CertificateTest, APerturbedElementIsCaught) {
 // power-basis X and Y cannot carry the function: from them the same ladder
 // seems off, from the zeros it is certified. A design that is not the item's
 // (its expansions differ from polyX and polyY) is not used.
-TEST_F(CertificateTest, ProductFormDesignsAreCheckedFromTheirZeros) {
-    TableItem item = computed(specifiedItem(21, 1, 1, 1, 60));
-    approx::FactoredState design;
-    // The product form is deterministic: the same iteration again gives the design computeItem held.
-    optimizeItemFactored(item, params.optimizationTolerance, design);
-    item.heldDesign = design;
+TEST_F(CertificateTest, HeldDesignsAreCheckedFromTheirZeros) {
+    const TableItem item = computed(specifiedItem(21, 1, 1, 1, 60));
+    ASSERT_TRUE(item.heldDesign);
     const Certificate c = certifyItem(item, params);
     EXPECT_TRUE(c.fromZeros);
     ASSERT_TRUE(c.maxDeviationDb && c.maxTargetError);

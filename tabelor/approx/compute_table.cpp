@@ -2,6 +2,8 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/fallback.h"
+#include "common/approx/polish.h"
+#include "common/console/key_input.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
@@ -10,6 +12,7 @@
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/toolbox_solvers.h"
+#include "tabelor/approx/conjugate_roots.h"
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/poles_and_e.h"
 #include "tabelor/approx/polished_roots.h"
@@ -73,8 +76,31 @@ approx::DesignOutcome completeFromCoefficients(TableItem& item, const Parameters
     PolishedRoots roots(item);
     const bool rootsPolished = !rootsKeptDigits(item) && roots.pair() != nullptr;
     if (rootsPolished) roots.storeInto(item);
+    finishRoots(item);
     realizeComputedItem(item, params, zeroOrder, roots, rootsPolished);
     return approx::DesignOutcome::met;
+}
+
+/// The steps after the optimization of a design held by its zeros, on the
+/// wide real. Nothing when they completed the item; else the step that failed
+/// (its passband edge or its poles not found), nothing stored or written.
+std::optional<PreciseStep> completeHeldItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder,
+                                            const approx::FactoredState& design) {
+    const PreciseOutcome outcome = computePreciseItem(item, design, params.normalizeCutoff);
+    if (!outcome.item) return outcome.failedStep;
+    writeLine("[-] X(w) e Y(w) calculados");
+    storePreciseItem(design, *outcome.item, item);
+    if (params.normalizeCutoff) writeLine("[-] K(jw)/ε normalizado");
+    writeLine("[-] F(s) e P(s) calculados");
+    writeLine("[-] Calculando pólos e E(s)");
+    writeLine("[-] Pólos calculados");
+    writeLine("[-] E(s) calculado");
+    if (item.polyP.degree > 0) {
+        writeLine("[-] Calculando zeros");
+        writeLine("[-] Zeros calculados");
+    }
+    realizeWideItem(item, outcome.item->realization, params, zeroOrder);
+    return std::nullopt;
 }
 
 /// The item by the product form from the classical start and the steps after
@@ -92,25 +118,21 @@ bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder 
         writeLine("[*] Otimizaçäo näo convergiu");
         return false;
     }
+    const std::optional<PreciseStep> failed = completeHeldItem(item, params, zeroOrder, design);
+    if (!failed) return true;
     writeLine("[-] X(w) e Y(w) calculados");
-    const PreciseOutcome outcome = computePreciseItem(item, design, params.normalizeCutoff);
-    if (!outcome.item) {
-        writeLine(outcome.failedStep == PreciseStep::passbandEdge ? "[*] Normalizaçäo interrompida: borda da banda näo encontrada"
-                                                                 : "[*] Problemas de convergência em cálculo de raízes");
-        return false;
-    }
-    storePreciseItem(design, *outcome.item, item);
-    if (params.normalizeCutoff) writeLine("[-] K(jw)/ε normalizado");
-    writeLine("[-] F(s) e P(s) calculados");
-    writeLine("[-] Calculando pólos e E(s)");
-    writeLine("[-] Pólos calculados");
-    writeLine("[-] E(s) calculado");
-    if (item.polyP.degree > 0) {
-        writeLine("[-] Calculando zeros");
-        writeLine("[-] Zeros calculados");
-    }
-    realizeWideItem(item, outcome.item->realization, params, zeroOrder);
-    return true;
+    writeLine(*failed == PreciseStep::passbandEdge ? "[*] Normalizaçäo interrompida: borda da banda näo encontrada"
+                                                   : "[*] Problemas de convergência em cálculo de raízes");
+    return false;
+}
+
+/// A design held by its zeros (the closed form, a polished classical result)
+/// completed on the wide real: met, or failed where it is not found or not
+/// completed (then the cascade goes on, nothing written).
+approx::DesignOutcome completeHeld(TableItem& item, const Parameters& params, ZeroOrder zeroOrder,
+                                   const std::optional<approx::FactoredState>& design) {
+    return design && !completeHeldItem(item, params, zeroOrder, *design) ? approx::DesignOutcome::met
+                                                                         : approx::DesignOutcome::failed;
 }
 
 /// Ends the item as given up, with the line given (none: its reason was written).
@@ -135,21 +157,40 @@ void restartItem(TableItem& item) {
 approx::FallbackResult optimizeByEitherForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder,
                                             Attendance attendance) {
     const TableItem start = item;
+    const approx::DesignSpecification spec = designSpecification(item);
+    const approx::FactoredSettings polish =
+        approx::polishSettings(params.optimizationTolerance, [] { return keyPressed(); });
     approx::AlternationEnd end = approx::AlternationEnd::settled;
+    std::optional<approx::FactoredState> closedForm;
     approx::FallbackSteps steps;
+    steps.startFromClosedForm = [&] {
+        closedForm = closedFormDesign(item);
+        if (closedForm) loadHeldDesign(item, *closedForm);
+        return closedForm.has_value();
+    };
     steps.coefficientForm = [&] {
         // Where the classical iteration would ask for help, the product form goes on first.
-        end = optimizeItem(item, params.optimizationTolerance, attendance, shell::Stalls::giveUp);
+        end = optimizeItem(item, params.optimizationTolerance, attendance, shell::Stalls::giveUp,
+                           closedForm ? AlternationStart::closedForm : AlternationStart::asItStands);
         const bool settled = end == approx::AlternationEnd::settled;
         const bool met = settled && designMet(item);
         // Settled, but not on what was asked: the product form, from the start.
         if (settled && !met) item = start;
         if (!optimizationFinished(end)) abortFlag = false;
-        // A singular system and the limit without a keyboard are final; the
-        // rest may go on with the root finder's dialog.
+        // A singular system, the limit without a keyboard and the noise floor
+        // are final; the rest may go on with the root finder's dialog.
         const bool dialogCouldGoOn = !optimizationFinished(end) && end != approx::AlternationEnd::singularSystem &&
-                                     end != approx::AlternationEnd::pairLimit;
+                                     end != approx::AlternationEnd::pairLimit && end != approx::AlternationEnd::stalled;
         return approx::coefficientOutcome({met, end == approx::AlternationEnd::interrupted, dialogCouldGoOn, settled});
+    };
+    steps.acceptClosedForm = [&] {
+        return completeHeld(item, params, zeroOrder, approx::acceptedClosedForm(spec, *closedForm, polish));
+    };
+    steps.polish = [&] {
+        const auto classical =
+            approx::factoredStateOf(item.polyX, item.polyY, item.xExtremumFreq, item.yExtremumFreq, spec);
+        return completeHeld(item, params, zeroOrder,
+                            classical ? approx::polishedDesign(spec, *classical, polish) : std::nullopt);
     };
     steps.productForm = [&] {
         return completeByProductForm(item, params, zeroOrder) ? approx::DesignOutcome::met
@@ -215,6 +256,7 @@ void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrde
     workingRootTolerance = toolboxSettings.rootTolerance;
     writeLine("[-] Otimizando X(w) e Y(w)");
     const approx::FallbackResult optimized = optimizeByEitherForm(item, params, zeroOrder, attendance);
+    // A design held by its zeros was completed on the wide real; the classical result goes on in 80 bits.
     if (optimized.outcome == approx::DesignOutcome::met && optimized.form == approx::DesignForm::coefficients)
         completeItem(item, params, zeroOrder, attendance);
 }

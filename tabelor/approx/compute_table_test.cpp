@@ -3,7 +3,9 @@
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/approx/precise_item.h"
+#include "tabelor/approx/realizations.h"
 #include "tabelor/model/state.h"
+#include "testing/classical_reference.h"
 #include "testing/elliptic_reference.h"
 #include "testing/held_elliptic_design.h"
 #include "testing/tabelor_computation.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,95 +169,201 @@ TEST_F(ComputeTable, InvariantsOfEveryComputedItem) {
     }
 }
 
-// amax = 10·log10 2 makes ε = 1: poles on the unit circle, ladder 2·sin((2k − 1)π/2n),
-// for every order the table holds. The orders whose E(s)E(−s) is real along the ray of
-// the pole finder's default start −1.1 + 1.1j (8, 11, 16, 17, 24, 27, 30–33, 40) reach
-// their poles by the restart off that ray; from order 15 on the 80-bit ladder loses
-// digits and the realization goes to a wider real.
+/// The item of an exact design: its zeros (50 digits, rounded once onto the
+/// anchors) completed as the program completes a design held by its zeros,
+/// on the 100-digit real.
+TableItem referenceItem(const TableItem& specified, const testing_support::EllipticDesign& exact, const Parameters& params) {
+    TableItem item = specified;
+    approx::FactoredState design = testing_support::heldEllipticDesign(exact, item.originZeros, item.infinityZeros);
+    for (const auto& w : exact.xExtrema) design.xExtrema.push_back(approx::unitPoint(static_cast<Real>(w * w)));
+    for (const auto& w : exact.yExtrema) design.yExtrema.push_back(approx::unitPoint(static_cast<Real>(w * w)));
+    const PreciseOutcome precise = computePreciseItem(item, design, params.normalizeCutoff);
+    EXPECT_TRUE(precise.item);
+    if (!precise.item) return item;
+    storePreciseItem(design, *precise.item, item);
+    realizeWideItem(item, precise.item->realization, params, ZeroOrder::automatic);
+    return item;
+}
+
+/// The largest relative differences of an item from its reference.
+struct Departure {
+    Real poles = 0, zeros = 0, ladder = 0;
+    void widen(const Departure& d) {
+        poles = std::max(poles, d.poles);
+        zeros = std::max(zeros, d.zeros);
+        ladder = std::max(ladder, d.ladder);
+    }
+};
+
+Departure departure(const TableItem& item, const TableItem& exact) {
+    Departure d;
+    const auto root = [](Real re, Real im, Real exactRe, Real exactIm) {
+        return std::hypot(re - exactRe, im - exactIm) / std::hypot(exactRe, exactIm);
+    };
+    for (int k = 1; k <= item.order; ++k)
+        d.poles = std::max(d.poles, root(item.poleRe[k], item.poleIm[k], exact.poleRe[k], exact.poleIm[k]));
+    for (int k = 1; k <= exact.polyP.degree; ++k)
+        d.zeros = std::max(d.zeros, root(item.zeroRe[k], item.zeroIm[k], exact.zeroRe[k], exact.zeroIm[k]));
+    const auto element = [](Real value, Real exactValue) { return exactValue == 0 ? std::fabs(value) : std::fabs(value / exactValue - 1); };
+    d.ladder = std::max(element(item.rg, exact.rg), element(item.rl, exact.rl));
+    for (int k = 1; k <= item.order; ++k)
+        d.ladder = std::max({d.ladder, element(item.ladderC[k], exact.ladderC[k]), element(item.ladderL[k], exact.ladderL[k])});
+    return d;
+}
+
+/// The transmission zeros on the upper jω axis against the closed form's,
+/// normalized to its passband edge on the 50-digit real: no step of the
+/// program's completion is shared with the reference.
+Real departureFromClosedFormZeros(const TableItem& item, const testing_support::EllipticDesign& exact) {
+    const std::vector<Real> zeros = testing_support::normalizedTransmissionZeros(exact);
+    std::vector<Real> found;
+    for (int k = 1; k <= item.polyP.degree; ++k) {
+        if (item.zeroIm[k] > 0) found.push_back(item.zeroIm[k]);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found.size(), zeros.size());
+    if (found.size() != zeros.size()) return 1;
+    Real worst = 0;
+    for (std::size_t i = 0; i < zeros.size(); ++i) worst = std::max(worst, std::fabs(found[i] / zeros[i] - 1));
+    return worst;
+}
+
+/// A real pole exactly real, every other pole and zero the exact conjugate of
+/// its partner (the listings' order, descending imaginary part), the zeros on
+/// the jω axis exactly there.
+void expectExactSymmetry(const TableItem& item) {
+    const auto pairs = [](const std::array<Real, maxPolynomialDegree + 1>& re,
+                          const std::array<Real, maxPolynomialDegree + 1>& im, int n, const char* what) {
+        for (int k = 1; k <= n; ++k) {
+            EXPECT_EQ(re[k], re[n + 1 - k]) << what << " " << k;
+            EXPECT_EQ(im[k], -im[n + 1 - k]) << what << " " << k;
+        }
+        if (n % 2 != 0) {
+            EXPECT_EQ(im[(n + 1) / 2], 0) << what << " real";
+        }
+    };
+    pairs(item.poleRe, item.poleIm, item.order, "pole");
+    pairs(item.zeroRe, item.zeroIm, item.polyP.degree, "zero");
+    for (int k = 1; k <= item.polyP.degree; ++k) EXPECT_EQ(item.zeroRe[k], 0) << "zero " << k;
+}
+
+// Butterworth for every order the table holds, from the closed form. With the
+// passband edge at w = 1 the poles lie on the circle of radius ε^(−1/n) and
+// the ladder is 2·sin((2k − 1)π/2n)·ε^(1/n) (amax = 10·log10 2 makes ε = 1),
+// at 3.01, 0.5 and 3 dB: poles within 2.9E-19 and elements within 3.7E-18
+// (1E-15 and 1E-14 are asked), the orders 8 to 10 included, the real pole of
+// an odd order exactly real and the others in exact conjugate pairs.
 TEST_F(ComputeTable, ButterworthClosedFormsToOrder40) {
-    const Real amax = 10 * std::log10(2.0L);
-    for (int n = 1; n <= 40; ++n) {
-        SCOPED_TRACE("n " + std::to_string(n));
-        const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
-        const std::vector<C> poles = testing::butterworthPoles(n);
-        for (int k = 1; k <= n; ++k) {
-            EXPECT_REAL_NEAR(item.poleRe[k], poles[k - 1].real(), 1e-15);
-            EXPECT_REAL_NEAR(item.poleIm[k], poles[k - 1].imag(), 1e-15);
+    for (const Real amax : {10 * std::log10(2.0L), 0.5L, 3.0L}) {
+        Departure worst;
+        for (int n = 1; n <= 40; ++n) {
+            SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
+            const TableItem item = computed(specifiedItem(n, n, n, amax, 40));
+            const Real radius = std::pow(item.epsilon, -1.0L / n);
+            Departure d;
+            const std::vector<C> poles = testing::butterworthPoles(n);
+            for (int k = 1; k <= n; ++k) {
+                const C pole(item.poleRe[k], item.poleIm[k]);
+                d.poles = std::max(d.poles, std::abs(pole - radius * poles[k - 1]) / radius);
+            }
+            EXPECT_REAL_NEAR(item.rg, 1, 1e-14);
+            EXPECT_REAL_NEAR(item.rl, 1, 1e-14);
+            for (int k = 1; k <= n; ++k) {
+                const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n)) / radius;
+                const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
+                const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
+                d.ladder = std::max(d.ladder, std::fabs(value / g - 1));
+                EXPECT_EQ(other, 0) << "section " << k;
+            }
+            expectExactSymmetry(item);
+            EXPECT_LT(d.poles, 1e-15L);
+            EXPECT_LT(d.ladder, 1e-14L);
+            worst.widen(d);
         }
-        EXPECT_REAL_NEAR(item.rg, 1, 1e-14);
-        EXPECT_REAL_NEAR(item.rl, 1, 1e-14);
-        for (int k = 1; k <= n; ++k) {
-            const Real g = 2 * std::sin((2 * k - 1) * std::numbers::pi_v<Real> / (2 * n));
-            const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
-            const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
-            EXPECT_LT(static_cast<double>(std::fabs(value / g - 1)), 1e-12) << "section " << k;
-            EXPECT_EQ(other, 0) << "section " << k;
-        }
+        std::printf("Butterworth at %.2Lf dB: poles %.1Le, ladder %.1Le\n", amax, worst.poles, worst.ladder);
     }
 }
 
 // Chebyshev: all transmission zeros at infinity and targets ±1; the classical
-// poles and (odd n, equal terminations) the classical ladder values.
+// poles and (odd n, equal terminations) the classical ladder values, from the
+// closed form within 6.8E-19 and 3.3E-18 (1E-15 and 1E-14 are asked).
 TEST_F(ComputeTable, ChebyshevClosedForms) {
     for (const Real amax : {0.1L, 0.5L, 1.0L, 3.0L}) {
         for (int n : {3, 5, 7, 9, 13, 17, 21}) {
             SCOPED_TRACE("n " + std::to_string(n) + " amax " + std::to_string(static_cast<double>(amax)));
             const TableItem item = computed(specifiedItem(n, 1, n, amax, 40));
             const std::vector<C> poles = testing::chebyshevPoles(n, item.epsilon);
-            // The classical optimization stops once no extremum frequency moves by
-            // more than 1E-11: the function, and so its poles, is that close to
-            // the equiripple one (3E-15 at order 17), not closer.
             for (int k = 1; k <= n; ++k) {
-                EXPECT_REAL_NEAR(item.poleRe[k], poles[k - 1].real(), 1e-13);
-                EXPECT_REAL_NEAR(item.poleIm[k], poles[k - 1].imag(), 1e-13);
+                const C pole(item.poleRe[k], item.poleIm[k]);
+                EXPECT_LT(std::abs(pole - poles[k - 1]) / std::abs(poles[k - 1]), 1e-15L) << k;
             }
             const std::vector<long double> g = testing::chebyshevLadderValues(n, amax);
-            EXPECT_REAL_NEAR(item.rg, 1, 1e-12);
+            EXPECT_REAL_NEAR(item.rg, 1, 1e-14);
             for (int k = 1; k <= n; ++k) {
                 const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
-                EXPECT_LT(static_cast<double>(std::fabs(value / g[k] - 1)), 1e-12) << "section " << k;
+                EXPECT_LT(std::fabs(value / g[k] - 1), 1e-14L) << "section " << k;
             }
         }
     }
 }
 
-// Cauer filters against the elliptic closed form (odd orders with one zero at
-// each end, even orders with zeros 0 and 2): transmission zeros and poles, the
-// latter from a 100-digit factorization of the closed-form function. The
-// classical optimization stops once no extremum frequency moves by 1E-11: its
-// zeros are within 1E-10, its poles within 5E-10. Where it gives up the
-// product form goes on to stagnation: within 1E-15 both.
-TEST_F(ComputeTable, CauerClosedFormsToOrder21) {
-    struct Case { int n; Real amax, amin; };
-    const Case cases[] = {{3, 1, 40}, {5, 0.1L, 60}, {7, 3, 20}, {9, 0.5L, 80}, {11, 1, 60}, {13, 0.1L, 100},
-                          {15, 3, 40}, {17, 1, 80}, {19, 0.5L, 20}, {21, 3, 20}, {21, 0.1L, 100},
-                          {4, 1, 40}, {8, 0.5L, 60}, {12, 3, 80}, {16, 0.1L, 40}, {20, 1, 20}};
-    for (const Case& c : cases) {
-        const int px = c.n % 2 != 0 ? 1 : 0, py = c.n % 2 != 0 ? 1 : 2;
-        SCOPED_TRACE("n " + std::to_string(c.n) + " " + std::to_string(static_cast<double>(c.amax)) + "/" +
-                     std::to_string(static_cast<double>(c.amin)));
-        console.clearOutput();
-        const TableItem item = computed(specifiedItem(c.n, px, py, c.amax, c.amin));
-        const bool productForm = console.output().find("Continuando pela forma fatorada") != std::string::npos;
-        const Real zeroTolerance = productForm ? 1e-15L : 1e-10L, poleTolerance = productForm ? 1e-15L : 5e-10L;
-        const auto exact = testing_support::cauerDesign(c.n, px, py, c.amax, c.amin);
-        ASSERT_TRUE(exact);
-        const std::vector<Real> zeros = testing_support::normalizedTransmissionZeros(*exact);
-        std::vector<Real> found;
-        for (int k = 1; k <= item.polyP.degree; ++k) {
-            if (item.zeroIm[k] > 0) found.push_back(item.zeroIm[k]);
+// Every equiripple family against its exact design (Jacobi's functions, or the
+// Chebyshev closed forms, at 50 digits) completed on the 100-digit real:
+// poles, transmission zeros (also against the closed form's own, normalized on
+// the 50-digit real) and ladder elements, relative. The program starts
+// from its own 80-bit closed form and keeps it: the largest departures
+// measured over these grids are (poles, zeros, ladder)
+//   Cauer (1, 1), n 3–21:      4.3E-19, 2.3E-19, 9.8E-19
+//   Cauer (0, 2), n 4–20:      2.4E-19, 2.3E-19, 4.3E-19
+//   Cauer (2, 2), n 6–18:      1.4E-19, 1.3E-19, 5.4E-19
+//   Chebyshev, n 3–21:         1.3E-18, none,    1.3E-18
+//   inverse Chebyshev, n 3–21: 1.8E-19, 2.2E-19, 4.0E-18
+// (1E-15, 1E-15 and 1E-14 are asked), with the poles and zeros in exact
+// conjugate pairs.
+TEST_F(ComputeTable, EquirippleFamiliesAgainstTheirExactReferences) {
+    state.params.realizeLattice = false;
+    struct Family {
+        const char* name;
+        int first, step;
+        int (*px)(int n);
+        int (*py)(int n);
+        std::optional<testing_support::EllipticDesign> (*exact)(int n, int px, int py, Real alpha);
+    };
+    const auto elliptic = [](int n, int px, int py, Real alpha) { return testing_support::ellipticReference(n, px, py, alpha); };
+    const auto chebyshev = [](int n, int, int, Real alpha) {
+        return std::optional(testing_support::chebyshevReference(n, alpha));
+    };
+    const auto inverse = [](int n, int, int, Real alpha) {
+        return std::optional(testing_support::inverseChebyshevReference(n, alpha));
+    };
+    const Family families[] = {
+        {"Cauer (1, 1)", 3, 2, [](int) { return 1; }, [](int) { return 1; }, elliptic},
+        {"Cauer (0, 2)", 4, 4, [](int) { return 0; }, [](int) { return 2; }, elliptic},
+        {"Cauer (2, 2)", 6, 4, [](int) { return 2; }, [](int) { return 2; }, elliptic},
+        {"Chebyshev", 3, 3, [](int n) { return n % 2; }, [](int n) { return n; }, chebyshev},
+        {"inverse Chebyshev", 3, 3, [](int n) { return n; }, [](int n) { return n % 2; }, inverse},
+    };
+    struct Attenuations { Real amax, amin; };
+    const Attenuations grid[] = {{0.1L, 60}, {1, 20}, {3, 100}};
+    for (const Family& f : families) {
+        Departure worst;
+        for (int n = f.first; n <= 21; n += f.step) {
+            for (const Attenuations& a : grid) {
+                SCOPED_TRACE(std::string(f.name) + " n " + std::to_string(n) + " " +
+                             std::to_string(static_cast<double>(a.amax)) + "/" + std::to_string(static_cast<double>(a.amin)));
+                const TableItem item = computed(specifiedItem(n, f.px(n), f.py(n), a.amax, a.amin));
+                const auto exact = f.exact(n, f.px(n), f.py(n), item.alpha);
+                ASSERT_TRUE(exact);
+                Departure d = departure(item, referenceItem(item, *exact, state.params));
+                d.zeros = std::max(d.zeros, departureFromClosedFormZeros(item, *exact));
+                EXPECT_LT(d.poles, 1e-15L);
+                EXPECT_LT(d.zeros, 1e-15L);
+                EXPECT_LT(d.ladder, 1e-14L);
+                expectExactSymmetry(item);
+                worst.widen(d);
+            }
         }
-        std::sort(found.begin(), found.end());
-        ASSERT_EQ(found.size(), zeros.size());
-        for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_LT(std::fabs(found[i] / zeros[i] - 1), zeroTolerance) << i;
-        const approx::FactoredState closed = testing_support::heldEllipticDesign(*exact, px, py);
-        const PreciseOutcome reference = computePreciseItem(item, closed, true);
-        ASSERT_TRUE(reference.item);
-        const auto& poles = reference.item->realization.poles;
-        for (int k = 1; k <= c.n; ++k) {
-            const Real re = static_cast<Real>(poles.re[k]), im = static_cast<Real>(poles.im[k]);
-            EXPECT_LT(std::hypot(item.poleRe[k] - re, item.poleIm[k] - im) / std::hypot(re, im), poleTolerance) << k;
-        }
+        std::printf("%s: poles %.1Le, zeros %.1Le, ladder %.1Le\n", f.name, worst.poles, worst.zeros, worst.ladder);
     }
 }
 
@@ -315,6 +424,7 @@ TEST_F(ComputeTable, GivenUpRecomputationKeepsTheItem) {
     EXPECT_EQ(console.keysLeft(), 0u);
     EXPECT_TRUE(state.tableComputed);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(state.table.item(1).polyX.a[i], before.a[i]) << i;
+    state.table.item(1).xExtremumValue[1] = 1;
     expectZerosNoLongerAsked(state.table.item(1));
 }
 

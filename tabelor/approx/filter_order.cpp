@@ -1,7 +1,7 @@
 #include "tabelor/approx/filter_order.h"
 
+#include "common/approx/closed_form/elliptic_functions.h"
 #include "common/approx/input_limits.h"
-#include "tabelor/approx/elliptic_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,13 @@
 namespace tabelor {
 
 namespace {
+
+using approx::EllipticModulus;
+using approx::SnCn;
+using approx::completeEllipticK;
+using approx::jacobiSnCn;
+using approx::logModulusOfLogNome;
+using approx::logNome;
 
 constexpr Real pi = std::numbers::pi_v<Real>;
 const Real decibelsPerNeper = 10 / std::log(Real(10));  // 10·log10(x) = decibelsPerNeper·ln x

@@ -1,10 +1,12 @@
 #include "tabelor/approx/optimize_item.h"
 
+#include "common/approx/polish.h"
 #include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
 #include "common/poly/toolbox.h"
 #include "common/shell/optimization_limit.h"
+
 
 namespace tabelor {
 
@@ -40,15 +42,26 @@ approx::AlternationSettings optimizationSettings(const TableItem& item, Real tol
     return settings;
 }
 
-approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance attendance, shell::Stalls stalls) {
+approx::AlternationEnd optimizeItem(TableItem& item, Real tolerance, Attendance attendance, shell::Stalls stalls,
+                                    AlternationStart start) {
     const approx::SidePair sides{item.polyX, item.polyY, item.xExtremumValue, item.yExtremumValue,
                                  item.xExtremumFreq, item.yExtremumFreq};
-    const approx::AlternationResult result =
-        approx::alternateSides(sides, optimizationSettings(item, tolerance, attendance, stalls));
+    approx::AlternationSettings settings = optimizationSettings(item, tolerance, attendance, stalls);
+    if (start == AlternationStart::closedForm) approx::stopAtNoiseFloor(settings);
+    const approx::AlternationResult result = approx::alternateSides(sides, settings);
     // The driver reads a singular system as the solver's failure flag.
     if (result.end == approx::AlternationEnd::singularSystem) abortFlag = true;
-    if (optimizationFinished(result.end)) plainOut.endLine();
+    // At its noise floor the alternation has run its course, as if settled.
+    if (optimizationFinished(result.end) || result.end == approx::AlternationEnd::stalled) plainOut.endLine();
     return result.end;
+}
+
+std::optional<approx::FactoredState> closedFormDesign(const TableItem& item) {
+    return approx::closedFormDesign(designSpecification(item));
+}
+
+void loadHeldDesign(TableItem& item, const approx::FactoredState& design) {
+    approx::expandDesign(design, item.order, item.polyX, item.polyY, item.xExtremumFreq, item.yExtremumFreq);
 }
 
 approx::FactoredResult optimizeItemFactored(const TableItem& item, Real tolerance, approx::FactoredState& design) {

@@ -1,5 +1,7 @@
 #include "tabelor/approx/precise_item.h"
 
+#include "tabelor/approx/conjugate_roots.h"
+
 #include <cmath>
 #include <vector>
 
@@ -96,6 +98,7 @@ void storePoles(const WideRealization<T>& wide, TableItem& item) {
     item.poleIm = rounded(wide.poles.im);
     item.zeroRe = rounded(wide.zeroRe);
     item.zeroIm = rounded(wide.zeroIm);
+    finishRoots(item);
 }
 
 void storePreciseItem(const approx::FactoredState& design, const PreciseItem& precise, TableItem& item) {

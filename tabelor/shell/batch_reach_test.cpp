@@ -1,6 +1,7 @@
-// Batch mode at the highest orders: the item the classical optimization cannot
-// finish is computed by the product form, unattended, and its ladder, analysed
-// again as a circuit, realizes the function the optimization made.
+// Batch mode at the highest orders: an item whose coefficient form sits at its
+// noise floor is computed unattended from its closed form, never by iterating
+// the coefficient form there, and its ladder, analysed again as a circuit,
+// realizes the function the optimization made.
 
 #include "testing/run_program.h"
 
@@ -26,7 +27,7 @@ TEST(BatchReach, ACauerFilterOfOrder21IsComputedAndItsLadderChecks) {
               "     60.0000000000    1  1 -1  1 -1  1 -1  1 -1  1 -1\n");
     const auto run = runProgram("tabelor", "", RunOptions{{"--json", "c21.txt"}, {}, dir.path()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_NE(run.output.find("Continuando pela forma fatorada"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Continuando pela forma fatorada"), std::string::npos) << run.output;
     std::ifstream in(dir.file("c21.json"));
     ASSERT_TRUE(in) << run.output;
     const nlohmann::json table = nlohmann::json::parse(in);

@@ -193,16 +193,15 @@ TEST(BatchMode, AFailedComputationSavesTheSpecificationAndGoesOn) {
 
 TEST(BatchMode, ThousandsOfDecibelsGiveATableWithoutLattice) {
     ScratchDir dir;
-    // Poles of magnitude 1E-480: the pole finder in 80 bits takes them as one
-    // multiple root; the wide computation from the design's zeros finds them
-    // apart. Coefficients 2400 decades apart leave neither realization a way
-    // (each says why), and the table is still saved.
+    // Poles of magnitude 1E-480: the pole finder in 80 bits would take them as
+    // one multiple root; the wide computation from the closed form's zeros
+    // finds them apart. Coefficients 2400 decades apart leave neither
+    // realization a way (each says why), and the table is still saved.
     const std::string extreme =
         "1 filtros\n n        Amax/min px/y fx/y\n 5 48000.0000000000    5\n  48500.0000000000    5\n";
     writeFile(dir.file("a.txt"), extreme);
     const auto run = runProgram("tabelor", std::string(60, '\n'), RunOptions{{"a.txt"}, {}, dir.path()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_NE(run.output.find("* Continuando pela forma fatorada"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("* Näo há pólo no infinito para extrair"), std::string::npos) << run.output;
     const std::string table = readFile(dir.file("a.txt"));
     EXPECT_NE(table.find("│Pólos"), std::string::npos) << table;

@@ -18,6 +18,14 @@ using testing_support::runProgram;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
+/// tabelor --json on a specification file in dir, as batch mode runs it.
+testing_support::ProgramRun runWithJson(const ScratchDir& dir, const std::string& file) {
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.args = {"--json", file};
+    return runProgram("tabelor", "", options);
+}
+
 TEST(JsonTable, JsonFileNames) {
     EXPECT_EQ(jsonPathFor("ex.txt"), "ex.json");
     EXPECT_EQ(jsonPathFor("dir.d/ex"), "dir.d/ex.json");
@@ -34,10 +42,7 @@ TEST(JsonTable, BundledExampleReadBackByPython) {
     ScratchDir dir;
     const std::string example = std::string(FILTER_SOURCE_DIR) + "/examples/butterworth_a_cauer.txt";
     std::filesystem::copy_file(example, dir.file("ex.txt"));
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.args = {"--json", "ex.txt"};
-    const auto run = runProgram("tabelor", "", options);
+    const auto run = runWithJson(dir, "ex.txt");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     ASSERT_TRUE(std::filesystem::exists(dir.file("ex.json")));
 
@@ -57,10 +62,7 @@ TEST(JsonTable, NotComputedTableHasNoResults) {
               " n        Amax/min px/y fx/y\n"
               " 5    1.0000000000    1  1 1\n"
               "     40.0000000000    1  1 -1\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.args = {"--json", "bad.spec"};
-    runProgram("tabelor", "", options);
+    runWithJson(dir, "bad.spec");
     const JsonDocument json = JsonDocument::parse(readFile(dir.file("bad.json")));
     EXPECT_EQ(json["tableComputed"], false);
     const JsonDocument& filter = json["filters"][0];
@@ -69,6 +71,48 @@ TEST(JsonTable, NotComputedTableHasNoResults) {
     EXPECT_TRUE(filter["X"].is_null());
     EXPECT_TRUE(filter["certificate"].is_null());
     EXPECT_EQ(filter["targetsX"][1].get<Real>(), 1);
+}
+
+// The poles and transmission zeros as the JSON gives them, read back as 80-bit
+// reals: each pair an exact conjugate (its partner the mirror in the listing's
+// order of descending imaginary part), the real pole of an odd order with an
+// imaginary part of exactly 0, every zero of the jω axis with a real part of
+// exactly 0. Butterworth 25 (whose pole finder left −2.2E-149 on its real
+// pole), odd and even Cauer functions, and transitional designs that the
+// closed form does not cover.
+TEST(JsonTable, PolesAndZerosAreExactlyConjugateRealOrImaginary) {
+    ScratchDir dir;
+    writeFile(dir.file("t.txt"),
+              "5 filtros\n"
+              " n        Amax/min px/y fx/y\n"
+              "25 1 25\n 40 25\n"
+              " 7 0.1 1 -1 1 -1\n 60 1 -1 1 -1\n"
+              " 6 0.5 0 -1 1 -1\n 60 2 1 -1\n"
+              " 7 1 1 -0.8 0.6 -1\n 40 1 -1 1 -1\n"
+              " 6 1 2 0.5 -1\n 40 2 1 -0.5\n");
+    const auto run = runWithJson(dir, "t.txt");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const JsonDocument json = JsonDocument::parse(readFile(dir.file("t.json")));
+    ASSERT_EQ(json["filters"].size(), 5u);
+    for (const JsonDocument& filter : json["filters"]) {
+        SCOPED_TRACE("order " + filter["order"].dump());
+        ASSERT_TRUE(filter["status"]["computed"].get<bool>()) << filter["status"].dump();
+        const auto expectPairs = [](const JsonDocument& roots, const char* what) {
+            const std::size_t n = roots.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                const JsonDocument& root = roots[k];
+                const JsonDocument& mirror = roots[n - 1 - k];
+                EXPECT_EQ(root["re"].get<Real>(), mirror["re"].get<Real>()) << what << " " << k;
+                EXPECT_EQ(root["im"].get<Real>(), -mirror["im"].get<Real>()) << what << " " << k;
+            }
+            if (n % 2 != 0) {
+                EXPECT_EQ(roots[n / 2]["im"].get<Real>(), 0) << what << " real";
+            }
+        };
+        expectPairs(filter["poles"], "pole");
+        expectPairs(filter["zeros"], "zero");
+        for (const JsonDocument& zero : filter["zeros"]) EXPECT_EQ(zero["re"].get<Real>(), 0);
+    }
 }
 
 TEST(JsonTable, JsonWithoutFilesIsAUsageError) {

@@ -46,7 +46,7 @@ AlternationResult alternateSides(const SidePair& sides, const AlternationSetting
             return result;
         }
         const Real move = std::max(x.largestMove, y.largestMove);
-        if (result.pairs == 1 || move < smallestMove) {
+        if (result.pairs == 1 || move < settings.progressRatio * smallestMove) {
             smallestMove = move;
             pairsWithoutNewMinimum = 0;
         } else if (settings.stallPairs > 0 && ++pairsWithoutNewMinimum >= settings.stallPairs) {

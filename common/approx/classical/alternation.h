@@ -39,7 +39,23 @@ struct AlternationSettings {
     /// almost every pair; one whose frequencies wander at the noise of the
     /// arithmetic, above the tolerance, goes hundreds of pairs without one.
     int stallPairs = 0;
+    /// A new minimum is a largest move below this fraction of the smallest
+    /// one before (1: any smaller move).
+    Real progressRatio = 1;
 };
+
+/// An iteration started from the closed form, the design it would converge
+/// to, moves by the coefficient form's own rounding noise alone: one whose
+/// largest move is not below this fraction of the smallest one before sits at
+/// that noise floor.
+inline constexpr Real noiseFloorProgress = 0.5L;
+
+/// The rule for an alternation started from the closed form: the first pair
+/// that does not halve the smallest move so far ends it (as stalled).
+inline void stopAtNoiseFloor(AlternationSettings& settings) {
+    settings.stallPairs = 1;
+    settings.progressRatio = noiseFloorProgress;
+}
 
 enum class AlternationEnd {
     settled,         ///< a pair in which no extremum frequency moved

@@ -1,7 +1,9 @@
 #include "common/approx/classical/alternation.h"
 
+#include "common/approx/closed_form/closed_form_start.h"
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
+#include "common/approx/polish.h"
 #include "common/console/scripted_console.h"
 #include "testing/toolbox.h"
 
@@ -83,6 +85,36 @@ TEST_F(AlternationLimits, ASideThatIteratesUntilItSettlesEndsAtItsStepLimit) {
     const auto result = wrongSign.run();
     EXPECT_EQ(result.end, AlternationEnd::pairLimit);
     EXPECT_EQ(result.pairs, 1);
+}
+
+// Started from the closed form, the design it would converge to, the
+// alternation moves by its own rounding noise alone: at these Cauer designs
+// it wanders above the tolerance until its pair limit (moves of 1E-12 to
+// 1E-8); at its noise floor it ends within two pairs instead.
+TEST_F(AlternationLimits, FromTheClosedFormItEndsAtItsNoiseFloor) {
+    ScriptedConsole console("");
+    struct Case { int n; Real amax, amin; };
+    for (const Case& c : {Case{9, 1, 20}, Case{11, 0.5L, 40}, Case{13, 1, 100}}) {
+        SCOPED_TRACE("n " + std::to_string(c.n));
+        const Real alpha = approx::epsilonAlpha(c.amax, c.amin, approx::DecibelExponent::divideByTen)->alpha;
+        const approx::FactoredState exact = approx::closedFormState(*approx::closedFormStart(c.n, 1, 1, alpha), 1, 1);
+        for (const bool atNoiseFloor : {false, true}) {
+            Polynomial x = approx::expandedPolynomial(exact.x, c.n), y = approx::expandedPolynomial(exact.y, c.n);
+            ExtremumArray targets{};
+            for (int k = 1; k <= (c.n - 1) / 2; ++k) targets[k] = ((c.n - 1) / 2 - k) % 2 == 0 ? -1 : 1;
+            ExtremumArray xFreqs = approx::extremumFrequencies(exact.xExtrema), yFreqs = xFreqs;
+            approx::AlternationSettings settings;
+            for (approx::SideSettings* side : {&settings.x, &settings.y}) {
+                *side = {c.n, 1, alpha, {1e-11L, approx::SettleComparison::moveNotAboveTolerance, {"δ"}}};
+                side->warnings = {"imprecise", "invalid"};
+            }
+            settings.pairLimit = 300;
+            if (atNoiseFloor) approx::stopAtNoiseFloor(settings);
+            const auto result = approx::alternateSides({x, y, targets, targets, xFreqs, yFreqs}, settings);
+            EXPECT_EQ(result.end, atNoiseFloor ? AlternationEnd::stalled : AlternationEnd::pairLimit);
+            EXPECT_EQ(result.pairs, atNoiseFloor ? 2 : 300);
+        }
+    }
 }
 
 }  // namespace

@@ -18,25 +18,25 @@ EndMap sideMap(int ownZeros, int otherZeros) {
 
 /// The image u of a sample p = (t, 1 − t); first = (t_1, 1 − t_1). The
 /// denominator 1 − t_1·t is summed as (1 − t_1) + t_1·(1 − t).
-ComplementedPoint mapped(EndMap map, const ComplementedPoint& p, const ComplementedPoint& first) {
-    const Real t = p.value, c = p.complement, t1 = first.value, c1 = first.complement;
+AnchoredPoint mapped(EndMap map, const AnchoredPoint& p, const AnchoredPoint& first) {
+    const Real t = p.value(), c = complement(p), t1 = first.value(), c1 = complement(first);
     switch (map) {
         case EndMap::none: return p;
-        case EndMap::zeroToOrigin: return {difference(p, first) / c1, c / c1};
+        case EndMap::zeroToOrigin: return unitPoint(difference(p, first) / c1, c / c1);
         case EndMap::poleToInfinity: {
             const Real d = c1 + t1 * c;
-            return {c1 * t / d, c / d};
+            return unitPoint(c1 * t / d, c / d);
         }
         case EndMap::both: {
             const Real d = c1 + t1 * c;
-            return {difference(p, first) / d, c * (1 + t1) / d};
+            return unitPoint(difference(p, first) / d, c * (1 + t1) / d);
         }
     }
     return p;
 }
 
-std::vector<ComplementedPoint> mappedRange(const std::vector<ComplementedPoint>& samples, int from, int to, EndMap map) {
-    std::vector<ComplementedPoint> points;
+std::vector<AnchoredPoint> mappedRange(const std::vector<AnchoredPoint>& samples, int from, int to, EndMap map) {
+    std::vector<AnchoredPoint> points;
     for (int j = from; j <= to; j += 2) points.push_back(mapped(map, samples[static_cast<std::size_t>(j)], samples[1]));
     return points;
 }
@@ -48,11 +48,12 @@ bool cauerZeroCounts(int n, int px, int py) {
 
 }  // namespace
 
-std::optional<ClosedFormDesign> cauerDesign(int n, int px, int py, Real alpha) {
+std::optional<ClosedFormDesign> cauerDesign(int n, int px, int py, Real alpha, ClosedFormPrecision precision) {
     if (!cauerZeroCounts(n, px, py)) return std::nullopt;
     const auto ratio = ellipticPeriodRatio(n, alpha);
     if (!ratio) return std::nullopt;
-    const auto samples = ellipticSamples(n, *ratio);
+    const auto samples = precision == ClosedFormPrecision::wide ? preciseEllipticSamples(n, *ratio)
+                                                                 : ellipticSamples(n, *ratio);
     if (!samples) return std::nullopt;
     const EndMap xMap = n % 2 != 0 ? EndMap::none : sideMap(px, py);
     const EndMap yMap = n % 2 != 0 ? EndMap::none : sideMap(py, px);

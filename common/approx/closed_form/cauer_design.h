@@ -32,6 +32,6 @@ namespace approx {
 
 /// The Cauer design; nothing for other zero counts, α ≤ 1, or a modulus so
 /// close to 1 that its points cannot be told from 1 in 80 bits.
-std::optional<ClosedFormDesign> cauerDesign(int n, int px, int py, Real alpha);
+std::optional<ClosedFormDesign> cauerDesign(int n, int px, int py, Real alpha, ClosedFormPrecision precision);
 
 }  // namespace approx

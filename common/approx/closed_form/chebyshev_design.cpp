@@ -14,21 +14,22 @@ bool chebyshevAlpha(int n, Real alpha) { return n >= 1 && alpha > 1 && alpha <= 
 Real chebyshevExponent(int n, Real alpha) { return std::acosh(alpha) / n; }
 
 /// u = w0² = 1/cosh²(c) with 1 − u = tanh²(c).
-ComplementedPoint chebyshevEdge(Real c) {
+AnchoredPoint chebyshevEdge(Real c) {
     const Real scale = 1 / std::cosh(c), tanhC = std::tanh(c);
-    return {scale * scale, tanhC * tanhC};
+    return unitPoint(scale * scale, tanhC * tanhC);
 }
 
 /// The zeros (odd multiples of π/2n) or extrema (even multiples) of
 /// T_n(w/w0) in 0 ≤ w < w0, in u, ascending.
-std::vector<ComplementedPoint> chebyshevPoints(const QuarterWave& wave, int n, Real c, bool extrema) {
-    const ComplementedPoint edge = chebyshevEdge(c);
-    std::vector<ComplementedPoint> points;
+std::vector<AnchoredPoint> chebyshevPoints(const QuarterWave& wave, int n, Real c, bool extrema) {
+    const AnchoredPoint edge = chebyshevEdge(c);
+    const Real w0Squared = edge.value(), tanhSquared = complement(edge);
+    std::vector<AnchoredPoint> points;
     // The angle's multiple of π/2n, from the one nearest π/2 (u nearest 0) down.
     for (int i = n / 2; i >= 1; --i) {
         const long r = extrema ? 2 * i : 2 * i - 1;
         const Real cosine = wave.cosine(r), sine = wave.sine(r);
-        points.push_back({edge.value * cosine * cosine, edge.complement + edge.value * sine * sine});
+        points.push_back(unitPoint(w0Squared * cosine * cosine, tanhSquared + w0Squared * sine * sine));
     }
     return points;
 }
@@ -57,7 +58,7 @@ std::optional<ClosedFormDesign> inverseChebyshevDesign(int n, Real alpha) {
     design.yExtrema = chebyshevPoints(wave, n, c, true);
     const Real coshC = std::cosh(c), coshC2 = std::cosh(c2);
     const Real ratio = coshC / coshC2;
-    design.passbandEdge = {ratio * ratio, std::sinh(c2 + c) * std::sinh(c2 - c) / (coshC2 * coshC2)};
+    design.passbandEdge = unitPoint(ratio * ratio, std::sinh(c2 + c) * std::sinh(c2 - c) / (coshC2 * coshC2));
     return design;
 }
 
@@ -66,7 +67,7 @@ std::optional<ClosedFormDesign> butterworthDesign(int n, Real alpha) {
     ClosedFormDesign design;
     design.family = ClosedFormFamily::butterworth;
     const Real exponent = -2 * std::log(alpha) / n;
-    design.passbandEdge = {std::exp(exponent), -std::expm1(exponent)};
+    design.passbandEdge = unitPoint(std::exp(exponent), -std::expm1(exponent));
     return design;
 }
 

@@ -13,11 +13,12 @@ bool validZeroCounts(int n, int px, int py) {
     return n >= 1 && px >= 0 && py >= 0 && px <= n && py <= n && (n - px) % 2 == 0 && (n - py) % 2 == 0;
 }
 
-bool ascendingInUnitInterval(const std::vector<ComplementedPoint>& points, bool zeroAllowed) {
+bool ascendingInUnitInterval(const std::vector<AnchoredPoint>& points, bool zeroAllowed) {
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const ComplementedPoint& p = points[i];
-        if (!std::isfinite(p.value) || !std::isfinite(p.complement)) return false;
-        if (!(p.complement > 0) || p.value < 0 || (p.value == 0 && !zeroAllowed)) return false;
+        const AnchoredPoint& p = points[i];
+        const Real u = p.value(), c = complement(p);
+        if (!std::isfinite(u) || !std::isfinite(c)) return false;
+        if (!(c > 0) || u < 0 || (u == 0 && !zeroAllowed)) return false;
         if (i > 0 && !(difference(points[i - 1], p) < 0)) return false;
     }
     return true;
@@ -28,7 +29,7 @@ bool ascendingInUnitInterval(const std::vector<ComplementedPoint>& points, bool 
 bool wellFormed(const ClosedFormDesign& design) {
     return ascendingInUnitInterval(design.xZeros, false) && ascendingInUnitInterval(design.yZeros, false) &&
            ascendingInUnitInterval(design.xExtrema, true) && ascendingInUnitInterval(design.yExtrema, true) &&
-           std::isfinite(design.passbandEdge.value) && design.passbandEdge.value > 0;
+           std::isfinite(design.passbandEdge.value()) && design.passbandEdge.value() > 0;
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::optional<ClosedFormFamily> closedFormFamily(int order, int originZeros, int
     return std::nullopt;
 }
 
-std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int infinityZeros, Real alpha) {
+std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int infinityZeros, Real alpha,
+                                                ClosedFormPrecision precision) {
     const auto family = closedFormFamily(order, originZeros, infinityZeros);
     if (!family) return std::nullopt;
     std::optional<ClosedFormDesign> design;
@@ -52,7 +54,7 @@ std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int 
         case ClosedFormFamily::butterworth: design = butterworthDesign(order, alpha); break;
         case ClosedFormFamily::chebyshev: design = chebyshevDesign(order, alpha); break;
         case ClosedFormFamily::inverseChebyshev: design = inverseChebyshevDesign(order, alpha); break;
-        case ClosedFormFamily::cauer: design = cauerDesign(order, originZeros, infinityZeros, alpha); break;
+        case ClosedFormFamily::cauer: design = cauerDesign(order, originZeros, infinityZeros, alpha, precision); break;
     }
     if (!design || !wellFormed(*design)) return std::nullopt;
     return design;

@@ -29,7 +29,8 @@ std::optional<ClosedFormFamily> closedFormFamily(int order, int originZeros, int
 /// attenuations); nothing where no closed form covers the case (see above),
 /// where α admits none (α ≤ 1 for all but Butterworth), or where its points
 /// would not be distinct in 80 bits.
-std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int infinityZeros, Real alpha);
+std::optional<ClosedFormDesign> closedFormStart(int order, int originZeros, int infinityZeros, Real alpha,
+                                                ClosedFormPrecision precision = ClosedFormPrecision::eightyBits);
 
 /// Whether one side's targets f_1 … f_h are the equiripple ones the closed
 /// forms meet: ±1, alternating in sign, −1 last (next to w = 1). An empty

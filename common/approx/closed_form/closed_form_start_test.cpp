@@ -43,12 +43,12 @@ struct Worst {
     }
 };
 
-void comparePoint(const ComplementedPoint& p, const Wide& u, Worst& worst, const std::string& what) {
-    worst.take(u, p.value, what + " u");
-    worst.take(1 - u, p.complement, what + " 1 - u");
+void comparePoint(const AnchoredPoint& p, const Wide& u, Worst& worst, const std::string& what) {
+    worst.take(u, p.value(), what + " u");
+    worst.take(1 - u, complement(p), what + " 1 - u");
 }
 
-void comparePoints(const std::vector<ComplementedPoint>& points, const std::vector<Wide>& us, bool inW, Worst& worst,
+void comparePoints(const std::vector<AnchoredPoint>& points, const std::vector<Wide>& us, bool inW, Worst& worst,
                    const std::string& what) {
     ASSERT_EQ(points.size(), us.size()) << what;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -70,35 +70,42 @@ std::string caseName(int n, int px, int py, Real amax, Real amin) {
     return text;
 }
 
-// The floor of each family over the whole grid, rounded up: measured 5E-19 to
-// 7.3E-19 (about 7 units in the last place of 80 bits), zeros within 1E-11 of
+// The floor of each family over the whole grid, rounded up: the 80-bit
+// series measured 5E-19 to 7.3E-19 (about 7 units in the last place of 80
+// bits), the wide ones 7.9E-20 (odd orders, each point rounded once) to
+// 2.2E-19 (the even orders' Möbius maps in 80 bits), zeros within 1E-11 of
 // u = 1 and their complements included.
 struct CauerCase {
     int firstOrder, px, py;
-    Real tolerance;
+    Real tolerance, wideTolerance;  ///< of the 80-bit series and of the wide ones
 };
 const CauerCase cauerCases[] = {
-    {3, 1, 1, 1e-18L}, {4, 0, 2, 1e-18L}, {4, 0, 0, 1e-18L}, {4, 2, 0, 1e-18L}, {4, 2, 2, 1e-18L},
+    {3, 1, 1, 1e-18L, 1e-19L}, {4, 0, 2, 1e-18L, 3e-19L}, {4, 0, 0, 1e-18L, 1e-19L},
+    {4, 2, 0, 1e-18L, 3e-19L}, {4, 2, 2, 1e-18L, 3e-19L},
 };
 
 TEST(ClosedFormStart, CauerDesignsMatchTheEllipticReference) {
     for (const CauerCase& c : cauerCases) {
-        Worst worst;
-        for (int n = c.firstOrder; n <= 21; n += 2) {
-            for (const Real amax : amaxes) {
-                for (const Real amin : amins) {
-                    const std::string name = caseName(n, c.px, c.py, amax, amin);
-                    const Real alpha = itemAlpha(amax, amin);
-                    const auto design = closedFormStart(n, c.px, c.py, alpha);
-                    const auto exact = testing_support::ellipticReference(n, c.px, c.py, alpha);
-                    ASSERT_TRUE(design && exact) << name;
-                    EXPECT_EQ(design->family, ClosedFormFamily::cauer) << name;
-                    compareDesign(*design, *exact, worst, name);
+        for (const ClosedFormPrecision precision : {ClosedFormPrecision::eightyBits, ClosedFormPrecision::wide}) {
+            const bool wide = precision == ClosedFormPrecision::wide;
+            Worst worst;
+            for (int n = c.firstOrder; n <= 21; n += 2) {
+                for (const Real amax : amaxes) {
+                    for (const Real amin : amins) {
+                        const std::string name = caseName(n, c.px, c.py, amax, amin);
+                        const Real alpha = itemAlpha(amax, amin);
+                        const auto design = closedFormStart(n, c.px, c.py, alpha, precision);
+                        const auto exact = testing_support::ellipticReference(n, c.px, c.py, alpha);
+                        ASSERT_TRUE(design && exact) << name;
+                        EXPECT_EQ(design->family, ClosedFormFamily::cauer) << name;
+                        compareDesign(*design, *exact, worst, name);
+                    }
                 }
             }
+            EXPECT_LE(worst.error, wide ? c.wideTolerance : c.tolerance) << worst.where;
+            std::printf("Cauer (%d, %d)%s: largest relative error %.2Le (%s)\n", c.px, c.py, wide ? ", wide" : "",
+                        worst.error, worst.where.c_str());
         }
-        EXPECT_LE(worst.error, c.tolerance) << worst.where;
-        std::printf("Cauer (%d, %d): largest relative error %.2Le (%s)\n", c.px, c.py, worst.error, worst.where.c_str());
     }
 }
 

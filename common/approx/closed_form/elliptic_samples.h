@@ -16,7 +16,7 @@
 // of C and S cancel in pairs) the complement is 1 − t_j = 4·P·D/(P + D)²,
 // exact where t_j lies within 1E-11 of 1.
 
-#include "common/approx/closed_form/complemented_point.h"
+#include "common/approx/product/anchored_point.h"
 #include "common/numeric/pair_real.h"
 
 #include <optional>
@@ -27,6 +27,12 @@ namespace approx {
 /// t_j with 1 − t_j, j = 0 … n, for the period ratio K′/K of the function of
 /// order n (ellipticPeriodRatio); nothing where the function is too close to
 /// the degenerate k = 1 for its points to be told from 1 in 80 bits.
-std::optional<std::vector<ComplementedPoint>> ellipticSamples(int n, const numeric::PairReal& periodRatio);
+std::optional<std::vector<AnchoredPoint>> ellipticSamples(int n, const numeric::PairReal& periodRatio);
+
+/// The same series on a 30-digit real, each t_j and 1 − t_j rounded once
+/// (the 80-bit series leave up to 7 units of the last place): for a program
+/// that designs one function at a time and lists coefficients whose
+/// normalization Π (1 − t) gathers the errors of every point.
+std::optional<std::vector<AnchoredPoint>> preciseEllipticSamples(int n, const numeric::PairReal& periodRatio);
 
 }  // namespace approx

@@ -29,6 +29,9 @@ struct AnchoredPoint {
 inline AnchoredPoint unitPoint(Real u) { return u >= 0.5L ? AnchoredPoint{1, u - 1} : AnchoredPoint{0, u}; }
 /// The point of [0, 1] with complement c = 1 − u, on the nearer anchor likewise.
 inline AnchoredPoint unitPointFromComplement(Real c) { return c <= 0.5L ? AnchoredPoint{1, -c} : AnchoredPoint{0, 1 - c}; }
+/// The point of [0, 1] whose u and 1 − u were each computed in their own right
+/// (a closed form's): on the nearer anchor, each where it is the exact one.
+inline AnchoredPoint unitPoint(Real u, Real c) { return u >= 0.5L ? AnchoredPoint{1, -c} : AnchoredPoint{0, u}; }
 /// 1 − u: exact on the anchor 1.
 inline Real complement(const AnchoredPoint& u) { return (1 - u.anchor) - u.offset; }
 

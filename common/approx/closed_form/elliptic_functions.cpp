@@ -1,10 +1,10 @@
-#include "tabelor/approx/elliptic_functions.h"
+#include "common/approx/closed_form/elliptic_functions.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-namespace tabelor {
+namespace approx {
 
 namespace {
 
@@ -13,13 +13,13 @@ constexpr Real pi = std::numbers::pi_v<Real>;
 /// Above this nome the complementary nome converges faster (they meet at e^−π).
 constexpr Real logNomeSwitch = -pi;
 
-Real agm(Real a, Real b) {
-    for (int i = 0; i < 64 && std::fabs(a - b) > a * 1e-19L; ++i) {
-        const Real next = (a + b) / 2;
-        b = std::sqrt(a * b);
-        a = next;
-    }
-    return (a + b) / 2;
+// The mean converges quadratically: enough steps for moduli down to 1E-4900 (about 14) and more.
+constexpr int largestMeanSteps = 64;
+
+/// Where two means agree closely enough (see arithmeticGeometricMean).
+bool meansAgree(Real a, Real b) { return !(std::fabs(a - b) > a * 1e-19L); }
+bool meansAgree(const numeric::PairReal& a, const numeric::PairReal& b) {
+    return !(fabs(a - b).high() > 1e-20L * a.high());
 }
 
 /// ln k for a nome with ln q ≤ −π: k = 4·sqrt(q)·Π ((1 + q^2m)/(1 + q^(2m−1)))⁴.
@@ -38,6 +38,25 @@ Real complementOf(Real x) { return std::sqrt((1 - x) * (1 + x)); }
 
 }  // namespace
 
+template <class T>
+T arithmeticGeometricMean(T a, T b) {
+    using std::sqrt;
+    for (int step = 0; step < largestMeanSteps && !meansAgree(a, b); ++step) {
+        const T mean = (a + b) * T(0.5L);
+        b = sqrt(a * b);
+        a = mean;
+    }
+    return (a + b) * T(0.5L);
+}
+
+template Real arithmeticGeometricMean(Real, Real);
+template numeric::PairReal arithmeticGeometricMean(numeric::PairReal, numeric::PairReal);
+
+numeric::PairReal pairPi() {
+    // The 80-bit π and what it leaves of π.
+    return numeric::PairReal(pi) + numeric::PairReal(-5.016557612668332023557327e-20L);
+}
+
 EllipticModulus EllipticModulus::ofRatioExcess(Real excess) {
     const Real ratio = 1 + excess;
     return {1 / ratio, std::sqrt(excess / ratio * ((2 + excess) / ratio))};
@@ -53,7 +72,7 @@ EllipticModulus EllipticModulus::ofLogNome(Real logQ) {
     return {complementOf(kc), kc};
 }
 
-Real completeEllipticK(const EllipticModulus& m) { return pi / (2 * agm(1, m.complement)); }
+Real completeEllipticK(const EllipticModulus& m) { return pi / (2 * arithmeticGeometricMean<Real>(1, m.complement)); }
 
 Real logNome(const EllipticModulus& m) {
     return -pi * completeEllipticK(m.complementary()) / completeEllipticK(m);
@@ -80,4 +99,4 @@ SnCn jacobiSnCn(Real u, const EllipticModulus& m) {
     return {std::sin(phi), std::cos(phi)};
 }
 
-}  // namespace tabelor
+}  // namespace approx
