@@ -89,7 +89,10 @@ void sendColour(int colour) {
 
 namespace screen {
 
-void writeText(std::string_view text) {
+namespace {
+
+/// The terminal bytes of text, the cursor followed (and the line's bytes kept).
+std::string screenBytes(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() + 8);
     size_t lineFrom = 0;  // where the current line begins in bytes
@@ -143,7 +146,23 @@ void writeText(std::string_view text) {
     }
     if (newLine) startLineBytes();
     keepLineBytes(std::string_view(bytes).substr(lineFrom));
-    terminal::send(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+void writeText(std::string_view text) { terminal::send(screenBytes(text)); }
+
+void writeRewrittenLine(std::string_view text) {
+    std::string line(text);
+    line += '\r';
+    const std::string bytes = screenBytes(line);
+    // Every version starts at column 1, so the cursor is the same whichever is sent.
+    if (terminal::controlEnabled()) {
+        terminal::send(bytes);
+    } else {
+        terminal::sendReplaceable(bytes);
+    }
 }
 
 void statementDone() {
@@ -245,6 +264,12 @@ void OutputChannel::writeInt(long value, int width) {
 
 void OutputChannel::writeReal(Real value, int width, int decimals) { *this << formatFixed(value, width, decimals); }
 void OutputChannel::writeScientific(Real value) { *this << formatScientific(value); }
+
+void OutputChannel::writeProgress(std::string_view text) {
+    if (held(ChannelEvent::text, std::string(text) + '\r')) return;
+    screen::writeRewrittenLine(text);
+    screen::statementDone();
+}
 
 void OutputChannel::endLine() {
     if (held(ChannelEvent::lineEnd, {})) return;
