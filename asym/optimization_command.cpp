@@ -1,12 +1,12 @@
 #include "asym/optimization_command.h"
 
 #include "asym/edit_extrema.h"
-#include "common/approx/classical/alternation.h"
 #include "common/approx/approximation_order.h"
+#include "common/approx/classical/alternation.h"
 #include "common/approx/fallback.h"
-#include "common/approx/product/alternating_optimization.h"
 #include "common/approx/initial_approximation.h"
 #include "common/approx/input_limits.h"
+#include "common/approx/product/alternating_optimization.h"
 #include "common/approx/unattended_limit.h"
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
@@ -18,6 +18,7 @@
 #include "common/shell/held_design.h"
 #include "common/shell/initial_registers.h"
 #include "common/shell/messages.h"
+#include "common/shell/optimization_limit.h"
 #include "common/shell/register_commands.h"
 #include "common/shell/toolbox_solvers.h"
 
@@ -109,7 +110,7 @@ approx::SideSettings sideSettings(const AsymState& state, int m, const std::func
     settings.iterationLimit = state.iterationsBeforeInversion;
     settings.warnings = {"[*] Precisäo insuficiente no cálculo de raízes [*]", "[*] Seqüência de extremos inválida [*]"};
     settings.keyWaiting = keyWaiting;
-    settings.stepLimit = approx::unattendedLimit();
+    settings.stepLimit = shell::optimizationLimit();
     settings.solvers = shell::toolboxSolvers(stalls);
     return settings;
 }
@@ -161,7 +162,7 @@ approx::AlternationResult alternateClassically(AsymState& state, const std::func
     settings.singularSide = approx::SingularSide::stop;
     settings.keyWaiting = keyWaiting;
     settings.stallPairs = classicalStallPairs;
-    settings.pairLimit = approx::unattendedLimit();
+    settings.pairLimit = shell::optimizationLimit();
     const approx::SidePair sides{state.polyX, state.polyY, state.xExtremumValue, state.yExtremumValue,
                                  state.xExtremumFreq, state.yExtremumFreq};
     return approx::alternateSides(sides, settings);

@@ -1,4 +1,4 @@
-// asym-approx where the described alternation cannot go: its highest orders
+// asym-approx where the classical alternation cannot go: its highest orders
 // through the program, the closed-form elliptic designs across orders, a
 // singular system, and the specifications that ran for ever without a keyboard.
 
@@ -65,7 +65,7 @@ void expectEllipticListings(const std::string& output, int n, int px, int py, Re
 
 // The highest orders the program accepts, odd (one zero at the origin on each
 // side) and even (none in X, two in Y), at the specifications that converge
-// slowest; and order 15 at 60 dB / 1 dB, which the described alternation
+// slowest; and order 15 at 60 dB / 1 dB, which the classical alternation
 // ended with "Otimizaçäo completa" on an unchanged polynomial after a singular
 // system. The product form carries them; X and Y list the closed form's zeros.
 TEST(AsymReach, HighestOrdersThroughTheProgram) {
@@ -127,7 +127,7 @@ protected:
 
 // Every order from 3 to 21 against the closed form, at the mildest and the
 // sharpest ripple-to-floor ratios of the reach grid. The tolerances reached:
-// where the described alternation converges, its 1E-12 settle test leaves
+// where the classical alternation converges, its 1E-12 settle test leaves
 // zeros up to 6.6E-12 relative and extremum frequencies up to 3.3E-12 off
 // (largest over the reach grid); the product form, polished to stagnation,
 // gives both within 1.1E-18 up to order 20 and 2.6E-18 at order 21 (5E-18 asked).

@@ -25,7 +25,7 @@ void generateKCommand(MultibandState& state) {
     regY = state.polyY;
     // K(jw) = ε·X/Y: ε goes into the numerator's constant, so P(s) takes no ε of its own.
     scaleX(state.epsilon);
-    approx::characteristicPolynomials(1);
+    approx::characteristicPolynomials(regX, regY, 1, toolboxSettings.trimThreshold);
     highlightOut << "Polinômio [P(s)]:";
     highlightOut.endLine();
     listPolynomial(regY);

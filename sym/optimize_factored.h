@@ -12,13 +12,20 @@
 // digits. Past the settle test at α₀ it goes on until the extremum
 // frequencies stagnate.
 
+#include "common/approx/approximation_order.h"
 #include "common/approx/product/alternating_optimization.h"
-#include "sym/optimize_symmetric.h"
+#include "common/numeric/real.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace sym {
+
+using approx::ExtremumArray;
+
+/// Returns true when the iteration is to stop between two iterations.
+using StopTest = std::function<bool()>;
 
 struct FactoredSymmetricResult {
     approx::FactoredEnd end = approx::FactoredEnd::failed;

@@ -16,6 +16,7 @@
 #include "common/poly/toolbox.h"
 #include "common/shell/initial_registers.h"
 #include "common/shell/messages.h"
+#include "common/shell/optimization_limit.h"
 #include "common/shell/toolbox_solvers.h"
 #include "sym/optimize_factored.h"
 
@@ -220,7 +221,7 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
     OptimizationResult result;
     Polynomial coefficientX, coefficientY;
     const auto classicalIteration = [&](shell::Stalls stalls) {
-        result = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit(),
+        result = iterateSymmetric(n, m, alpha0, optimizationTolerance, targets, stop, shell::optimizationLimit(),
                                   shell::toolboxSolvers(stalls));
         checkClassical(result, n, m, alpha0, targets);
         return approx::coefficientOutcome({result.met, result.end == approx::HalfStepEnd::interrupted,
@@ -236,7 +237,7 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
     };
     steps.productForm = [&] {
         const FactoredSymmetricResult f =
-            iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, approx::unattendedLimit());
+            iterateSymmetricFactored(n, m, alpha0, optimizationTolerance, targets, stop, shell::optimizationLimit());
         if (f.end == approx::FactoredEnd::failed) {
             highlightOut << "[*] Forma fatorada: " << f.reason;
             highlightOut.endLine();

@@ -11,14 +11,13 @@
 #include "common/console/prompts.h"
 #include "common/numeric/real.h"
 #include "sym/alpha_continuation.h"
+#include "sym/optimize_factored.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 
 namespace sym {
-
-using approx::ExtremumArray;
 
 /// How the iteration ended: completed (converged, settled at α₀), interrupted,
 /// singularSystem (unsolvable), diverged (the continuation would have raised α
@@ -48,9 +47,6 @@ struct OptimizationResult {
 /// asked again after its reason.
 std::optional<OptimizationResult> optimizeSymmetric(int n, int m, Real alpha0, Real optimizationTolerance,
                                      const ValueCheck<Real>& targetCheck = {});
-
-/// Returns true when the iteration is to stop between two iterations.
-using StopTest = std::function<bool()>;
 
 /// The classical iteration and its final registers, from the polynomial in
 /// register X, with the targets given (no final line). n and m must satisfy

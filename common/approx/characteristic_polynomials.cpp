@@ -1,18 +1,16 @@
 #include "common/approx/characteristic_polynomials.h"
 
-#include "common/poly/toolbox.h"
-
 namespace approx {
 
-void characteristicPolynomials(Real epsilon) {
+void characteristicPolynomials(Polynomial& n, Polynomial& d, Real epsilon, Real trimThreshold) {
     // Making monic first or substituting first gives the same numbers: the
     // substitution only flips signs, and the monic division is by magnitude.
-    makeMonic(regX);
-    makeMonic(regY);
-    regY.cte = regY.cte / regX.cte / epsilon;
-    regX.cte = 1;
-    substituteS(regX);
-    substituteS(regY);
+    makeMonic(n, trimThreshold);
+    makeMonic(d, trimThreshold);
+    d.cte = d.cte / n.cte / epsilon;
+    n.cte = 1;
+    substituteS(n);
+    substituteS(d);
 }
 
 }  // namespace approx

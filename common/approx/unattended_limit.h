@@ -20,7 +20,4 @@ namespace approx {
 inline constexpr int mostPairsToConverge = 6454;
 inline constexpr int unattendedPairLimit = 10 * mostPairsToConverge;
 
-/// unattendedPairLimit when standard input is not a terminal; 0 (no limit) when it is.
-int unattendedLimit();
-
 }  // namespace approx

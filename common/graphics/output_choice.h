@@ -25,7 +25,7 @@ struct OutputChoice {
 OutputChoice chooseOutput(std::string_view setting, const char* pngFolder, bool outputIsTerminal,
                           TerminalPicture detected);
 
-/// The richest picture kind the terminal described by the environment supports
+/// The richest picture kind the terminal the environment names supports
 /// (kitty, iTerm2, sixels, else symbols), by chafa's terminal database.
 TerminalPicture detectTerminalPicture();
 

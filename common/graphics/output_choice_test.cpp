@@ -34,7 +34,9 @@ TEST(OutputChoice, FollowsTheSettingsAndTheTerminal) {
         SCOPED_TRACE(std::string(c.setting) + " folder " + (c.folder ? c.folder : "(unset)"));
         EXPECT_EQ(choice.terminal, c.expectedTerminal);
         EXPECT_EQ(choice.writePng, c.expectedPng);
-        if (c.expectedPng) EXPECT_EQ(choice.pngFolder, c.expectedFolder);
+        if (c.expectedPng) {
+            EXPECT_EQ(choice.pngFolder, c.expectedFolder);
+        }
         EXPECT_EQ(choice.available(), c.expectedTerminal != T::none || c.expectedPng);
     }
 }

@@ -92,7 +92,7 @@ TEST_P(HeldDesign, RootsAreThoseOfItsCoefficients) {
 
 TEST_P(HeldDesign, CharacteristicPolynomialsAreThoseOfItsCoefficients) {
     const Polynomial x = regX, y = regY;
-    approx::characteristicPolynomials(epsilon);
+    approx::characteristicPolynomials(regX, regY, epsilon, toolboxSettings.trimThreshold);
     const Polynomial f = regX, p = regY;
     regX = x;
     regY = y;

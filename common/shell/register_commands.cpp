@@ -69,7 +69,7 @@ void generateCharacteristicPolynomials(Real epsilon, const OptimizedResult& resu
         regX = fromZeros->f;
         regY = fromZeros->p;
     } else {
-        approx::characteristicPolynomials(epsilon);
+        approx::characteristicPolynomials(regX, regY, epsilon, toolboxSettings.trimThreshold);
     }
     writeLine("Polinômio [P(s)]:");
     listPolynomial(regY);

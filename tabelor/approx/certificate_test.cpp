@@ -37,7 +37,7 @@ struct Spec {
     Real amax, amin;
 };
 
-// Items the described arithmetic computes: the ladder and the lattice, both
+// Items the 80-bit arithmetic computes: the ladder and the lattice, both
 // analysed as circuits, agree with 10·log10(1 + |K|²) from X and Y to far
 // below the 1E-9 dB the bundled example is held to, and the extrema found
 // again meet their targets.

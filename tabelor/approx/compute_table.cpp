@@ -33,7 +33,7 @@ bool formCharacteristicPolynomials(TableItem& item, bool normalizeCutoff) {
     reversePolynomial(regY);
     trimPolynomial(regY);
     if (normalizeCutoff && !normalizeFrequency()) return false;
-    approx::characteristicPolynomials(item.epsilon);
+    approx::characteristicPolynomials(regX, regY, item.epsilon, toolboxSettings.trimThreshold);
     item.polyP = regY;
     item.polyF = regX;
     return true;

@@ -4,6 +4,7 @@
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
 #include "common/poly/toolbox.h"
+#include "common/shell/optimization_limit.h"
 
 namespace tabelor {
 
@@ -21,7 +22,7 @@ approx::SideSettings sideSettings(const TableItem& item, int originZeros, Real t
     settings.settle = settleTest(tolerance);
     settings.iterationLimit = 1;
     settings.warnings = {"[*] Precisäo insuficiente no cálculo de raízes", "[*] Seqüência de extremos inválida"};
-    settings.stepLimit = approx::unattendedLimit();
+    settings.stepLimit = shell::optimizationLimit();
     settings.solvers = shell::toolboxSolvers(stalls);
     return settings;
 }
@@ -32,7 +33,7 @@ approx::AlternationSettings optimizationSettings(const TableItem& item, Real tol
                                                  shell::Stalls stalls) {
     approx::AlternationSettings settings;
     // Batch mode has no key to stop it, even at a terminal.
-    settings.pairLimit = attendance == Attendance::unattended ? approx::unattendedPairLimit : approx::unattendedLimit();
+    settings.pairLimit = attendance == Attendance::unattended ? approx::unattendedPairLimit : shell::optimizationLimit();
     settings.x = sideSettings(item, item.originZeros, tolerance, stalls);
     settings.y = sideSettings(item, item.infinityZeros, tolerance, stalls);
     settings.keyWaiting = [] { return keyPressed(); };

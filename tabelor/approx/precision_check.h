@@ -1,6 +1,6 @@
 #pragma once
 // Where the 80-bit steps after the optimization keep their digits, so that the
-// results of the described arithmetic stand; where they do not, the same
+// results of the 80-bit arithmetic stand; where they do not, the same
 // steps are taken on the wide real.
 //
 // Measured against the wide computation over Butterworth, Chebyshev, Cauer

@@ -36,7 +36,7 @@ struct Tier {
     bool polishedRoots = false;       ///< built from the polished poles, E and zeros
 };
 
-Tier describedTier(const TableItem* base = nullptr) {
+Tier itemTier(const TableItem* base = nullptr) {
     return Tier{
         [](TableItem& item, const LadderOptions& options) { synthesizeLadder(item, options); },
         [](TableItem& item, LatticeBasis basis) { synthesizeLattice(item, basis); },
@@ -115,7 +115,7 @@ void realizeAsked(const Tier& tier, TableItem& item, const Parameters& params, Z
     if (latticesAsked(params)) realizeLattices(tier, item, params);
 }
 
-/// The tiers beyond the described one, built from the polished roots when first needed.
+/// The tiers beyond the item's own 80-bit one, built from the polished roots when first needed.
 class WideTiers {
 public:
     WideTiers(PolishedRoots& roots, bool itemRootsPolished) : roots_(roots), itemRootsPolished_(itemRootsPolished) {}
@@ -124,7 +124,7 @@ public:
     /// digits, not the extraction's, were lost (none when the item's roots are those).
     const Tier* polished() {
         if (itemRootsPolished_ || !roots_.polishedItem()) return nullptr;
-        if (!polished_) polished_ = describedTier(roots_.polishedItem());
+        if (!polished_) polished_ = itemTier(roots_.polishedItem());
         return &*polished_;
     }
     const Tier* pair() {
@@ -154,8 +154,8 @@ struct Realization {
 };
 
 /// An extraction by a tier, its messages held: into the item itself for the
-/// described tier (as the described steps do, and for nothing to copy where it
-/// stands), into a copy of what the tier starts from for the others.
+/// item's own tier (as the other steps of the computation write into it, and for
+/// nothing to copy where it stands), into a copy of what the tier starts from for the others.
 struct Trial {
     std::optional<TableItem> copy;
     TableItem* result = nullptr;  ///< the item or the copy
@@ -190,15 +190,15 @@ Trial trialOf(const Realization& realization, const Tier& tier, TableItem& item,
     return trial;
 }
 
-/// The realization on the narrowest tier that keeps its digits: the described
-/// one, the polished roots in 80 bits, the pair real, the 100-digit real. A
-/// realization that fails with the same words on the described tier and on
-/// the pair real cannot be made and stays as the described one failed. finish, when given, extracts the
+/// The realization on the narrowest tier that keeps its digits: the item's
+/// own 80-bit one, the polished roots in 80 bits, the pair real, the 100-digit real. A
+/// realization that fails with the same words on the item's tier and on
+/// the pair real cannot be made and stays as it failed on the item's tier. finish, when given, extracts the
 /// kept tier's result again, shown (for options that need the keyboard), into
 /// the item given. Returns whether the kept tier was built from polished roots.
 bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& tiers,
                     const std::function<void(const Tier&, TableItem&)>& finish) {
-    const Tier described = describedTier();
+    const Tier own = itemTier();
     const auto settle = [&](const Trial& trial, const Tier& tier) {
         if (finish) {
             TableItem work = tier.base != nullptr ? *tier.base : item;
@@ -210,10 +210,10 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& 
         }
         return tier.polishedRoots;
     };
-    // The described extraction into the item: its result stays there unless a
+    // The 80-bit extraction into the item: its result stays there unless a
     // wider tier's replaces it.
-    const Trial first = trialOf(realization, described, item, true);
-    if (realization.keptDigits(item, first.realized())) return settle(first, described);
+    const Trial first = trialOf(realization, own, item, true);
+    if (realization.keptDigits(item, first.realized())) return settle(first, own);
     if (const Tier* polished = tiers.polished()) {
         const Trial second = trialOf(realization, *polished, item);
         if (realization.keptDigits(*second.result, second.realized())) return settle(second, *polished);
@@ -228,10 +228,10 @@ bool realizeOnTiers(const Realization& realization, TableItem& item, WideTiers& 
     }
     // A realization that fails alike in 80 bits and on the pair real cannot be
     // made: no wider real will make it.
-    if (failedTwice) return settle(first, described);
+    if (failedTwice) return settle(first, own);
     if (const Tier* precise = tiers.precise()) return settle(trialOf(realization, *precise, item), *precise);
     // The poles would not polish on a wide real: the 80-bit result is what there is.
-    return settle(first, described);
+    return settle(first, own);
 }
 
 /// E(s) formed with imaginary parts left is told only when a network built

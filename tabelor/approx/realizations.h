@@ -1,6 +1,6 @@
 #pragma once
 // The ladder and the lattices of a computed item, on the narrowest real that
-// keeps their digits. The described arithmetic (80 bits, from the item's own
+// keeps their digits. The 80-bit arithmetic (from the item's own
 // polynomials and roots) comes first and stands wherever it keeps them; a
 // trial extraction, its messages held back, tells whether it does (see
 // precision_check.h). Where it does not, the extraction runs on the pair real

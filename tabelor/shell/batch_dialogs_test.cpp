@@ -36,7 +36,7 @@ TEST(BatchDialogs, AnItemThatWouldAskIsGivenUpAndTheRunGoesOn) {
     EXPECT_EQ(readFile(dir.file("b.txt")), crowded + "Tabela näo calculada\n");
 }
 
-// A target near the limit of the real drives the described iteration beyond
+// A target near the limit of the real drives the classical iteration beyond
 // it: the item is given up (the product form cannot take such targets either)
 // instead of the program ending with Overflow.
 TEST(BatchDialogs, AnIterationBeyondTheRealGivesTheItemUp) {

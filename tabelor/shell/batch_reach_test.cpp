@@ -1,4 +1,4 @@
-// Batch mode at the highest orders: the item the described optimization cannot
+// Batch mode at the highest orders: the item the classical optimization cannot
 // finish is computed by the product form, unattended, and its ladder, analysed
 // again as a circuit, realizes the function the optimization made.
 

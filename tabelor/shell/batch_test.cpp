@@ -97,7 +97,7 @@ void expectTableFile(const std::string& path) {
 TEST(BatchMode, AFileThatCannotBeComputedIsNamedAtTheEndAndTheRunGoesOn) {
     ScratchDir dir;
     // X targets that do not alternate in sign, and no root tolerance: neither the
-    // described iteration nor the product form gets a table out of them.
+    // classical iteration nor the product form gets a table out of them.
     const std::string crowded = readFile(std::string(FILTER_SOURCE_DIR) + "/golden/inputs/specs/cauer9_crowded_targets.txt");
     writeFile(dir.file("tabelor2.cfg"), zeroRootToleranceConfiguration());
     writeFile(dir.file("first.txt"), cauerSpecification);

@@ -1,7 +1,5 @@
 #include "common/approx/classical/alternation.h"
 
-#include "common/approx/unattended_limit.h"
-
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/initial_approximation.h"
 #include "common/console/scripted_console.h"
@@ -46,19 +44,6 @@ class AlternationLimits : public ::testing::Test {
 protected:
     ProgramScope program;
 };
-
-// The limit the programs give their alternations: without a keyboard the
-// alternation gives up after it; at a terminal there is none (a key ends it).
-TEST_F(AlternationLimits, TheLimitWithoutAKeyboard) {
-    {
-        ScriptedConsole piped("");
-        EXPECT_EQ(approx::unattendedLimit(), approx::unattendedPairLimit);
-    }
-    ScriptedConsoleOptions terminal;
-    terminal.terminalInput = true;
-    ScriptedConsole atTerminal("", terminal);
-    EXPECT_EQ(approx::unattendedLimit(), 0);
-}
 
 // An alternation that never settles ends at its pair limit, or earlier as
 // stalled once its largest move has set no new minimum for stallPairs pairs;
