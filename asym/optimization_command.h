@@ -22,6 +22,7 @@ struct OptimizationOutcome {
     int factoredPairs = 0;    ///< those of the product form
     bool productForm = false; ///< the design ended in the product form (held in state)
     approx::DesignCheck check;
+    bool interrupted = false;  ///< a key ended it before the targets were met (the design kept)
     bool met() const { return check.met(); }
 };
 

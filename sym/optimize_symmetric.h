@@ -35,6 +35,9 @@ struct OptimizationResult {
     /// The O command's verdict: the design met its targets ("[*] Otimizaçäo
     /// completa [*]"), or not ("[*] Otimizaçäo näo convergiu").
     bool met = false;
+    /// A key ended the optimization before its targets were met ("[*]
+    /// Otimizaçäo interrompida: alvos näo atingidos"): the design is kept as it stood.
+    bool interrupted = false;
     approx::DesignCheck check;
     /// Where the design ended in the product form: Q by its zeros (X = Y = Q).
     std::optional<approx::FactoredState> held;
