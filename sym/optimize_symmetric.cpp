@@ -163,10 +163,7 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
         return true;
     };
     hooks.diverged = [&] {
-        if (c.raiseWouldOverflow()) {
-            writeLine("[*] Divergência: α ilimitado [*]");
-            return false;
-        }
+        if (continuationGivesUp(c, alpha0) != nullptr) return false;
         raiseAlpha(c);
         ++result.alphaRaises;
         return true;

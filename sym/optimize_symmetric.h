@@ -21,7 +21,8 @@ namespace sym {
 
 /// How the iteration ended: completed (converged, settled at α₀), interrupted,
 /// singularSystem (unsolvable), diverged (the continuation would have raised α
-/// beyond alphaCeiling: the iteration cannot recover, and α would overflow),
+/// beyond alphaCeiling, where α would overflow, or raises and lowers it
+/// without end: continuationGivesUp),
 /// rootsGivenUp (the root finder's failure reaction gave up), stepLimit (not
 /// converged within the limit without a keyboard).
 struct OptimizationResult {
