@@ -8,7 +8,11 @@
 namespace approx {
 
 void writeProgressLine(const ProgressLine& line, int index, Real move) {
-    plainOut.writeProgress(std::string(line.label) + std::to_string(index) + ": " + formatScientific(move));
+    std::string text = line.label;
+    text += std::to_string(index);
+    text += ": ";
+    text += formatScientific(move);
+    plainOut.writeProgress(text);
 }
 
 }  // namespace approx

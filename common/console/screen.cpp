@@ -91,11 +91,10 @@ namespace screen {
 
 namespace {
 
-/// The terminal bytes of text, the cursor followed (and the line's bytes kept).
-std::string screenBytes(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() + 8);
-    size_t lineFrom = 0;  // where the current line begins in bytes
+/// Appends the terminal bytes of text, the cursor followed (and the line's bytes kept).
+void appendScreenBytes(std::string& bytes, std::string_view text) {
+    bytes.reserve(bytes.size() + text.size() + 8);
+    size_t lineFrom = bytes.size();  // where the current line begins in bytes
     bool newLine = false;
     const auto lineBegins = [&] {
         lineStart();
@@ -146,22 +145,25 @@ std::string screenBytes(std::string_view text) {
     }
     if (newLine) startLineBytes();
     keepLineBytes(std::string_view(bytes).substr(lineFrom));
-    return bytes;
 }
 
 }  // namespace
 
-void writeText(std::string_view text) { terminal::send(screenBytes(text)); }
+void writeText(std::string_view text) {
+    std::string bytes;
+    appendScreenBytes(bytes, text);
+    terminal::send(bytes);
+}
 
 void writeRewrittenLine(std::string_view text) {
-    std::string line(text);
-    line += '\r';
-    const std::string bytes = screenBytes(line);
+    std::string bytes;
+    appendScreenBytes(bytes, text);
+    appendScreenBytes(bytes, "\r");
     // Every version starts at column 1, so the cursor is the same whichever is sent.
     if (terminal::controlEnabled()) {
         terminal::send(bytes);
     } else {
-        terminal::sendReplaceable(bytes);
+        terminal::sendReplaceable(std::move(bytes));
     }
 }
 
@@ -266,7 +268,7 @@ void OutputChannel::writeReal(Real value, int width, int decimals) { *this << fo
 void OutputChannel::writeScientific(Real value) { *this << formatScientific(value); }
 
 void OutputChannel::writeProgress(std::string_view text) {
-    if (held(ChannelEvent::text, std::string(text) + '\r')) return;
+    if (heldOutput != nullptr && held(ChannelEvent::text, std::string(text) + '\r')) return;
     screen::writeRewrittenLine(text);
     screen::statementDone();
 }

@@ -285,9 +285,9 @@ void send(std::string_view bytes) {
     if (outputBuffer.size() >= flushThreshold) flush();
 }
 
-void sendReplaceable(std::string_view bytes) {
+void sendReplaceable(std::string&& bytes) {
     busy = 1;
-    replaceableBytes.assign(bytes);
+    replaceableBytes.swap(bytes);
     busy = 0;
 }
 

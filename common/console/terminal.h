@@ -50,7 +50,7 @@ void send(std::string_view bytes);
 /// output came between; send() and flush() send the last version first. Where
 /// output is not a terminal the screen layer sends such lines so, so that a
 /// transcript holds one version per line instead of one per iteration.
-void sendReplaceable(std::string_view bytes);
+void sendReplaceable(std::string&& bytes);
 void flush();
 /// Whether send() is in the middle of changing the buffer (signal handlers
 /// must not touch it then).
