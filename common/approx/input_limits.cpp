@@ -61,27 +61,6 @@ std::string orderWithZerosProblem(int n, SideZeros side, SideZeros other) {
     return "Ordem máxima com estes zeros: " + std::to_string(largest);
 }
 
-std::string toleranceProblem(Real t) {
-    if (!(t > 0)) return "Tolerância deve ser positiva";
-    return {};
-}
-
-std::string relativeToleranceProblem(Real t) {
-    if (!(t > 0) || !(t < 1)) return "Tolerância relativa deve ficar entre 0 e 1";
-    return {};
-}
-
-std::string derivativeToleranceProblem(Real t) {
-    if (!(t > 0) || !(t < 1)) return "Tolerância p/derivadas deve ficar entre 0 e 1";
-    return {};
-}
-
-std::string initialApproximationProblem(Real v) {
-    if (std::fabs(v) > largestFrequency)
-        return "Aproximaçäo inicial: máximo " + formatCompact(largestFrequency) + " em módulo";
-    return {};
-}
-
 std::string decimalsProblem(int decimals) {
     if (decimals < 0 || decimals > largestDecimals) return "Decimais: de 0 a " + std::to_string(largestDecimals);
     return {};

@@ -3,11 +3,13 @@
 
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
+#include "common/console/prompts.h"
 #include "common/console/value_input.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
+#include "common/poly/toolbox_limits.h"
 
 #include <array>
 #include <cmath>
@@ -171,16 +173,14 @@ void convergenceDialog(NewtonWork& w) {
     plainOut << "  Derivada:   ";
     plainOut.writeScientific(w.dmag);
     plainOut.endLine();
-    plainOut << "  Tolerância p/raízes";
-    readReal(w.tolR);
-    plainOut << "  Tolerância p/magnitudes";
-    readReal(w.tolM);
-    plainOut << "  Tolerância p/derivadas";
-    readReal(w.tolD);
-    plainOut << "  Aproximaçäo real";
-    readReal(w.z.re);
-    plainOut << "  Aproximaçäo imag";
-    readReal(w.z.im);
+    // The parameters dialog's limits: a tolerance of 0 would never be met, a
+    // derivative tolerance from 1 on reduces every polynomial to nothing, and
+    // a start beyond 1E+60 takes the powers of Horner's rule beyond the reals.
+    promptReal("  Tolerância p/raízes", w.tolR, toleranceProblem);
+    promptReal("  Tolerância p/magnitudes", w.tolM, toleranceProblem);
+    promptReal("  Tolerância p/derivadas", w.tolD, derivativeToleranceProblem);
+    promptReal("  Aproximaçäo real", w.z.re, initialApproximationProblem);
+    promptReal("  Aproximaçäo imag", w.z.im, initialApproximationProblem);
     highlightOut << "[";
 }
 

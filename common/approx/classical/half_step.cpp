@@ -22,18 +22,11 @@ bool finitePolynomial(const Polynomial& p) {
 }
 
 /// The extremum polynomial of the ratio; nothing where a product went beyond
-/// the real and that ends the search.
+/// the real and that ends the search (the caller has the traps suspended then).
 std::optional<Polynomial> extremumPolynomialOf(const ExtremumRatio& ratio, const HalfStepRules& rules,
                                                Real trimThreshold) {
-    if (!rules.overflowEndsSearch) return extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
-    // A diverging iteration (targets near the limits of the real) can take
-    // the products beyond it: that ends the search, not the program.
-    std::optional<Polynomial> n;
-    {
-        FloatingPointTrapsSuspended overflowTested;
-        n = extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
-    }
-    if (!finitePolynomial(*n)) n.reset();
+    std::optional<Polynomial> n = extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
+    if (rules.overflowEndsSearch && !finitePolynomial(*n)) n.reset();
     return n;
 }
 
@@ -132,19 +125,29 @@ HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const Extremum
             result.end = HalfStepEnd::stepLimit;
             return result;
         }
-        std::optional<Polynomial> n = extremumPolynomialOf(ratio, rules, solvers.trimThreshold);
-        if (!n) {
-            result.end = HalfStepEnd::rootsGivenUp;
-            return result;
-        }
-        if (hooks.examine && !hooks.examine(*n)) {
-            result.end = HalfStepEnd::miscounted;
-            return result;
-        }
-        reduce(*n, rules);
-        if (findSortedRoots(*n, roots, solvers.rootFinder) == RootFinding::givenUp) {
-            result.end = HalfStepEnd::rootsGivenUp;
-            return result;
+        std::optional<Polynomial> n;
+        {
+            // A diverging iteration (targets near the limits of the real) can
+            // take the extremum polynomial's products beyond it, and the root
+            // finder's steps too: both test their values, and that ends the
+            // search (or asks the root finder's reaction), not the program. One
+            // suspension for both, so that the root finder's own costs nothing.
+            std::optional<FloatingPointTrapsSuspended> overflowTested;
+            if (rules.overflowEndsSearch) overflowTested.emplace();
+            n = extremumPolynomialOf(ratio, rules, solvers.trimThreshold);
+            if (!n) {
+                result.end = HalfStepEnd::rootsGivenUp;
+                return result;
+            }
+            if (hooks.examine && !hooks.examine(*n)) {
+                result.end = HalfStepEnd::miscounted;
+                return result;
+            }
+            reduce(*n, rules);
+            if (findSortedRoots(*n, roots, solvers.rootFinder) == RootFinding::givenUp) {
+                result.end = HalfStepEnd::rootsGivenUp;
+                return result;
+            }
         }
         if (hooks.interrupted && hooks.interrupted()) {
             result.end = HalfStepEnd::interrupted;
