@@ -107,6 +107,17 @@ TEST(HostileInput, DISABLED_ValuesInsideTheLimitsEndNoComputation) {
     }
 }
 
+// An alternation that keeps finding complex extremum roots warned at every
+// iteration; without a terminal each warning is written once for the item.
+TEST(HostileInput, WithoutATerminalAnExtremumWarningIsWrittenOnce) {
+    const BatchRun run = runHostileThenOrdinary(oneFilter(" 3 1.0 1 -1", " 40.0 1 21474836970"));
+    const std::string warning = "* Precisäo insuficiente no cálculo de raízes";
+    const std::size_t first = run.output.find(warning);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(warning, first + 1), std::string::npos) << run.output;
+    expectRunWentOn(run, "complex extremum roots");
+}
+
 std::string lastLine(const std::string& output) {
     std::string text = output;
     while (!text.empty() && text.back() == '\n') text.pop_back();

@@ -2,6 +2,7 @@
 
 #include "common/approx/classical/extremum_polynomial.h"
 #include "common/console/output_channel.h"
+#include "common/console/raw_terminal.h"
 #include "common/numeric/floating_point_traps.h"
 
 #include <algorithm>
@@ -36,7 +37,12 @@ void reduce(Polynomial& n, const HalfStepRules& rules) {
     reduceToSquare(n, lowest);
 }
 
-void writeWarning(const char* text) {
+/// The warning, unless output is not a terminal and it was written already.
+void writeWarning(const char* text, bool& warned) {
+    if (!outputIsTerminal()) {
+        if (warned) return;
+        warned = true;
+    }
     highlightOut << text;
     highlightOut.endLine();
 }
@@ -44,14 +50,14 @@ void writeWarning(const char* text) {
 /// freqs[k] ← √|u_k| for the lowest roots, with a warning for each that is not
 /// a real u ≥ 0 (they do not stop the step).
 void readModulus(const RootList& roots, int count, int extrema, const ExtremumWarnings& warnings,
-                 ExtremumArray& freqs) {
+                 ExtremumArray& freqs, std::array<bool, 2>& warned) {
     for (int k = 1; k <= extrema; ++k) {
         if (k > count) {
-            writeWarning(warnings.imprecise);
+            writeWarning(warnings.imprecise, warned[0]);
             continue;
         }
-        if (roots.im[k] != 0) writeWarning(warnings.imprecise);
-        if (roots.re[k] < 0) writeWarning(warnings.invalid);
+        if (roots.im[k] != 0) writeWarning(warnings.imprecise, warned[0]);
+        if (roots.re[k] < 0) writeWarning(warnings.invalid, warned[1]);
         freqs[k] = std::sqrt(std::fabs(roots.re[k]));
     }
 }
@@ -89,11 +95,11 @@ void keepPositiveRoots(RootList& roots, int count, const HalfStepHooks& hooks) {
 /// The reading of the rules; nothing ends the step but a refused collection
 /// (false); diverged tells a reading that diverged.
 bool readFrequencies(RootList& roots, int count, const HalfStepRules& rules, const HalfStepHooks& hooks,
-                     ExtremumArray& freqs, bool& diverged) {
+                     ExtremumArray& freqs, bool& diverged, std::array<bool, 2>& warned) {
     diverged = false;
     switch (rules.reading) {
         case ExtremumReading::modulusWithWarnings:
-            readModulus(roots, count, rules.extrema, rules.warnings, freqs);
+            readModulus(roots, count, rules.extrema, rules.warnings, freqs, warned);
             return true;
         case ExtremumReading::realOrDivergent:
             diverged = !readRealRoots(roots, count, rules.extrema, freqs);
@@ -154,7 +160,7 @@ HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const Extremum
             return result;
         }
         bool diverged = false;
-        if (!readFrequencies(roots, n->degree, rules, hooks, freqs, diverged)) {
+        if (!readFrequencies(roots, n->degree, rules, hooks, freqs, diverged, work.warned)) {
             result.end = HalfStepEnd::miscounted;
             return result;
         }
