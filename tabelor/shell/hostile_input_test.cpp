@@ -95,12 +95,15 @@ TEST(HostileInput, TheReaderRefusesWhatTheDialogRefuses) {
     }
 }
 
-// Values inside the limits that still end the optimization (205, 207) or the
-// certificate: their guards go into the optimization's fallback, now being
-// rewritten; enabled once they are in place (the fixtures are in testdata/hostile).
-TEST(HostileInput, DISABLED_ValuesInsideTheLimitsEndNoComputation) {
+// Values the reader takes that once ended the optimization (205, 207) or the
+// certificate, and the extremes inside the limits beside them (attenuations up
+// to 49000 dB, stopbands 40000 dB above passbands, zeros of 0): each table is
+// computed or its item given up with its reason, and the run goes on.
+TEST(HostileInput, ValuesInsideTheLimitsEndNoComputation) {
     for (const char* name : {"overflow_order12", "overflow_order8", "invalid_order5", "invalid_order8",
-                             "certificate_overflow_order9", "y_target_huge", "x_targets_zero", "progress_flood"}) {
+                             "certificate_overflow_order9", "y_target_huge", "x_targets_zero", "progress_flood",
+                             "extreme_order12", "extreme_order8", "extreme_order5", "extreme_order20",
+                             "extreme_zeros16"}) {
         const std::string hostile =
             readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/" + name + ".txt");
         expectRunWentOn(runHostileThenOrdinary(hostile, {"--json"}), name);
