@@ -107,8 +107,8 @@ TEST(AsymOptimization, TransmissionZeroFromAZeroTarget) {
     // Y(w₂) = 0, so Yr vanishes at 1/w₂: K(jw)/ε is infinite there.
     const long double w1 = state.yExtremumFreq[2];
     ASSERT_GT(w1, 0);
-    EXPECT_NEAR(valueAt(state.polyY, w1), 0, 1e-12L);
-    EXPECT_NEAR(evaluate(regY, 1 / w1), 0, 1e-9L);
+    EXPECT_REAL_NEAR(valueAt(state.polyY, w1), 0, 1e-12L);
+    EXPECT_REAL_NEAR(evaluate(regY, 1 / w1), 0, 1e-9L);
 }
 
 TEST(AsymOptimization, RefusedOrders) {

@@ -1,6 +1,7 @@
 #include "multiband/approximation.h"
 #include "common/poly/toolbox.h"
 #include "testing/multiband_designs.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,13 @@ TEST(InitialBandFactors, DefaultBandpassZerosSpreadOverTheirBands) {
     ASSERT_EQ(pass.degree, 6);
     for (int j = 1; j <= 3; ++j) {
         const Real wj = 0.2L + (j - 0.5L) * 0.8L / 3;
-        EXPECT_NEAR(evaluatePolynomial(pass, wj), 0, 1e-18L) << "zero " << j;
+        EXPECT_REAL_NEAR(evaluatePolynomial(pass, wj), 0, 1e-18L) << "zero " << j;
     }
     const Polynomial& stop = state.band(3).factor;
     ASSERT_EQ(stop.degree, 4);
     const Real v1 = 1.75L, v2 = 3.25L;
-    EXPECT_NEAR(stop.a[0], v1 * v1 * v2 * v2, 1e-15L);
-    EXPECT_NEAR(stop.a[2], -(v1 * v1 + v2 * v2), 1e-15L);
+    EXPECT_REAL_NEAR(stop.a[0], v1 * v1 * v2 * v2, 1e-15L);
+    EXPECT_REAL_NEAR(stop.a[2], -(v1 * v1 + v2 * v2), 1e-15L);
     EXPECT_EQ(stop.a[4], 1);
 
     // A band without zeros keeps the constant 1.
@@ -50,8 +51,8 @@ TEST(BuildXY, ProductsOfTheBandFactorsAndTheZerosAtTheOrigin) {
     EXPECT_EQ(state.polyX.degree, 6);
     EXPECT_EQ(state.polyY.degree, 5);
     for (Real w : {0.1L, 0.7L, 2.5L}) {
-        EXPECT_NEAR(evaluatePolynomial(state.polyX, w), evaluatePolynomial(state.band(2).factor, w), 1e-15L);
-        EXPECT_NEAR(evaluatePolynomial(state.polyY, w), w * evaluatePolynomial(state.band(3).factor, w), 1e-12L);
+        EXPECT_REAL_NEAR(evaluatePolynomial(state.polyX, w), evaluatePolynomial(state.band(2).factor, w), 1e-15L);
+        EXPECT_REAL_NEAR(evaluatePolynomial(state.polyY, w), w * evaluatePolynomial(state.band(3).factor, w), 1e-12L);
     }
     EXPECT_EQ(state.polyY.a[0], 0);
     EXPECT_EQ(regX.degree, state.polyX.degree);

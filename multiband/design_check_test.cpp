@@ -7,6 +7,7 @@
 
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST_F(CheckDesign, TargetsWithinTheToleranceOnly) {
     const approx::DesignCheck off = check(x, state.polyY);
     EXPECT_FALSE(off.met());
     EXPECT_EQ(faultLine(off), "[*] Alvo näo atingido no extremo 1 da banda 2");
-    EXPECT_NEAR(off.largestDeviation, 1e-5L, 1e-7L);
+    EXPECT_REAL_NEAR(off.largestDeviation, 1e-5L, 1e-7L);
 }
 
 // A passband with one zero fewer than the band is specified with has one

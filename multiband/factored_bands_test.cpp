@@ -10,6 +10,7 @@
 #include "common/console/scripted_console.h"
 #include "common/console/termination.h"
 #include "common/poly/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(FactoredBands, TheStartIsTheCoefficientFormsFirstApproximation) {
             const Polynomial& expected = coefficients.band(i).factor;
             ASSERT_EQ(held.degree, expected.degree) << "band " << i;
             for (int k = 0; k <= held.degree; ++k)
-                EXPECT_NEAR(held.a[k], expected.a[k], 1e-18L * largest(expected)) << "band " << i << " a" << k;
+                EXPECT_REAL_NEAR(held.a[k], expected.a[k], 1e-18L * largest(expected)) << "band " << i << " a" << k;
         }
         EXPECT_EQ(state.polyX.degree, coefficients.polyX.degree);
         EXPECT_EQ(state.polyY.degree, coefficients.polyY.degree);
@@ -78,12 +79,12 @@ TEST_F(FactoredBands, ReachesTheDesignTheCoefficientFormConvergesTo) {
         storeHeldDesign(state, held.ratio);
         for (int i = 1; i <= state.bandCount; ++i) {
             for (int k = 1; k <= state.band(i).zeroCount() + 1; ++k)
-                EXPECT_NEAR(state.band(i).extremumFreq[k], coefficients.band(i).extremumFreq[k], 1e-10L) << "band " << i;
+                EXPECT_REAL_NEAR(state.band(i).extremumFreq[k], coefficients.band(i).extremumFreq[k], 1e-10L) << "band " << i;
         }
         for (Real w : {0.1L, 0.45L, 0.9L, 1.7L, 3.0L}) {
             const Real expected = evaluatePolynomial(coefficients.polyX, w) / evaluatePolynomial(coefficients.polyY, w);
             const Real found = evaluatePolynomial(state.polyX, w) / evaluatePolynomial(state.polyY, w);
-            EXPECT_NEAR(found, expected, 1e-9L * std::fabs(expected)) << "w = " << double(w);
+            EXPECT_REAL_NEAR(found, expected, 1e-9L * std::fabs(expected)) << "w = " << double(w);
         }
     }
 }

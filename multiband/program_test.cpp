@@ -2,6 +2,7 @@
 
 #include "testing/pty_harness.h"
 #include "testing/run_program.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -124,10 +125,10 @@ TEST(MultibandProgram, DefaultBandpassConvergesAndListsStableResults) {
     for (int i = 1; i <= 3; ++i)
         for (int j = i + 1; j <= 3; ++j) s2 += std::pow(0.2L + (i - 0.5L) * 0.8L / 3, 2) * std::pow(0.2L + (j - 0.5L) * 0.8L / 3, 2);
     const std::vector<long double> expectedX = {-s3, 0, s2, 0, -s1, 0, 1};
-    for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], expectedX[i], 1e-17L) << "a" << i;
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_REAL_NEAR(x[i], expectedX[i], 1e-17L) << "a" << i;
     const long double v1 = 1.75L * 1.75L, v2 = 3.25L * 3.25L;
     const std::vector<long double> expectedY = {0, v1 * v2, 0, -(v1 + v2), 0, 1};
-    for (size_t i = 0; i < y.size(); ++i) EXPECT_NEAR(y[i], expectedY[i], 1e-15L) << "a" << i;
+    for (size_t i = 0; i < y.size(); ++i) EXPECT_REAL_NEAR(y[i], expectedY[i], 1e-15L) << "a" << i;
     EXPECT_NE(out.find("Existem 1 zeros de transmissao no infinito."), std::string::npos);
 
     EXPECT_NE(out.find("* Otimizaçäo completa"), std::string::npos);
@@ -532,13 +533,13 @@ TEST(MultibandProgram, BandpassesWithManyZerosMeetTheirTargets) {
         w2.push_back(1);
         long double target = 1;
         for (long double w : w2) {
-            EXPECT_NEAR(ratio(w), target, 1e-12L) << m << "+" << s << " passband w = " << double(w);
+            EXPECT_REAL_NEAR(ratio(w), target, 1e-12L) << m << "+" << s << " passband w = " << double(w);
             target = -target;
         }
         std::vector<long double> w3 = extremaBetween(pass, stop, 1, 50);
         ASSERT_EQ(w3.size(), size_t(s)) << m << "+" << s;
         for (long double w : w3) {
-            EXPECT_NEAR(a2 / ratio(w), target, 1e-12L) << m << "+" << s << " stopband w = " << double(w);
+            EXPECT_REAL_NEAR(a2 / ratio(w), target, 1e-12L) << m << "+" << s << " stopband w = " << double(w);
             target = -target;
         }
     }

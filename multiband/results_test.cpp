@@ -7,6 +7,7 @@
 #include "common/console/termination.h"
 #include "common/poly/toolbox.h"
 #include "multiband/profile.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(GenerateK, FOverPIsEpsilonTimesXOverYOnTheImaginaryAxis) {
     for (long double w : {0.05L, 0.3L, 0.7L, 1.0L, 2.0L, 5.0L}) {
         const long double expected = state.epsilon * std::fabs(evaluatePolynomial(state.polyX, w) /
                                                                 evaluatePolynomial(state.polyY, w));
-        EXPECT_NEAR(std::abs(atJw(f, fCte, w) / atJw(p, pCte, w)), expected, 1e-15L * expected) << "w = " << double(w);
+        EXPECT_REAL_NEAR(std::abs(atJw(f, fCte, w) / atJw(p, pCte, w)), expected, 1e-15L * expected) << "w = " << double(w);
     }
     // The registers hold K(jw) again for the plot.
     EXPECT_EQ(regX.a, state.polyX.a);

@@ -2,6 +2,7 @@
 
 #include "testing/polynomial_files.h"
 #include "testing/run_program.h"
+#include "testing/real_near.h"
 
 #include <cmath>
 #include <complex>
@@ -104,24 +105,24 @@ TEST_F(SymProgram, OptimizesTheStartValuesAndScales) {
 
     const Real epsilon = symtest::realAfter(r.output, "ε: ");
     const Real alpha = symtest::realAfter(r.output, "α: ");
-    EXPECT_NEAR(static_cast<double>(epsilon / epsilonFor(1) - 1), 0.0, 1e-17);
-    EXPECT_NEAR(static_cast<double>(alpha / alphaFor(40, 1) - 1), 0.0, 1e-17);
+    EXPECT_REAL_NEAR(epsilon / epsilonFor(1) - 1, 0.0, 1e-17);
+    EXPECT_REAL_NEAR(alpha / alphaFor(40, 1) - 1, 0.0, 1e-17);
 
     const PolyFile x = file("x"), y = file("y");
     EXPECT_EQ(x.degree, 3);
     EXPECT_EQ(y.degree, 2);
-    EXPECT_NEAR(static_cast<double>(x.cte / alpha - 1), 0.0, 1e-17);
+    EXPECT_REAL_NEAR(x.cte / alpha - 1, 0.0, 1e-17);
     const auto extrema = symtest::extremaInBand(x, y, false);
     ASSERT_EQ(extrema.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[0])), -1.0, 1e-15);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, 1) / alpha), 1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[0]), -1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, 1) / alpha, 1.0, 1e-15);
     for (Real w : {0.2L, 0.6L, 0.95L}) {
         const Real mirrored = symtest::ratio(x, y, 1 / w) * symtest::ratio(x, y, w);
-        EXPECT_NEAR(static_cast<double>(mirrored / (alpha * alpha)), 1.0, 1e-14) << static_cast<double>(w);
+        EXPECT_REAL_NEAR(mirrored / (alpha * alpha), 1.0, 1e-14) << static_cast<double>(w);
     }
 
     const PolyFile xe = file("xe"), ye = file("ye");
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(xe, ye, 1)), 1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(xe, ye, 1), 1.0, 1e-15);
 }
 
 // K lists P(s) and F(s) with |F(jw)/P(jw)| = ε·|K(jw)/ε| and leaves X and Y as they were.
@@ -142,7 +143,7 @@ TEST_F(SymProgram, GeneratesKOfSWithoutDisturbingTheRegisters) {
         for (int i = f.degree; i >= 0; --i) fs = fs * s + f.a[i];
         for (int i = p.degree; i >= 0; --i) ps = ps * s + p.a[i];
         const Real k = std::abs(fs) * f.cte / (std::abs(ps) * p.cte);
-        EXPECT_NEAR(static_cast<double>(k / (epsilon * std::fabs(symtest::ratio(x, y, w)))), 1.0, 1e-15)
+        EXPECT_REAL_NEAR(k / (epsilon * std::fabs(symtest::ratio(x, y, w))), 1.0, 1e-15)
             << static_cast<double>(w);
     }
 }
@@ -233,9 +234,9 @@ TEST_F(SymProgram, ListsTheRootsOfQ) {
         roots.push_back(symtest::realAfter(r.output, label, heading));
     }
     std::sort(roots.begin(), roots.end());
-    EXPECT_NEAR(static_cast<double>(roots[0] + zero), 0.0, 1e-15);
+    EXPECT_REAL_NEAR(roots[0] + zero, 0.0, 1e-15);
     EXPECT_EQ(roots[1], 0);
-    EXPECT_NEAR(static_cast<double>(roots[2] - zero), 0.0, 1e-15);
+    EXPECT_REAL_NEAR(roots[2] - zero, 0.0, 1e-15);
 }
 
 // The reader keeps the degree typed: x² − 1 typed as degree 3 (a[3] = 0) has the
@@ -262,7 +263,7 @@ TEST_F(SymProgram, OrderEqualToZerosAsksNoTargets) {
     EXPECT_NE(r.output.find("* Otimizaçäo completa *"), std::string::npos);
     const PolyFile x = file("x"), y = file("y");
     EXPECT_EQ(x.a, (std::vector<Real>{0, 0, 0, 1}));
-    EXPECT_NEAR(static_cast<double>(x.cte / alphaFor(40, 1) - 1), 0.0, 1e-17);
+    EXPECT_REAL_NEAR(x.cte / alphaFor(40, 1) - 1, 0.0, 1e-17);
     EXPECT_EQ(y.a, (std::vector<Real>{1}));
 }
 
@@ -276,8 +277,8 @@ TEST_F(SymProgram, EvenOrderWithoutOriginZerosHasAnExtremumAtZero) {
     const PolyFile x = file("x"), y = file("y");
     const auto extrema = symtest::extremaInBand(x, y, true);
     ASSERT_EQ(extrema.size(), 2u);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[0])), 1.0, 1e-15);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[1])), -1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[0]), 1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[1]), -1.0, 1e-15);
 }
 
 TEST_F(SymProgram, FiveOneStartsFromT5) {
@@ -294,9 +295,9 @@ TEST_F(SymProgram, ModifiedApproximationLowersAlpha) {
     ASSERT_EQ(r.exitStatus, 0) << r.output;
     const Real alpha = alphaFor(40, 1);
     const Real modified = std::sqrt((alpha * alpha + 1) / 2);
-    EXPECT_NEAR(static_cast<double>(symtest::realAfter(r.output, "α modificado para: ") / modified - 1), 0.0, 1e-17);
+    EXPECT_REAL_NEAR(symtest::realAfter(r.output, "α modificado para: ") / modified - 1, 0.0, 1e-17);
     EXPECT_NE(r.output.find("α.Q(w):"), std::string::npos);
-    EXPECT_NEAR(static_cast<double>(file("x").cte / modified - 1), 0.0, 1e-17);
+    EXPECT_REAL_NEAR(file("x").cte / modified - 1, 0.0, 1e-17);
 }
 
 // n = 5 at 20 dB: the extrema stop being real, α is doubled, brought back by
@@ -312,16 +313,16 @@ TEST_F(SymProgram, RaisesAlphaWhenTheExtremaAreLostAndBringsItBack) {
     ASSERT_LT(raised, reduced);
     ASSERT_LT(reduced, final);
     ASSERT_LT(final, r.output.find("Otimizaçäo completa"));
-    EXPECT_NEAR(static_cast<double>(symtest::realAfter(r.output, "α aumentado p/") / alpha0), 2.0, 1e-17);
-    EXPECT_NEAR(static_cast<double>(symtest::realAfter(r.output, "α reduzido p/") / alpha0 - std::sqrt(2.0L)), 0.0, 1e-17);
+    EXPECT_REAL_NEAR(symtest::realAfter(r.output, "α aumentado p/") / alpha0, 2.0, 1e-17);
+    EXPECT_REAL_NEAR(symtest::realAfter(r.output, "α reduzido p/") / alpha0 - std::sqrt(2.0L), 0.0, 1e-17);
     EXPECT_EQ(symtest::realAfter(r.output, "α final = "), symtest::realAfter(r.output, "α: "));
 
     const PolyFile x = file("x"), y = file("y");
     const auto extrema = symtest::extremaInBand(x, y, false);
     ASSERT_EQ(extrema.size(), 2u);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[0])), 1.0, 1e-15);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, extrema[1])), -1.0, 1e-15);
-    EXPECT_NEAR(static_cast<double>(symtest::ratio(x, y, 1) / alpha0), 1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[0]), 1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, extrema[1]), -1.0, 1e-15);
+    EXPECT_REAL_NEAR(symtest::ratio(x, y, 1) / alpha0, 1.0, 1e-15);
 }
 
 struct InvalidCase {

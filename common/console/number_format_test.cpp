@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/run_program.h"
+#include "testing/real_near.h"
 
 #include <cfenv>
 #include <cfloat>
@@ -38,7 +39,7 @@ TEST(FormatCompact, TextConvertsBackWithinFifteenDigits) {
         Real back = 0;
         int errorPos = 0;
         ASSERT_TRUE(parseReal(formatCompact(x), back, errorPos));
-        EXPECT_NEAR(static_cast<double>(back / x), 1.0, 1e-14);
+        EXPECT_REAL_NEAR(back / x, 1.0, 1e-14);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/graphics/graphics.h"
 #include "common/graphics/text.h"
 #include "testing/run_program.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST(CharPlotMapping, CompressesMagnitudesAboveOne) {
     struct Case { Real y, t; };
     for (const Case& c : {Case{100, 3}, Case{-0.5L, -0.5L}, Case{1, 1}, Case{-1, -1}, Case{-10, -2}, Case{0, 0},
                           Case{1e-3L, 1e-3L}, Case{-1e6L, -7}})
-        EXPECT_NEAR(compressMagnitude(c.y), c.t, 1e-17L) << c.y;
+        EXPECT_REAL_NEAR(compressMagnitude(c.y), c.t, 1e-17L) << c.y;
 }
 
 TEST(CharPlotMapping, MapsTheViewOntoTheBoxAndClampsBeyondIt) {

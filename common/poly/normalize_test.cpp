@@ -3,6 +3,7 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/toolbox.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ TEST_F(NormalizeTest, WorkedExampleTwoWSquaredOverOne) {
     EXPECT_EQ(regX.cte, 1);
     EXPECT_EQ(regY.degree, 0);
     EXPECT_EQ(regY.a[0], 1);
-    EXPECT_NEAR(regY.cte, 2, 1e-17L) << "1/wp²";
-    EXPECT_NEAR(ratio(regX, regY, 1), 1, 1e-17L);
+    EXPECT_REAL_NEAR(regY.cte, 2, 1e-17L) << "1/wp²";
+    EXPECT_REAL_NEAR(ratio(regX, regY, 1), 1, 1e-17L);
     EXPECT_EQ(regZ.a[0], 1) << "Z and T hold D";
     EXPECT_EQ(regT.a[0], 1);
     // Without a terminal only the last iterate is written, then the result line.
@@ -68,7 +69,7 @@ TEST_F(NormalizeTest, TheRatioKeepsItsShapeMovedToTheEdge) {
     regY = d;
     ScriptedConsole console("");
     ASSERT_TRUE(normalizeFrequency());
-    EXPECT_NEAR(ratio(regX, regY, 1), 1, 1e-17L);
+    EXPECT_REAL_NEAR(ratio(regX, regY, 1), 1, 1e-17L);
     // wp: the root of N − D found independently by bisection.
     Real lo = 0, hi = 10;
     for (int i = 0; i < 200; ++i) {
@@ -77,7 +78,7 @@ TEST_F(NormalizeTest, TheRatioKeepsItsShapeMovedToTheEdge) {
     }
     const Real wp = lo;
     for (Real w : {0.2L, 0.9L, 1.7L, 3.0L}) {
-        EXPECT_NEAR(ratio(regX, regY, w), ratio(n, d, wp * w), 1e-17L * ratio(n, d, wp * w)) << "w=" << w;
+        EXPECT_REAL_NEAR(ratio(regX, regY, w), ratio(n, d, wp * w), 1e-17L * ratio(n, d, wp * w)) << "w=" << w;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "testing/run_program.h"
 #include "testing/toolbox.h"
 #include "testing/transcript.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -168,8 +169,8 @@ TEST_F(ReadPolynomialTest, AWrittenFileReadsBackToThePrintedPrecision) {
     ScriptedConsole console(path + "\r");
     readPolynomial();
     EXPECT_EQ(regX.degree, 4);
-    for (int i = 0; i <= 4; ++i) EXPECT_NEAR(regX.a[i], p.a[i], 5e-19L) << "18 decimals, a[" << i << "]";
-    EXPECT_NEAR(regX.cte, p.cte, 5e-19L);
+    for (int i = 0; i <= 4; ++i) EXPECT_REAL_NEAR(regX.a[i], p.a[i], 5e-19L) << "18 decimals, a[" << i << "]";
+    EXPECT_REAL_NEAR(regX.cte, p.cte, 5e-19L);
 }
 
 TEST_F(ReadPolynomialTest, AFileWithoutItsConstantLineHasConstantOne) {

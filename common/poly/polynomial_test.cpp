@@ -3,6 +3,7 @@
 #include "common/console/scripted_console.h"
 #include "common/poly/registers.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(PolynomialTest, ReverseGivesTheReciprocalPolynomial) {
     Polynomial r = q;
     reversePolynomial(r);
     for (Real x : {0.3L, -1.7L, 2.5L}) {
-        EXPECT_NEAR(evaluate(r, x), std::pow(x, 4) * evaluate(q, 1 / x), 1e-15L * std::fabs(evaluate(r, x)));
+        EXPECT_REAL_NEAR(evaluate(r, x), std::pow(x, 4) * evaluate(q, 1 / x), 1e-15L * std::fabs(evaluate(r, x)));
     }
     reversePolynomial(r);
     EXPECT_EQ(coefficientsOf(r), coefficientsOf(q));
@@ -126,7 +127,7 @@ TEST_F(PolynomialTest, SubstituteSTurnsEvenAndOddPolynomialsInWIntoS) {
     substituteS(s);
     for (Real x : {0.4L, 1.3L}) {
         const Real inW = 2 + 3 * x * x + 5 * x * x * x * x;  // P(−j·x) for an even P: w² → −x²
-        EXPECT_NEAR(std::fabs(evaluate(s, x)), inW, 1e-16L * inW);
+        EXPECT_REAL_NEAR(std::fabs(evaluate(s, x)), inW, 1e-16L * inW);
     }
 }
 
@@ -185,7 +186,7 @@ TEST_F(PolynomialTest, MultiplyIsTheProductOfValues) {
     EXPECT_EQ(regX.cte, -0.75L);
     EXPECT_EQ(regY.a[0], 9);
     for (Real t : {-2.0L, 0.3L, 1.7L}) {
-        EXPECT_NEAR(evaluate(regX, t), evaluate(y, t) * evaluate(x, t), 1e-16L * std::fabs(evaluate(regX, t)) + 1e-18L);
+        EXPECT_REAL_NEAR(evaluate(regX, t), evaluate(y, t) * evaluate(x, t), 1e-16L * std::fabs(evaluate(regX, t)) + 1e-18L);
     }
     // (x − 1)(x + 1) exactly.
     regY = poly({-1, 1});
@@ -229,15 +230,15 @@ TEST_F(PolynomialTest, ChebyshevMatchesTheClosedForm) {
         EXPECT_EQ(regX.a[n], std::ldexp(1.0L, n - 1)) << "leading coefficient 2^(n-1)";
         const Real bound = 1e-18L * std::ldexp(1.0L, n);
         for (Real x = -1; x <= 1; x += 0.0625L) {
-            EXPECT_NEAR(evaluate(regX, x), std::cos(n * std::acos(x)), bound) << "n=" << n << " x=" << x;
+            EXPECT_REAL_NEAR(evaluate(regX, x), std::cos(n * std::acos(x)), bound) << "n=" << n << " x=" << x;
         }
     }
 }
 
 TEST_F(PolynomialTest, PowerIsExpOfProductWithLog) {
-    EXPECT_NEAR(power(2, 10), 1024, 1e-15L);
-    EXPECT_NEAR(power(0.5L, -3), 8, 1e-17L);
-    EXPECT_NEAR(power(9, 0.5L), 3, 1e-18L);
+    EXPECT_REAL_NEAR(power(2, 10), 1024, 1e-15L);
+    EXPECT_REAL_NEAR(power(0.5L, -3), 8, 1e-17L);
+    EXPECT_REAL_NEAR(power(9, 0.5L), 3, 1e-18L);
     EXPECT_EQ(power(7, 0), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "common/shell/approximation_program.h"
 #include "common/shell/register_commands.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,8 @@ protected:
 
     static void expectClose(const Polynomial& a, const Polynomial& b, Real tolerance) {
         ASSERT_EQ(a.degree, b.degree);
-        EXPECT_NEAR(a.cte / b.cte, 1, tolerance);
-        for (int i = 0; i <= a.degree; ++i) EXPECT_NEAR(a.a[i], b.a[i], tolerance * (1 + std::fabs(b.a[i]))) << i;
+        EXPECT_REAL_NEAR(a.cte / b.cte, 1, tolerance);
+        for (int i = 0; i <= a.degree; ++i) EXPECT_REAL_NEAR(a.a[i], b.a[i], tolerance * (1 + std::fabs(b.a[i]))) << i;
     }
 
     std::optional<ProgramScope> scope;
@@ -76,7 +77,7 @@ TEST_P(HeldDesign, RootsAreThoseOfItsCoefficients) {
     ASSERT_EQ(findRootsBairstow(), RootFinding::found);
     const auto fromCoefficients = roots(x.degree);
     for (std::size_t i = 0; i < fromZeros.size(); ++i) {
-        EXPECT_NEAR(fromZeros[i].first, fromCoefficients[i].first, 1e-13L) << i;
+        EXPECT_REAL_NEAR(fromZeros[i].first, fromCoefficients[i].first, 1e-13L) << i;
         EXPECT_EQ(fromZeros[i].second, 0) << i;
     }
     EXPECT_EQ(regX.degree, x.degree) << "registers left as they were";
@@ -87,7 +88,7 @@ TEST_P(HeldDesign, RootsAreThoseOfItsCoefficients) {
     ASSERT_EQ(findRootsBairstow(), RootFinding::found);
     const auto denominatorFromCoefficients = roots(y.degree);
     for (std::size_t i = 0; i < denominatorFromZeros.size(); ++i)
-        EXPECT_NEAR(denominatorFromZeros[i].first / denominatorFromCoefficients[i].first, 1, 1e-13L) << i;
+        EXPECT_REAL_NEAR(denominatorFromZeros[i].first / denominatorFromCoefficients[i].first, 1, 1e-13L) << i;
 }
 
 TEST_P(HeldDesign, CharacteristicPolynomialsAreThoseOfItsCoefficients) {
@@ -136,7 +137,7 @@ TEST_P(HeldDesign, ScalesAsTheCoefficientNormalizationDoes) {
     const auto fromZeros = roots(x.degree);
     ASSERT_EQ(findRootsBairstow(), RootFinding::found);
     const auto fromCoefficients = roots(x.degree);
-    for (std::size_t i = 0; i < fromZeros.size(); ++i) EXPECT_NEAR(fromZeros[i].first, fromCoefficients[i].first, 1e-13L);
+    for (std::size_t i = 0; i < fromZeros.size(); ++i) EXPECT_REAL_NEAR(fromZeros[i].first, fromCoefficients[i].first, 1e-13L);
 }
 
 // The plot's K(jw)/ε from the zeros is the registers' ratio, beyond w = 1 and after E too.
@@ -147,7 +148,7 @@ TEST_P(HeldDesign, ValuesAreThoseOfItsRegisters) {
         }
         for (const Real w : {0.2L, 0.7L, 0.95L, 1.0L, 1.3L, 2.5L, 7.0L}) {
             const Real fromRegisters = evaluate(regX, w) / evaluate(regY, w);
-            EXPECT_NEAR(shell::heldValue(held, w) / fromRegisters, 1, 1e-12L) << w << (scaled ? " scaled" : "");
+            EXPECT_REAL_NEAR(shell::heldValue(held, w) / fromRegisters, 1, 1e-12L) << w << (scaled ? " scaled" : "");
         }
     }
 }

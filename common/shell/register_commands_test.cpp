@@ -3,6 +3,7 @@
 #include "common/shell/register_commands.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ TEST(ComputeEpsilonAlpha, TheDefaultsAndTheirLines) {
     ScriptedConsole console("");
     Real epsilon = 0, alpha = 0;
     ASSERT_TRUE(shell::computeEpsilonAlpha(1, 40, epsilon, alpha));
-    EXPECT_NEAR(epsilon, 0.508847139909587396L, 1e-18L);
-    EXPECT_NEAR(alpha, 14.018303979323596048L, 1e-16L);
+    EXPECT_REAL_NEAR(epsilon, 0.508847139909587396L, 1e-18L);
+    EXPECT_REAL_NEAR(alpha, 14.018303979323596048L, 1e-16L);
     const std::string out = console.output();
     EXPECT_NE(out.find("ε: "), std::string::npos);
     EXPECT_LT(out.find("ε: "), out.find("α: "));

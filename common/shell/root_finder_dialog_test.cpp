@@ -7,6 +7,7 @@
 #include "common/poly/toolbox.h"
 #include "testing/stalling_polynomial.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(BairstowPrecisionTest, IllConditionedExtremumPolynomialNeedsTheOfferedToler
                              8.382560284608396845805L};
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(rootList.im[k], 0) << k;
-        EXPECT_NEAR(rootList.re[k], expected[k - 1], 1e-8L) << k;
+        EXPECT_REAL_NEAR(rootList.re[k], expected[k - 1], 1e-8L) << k;
     }
 }
 

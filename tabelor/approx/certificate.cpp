@@ -1,11 +1,13 @@
 #include "tabelor/approx/certificate.h"
 
+#include "common/approx/approximation_order.h"
 #include "common/numeric/floating_point_traps.h"
 #include "tabelor/approx/item_characteristic.h"
 #include "tabelor/synthesis/ladder_response.h"
 #include "tabelor/synthesis/lattice_response.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -16,6 +18,25 @@ namespace {
 
 Real decibels(Real powerRatio) { return 10 * std::log10(powerRatio); }
 
+/// 10^x for the grid's exponents, the same for every item: each item's grid is
+/// the edge times these (a power of the extended real costs about as much as a
+/// network's analysis at one frequency). The powers are the library's, as
+/// each certificate took them before, not the correctly rounded ones the
+/// compiler would fold the constants into (a unit of the last place apart
+/// for one in ten): each exponent is hidden from it.
+const std::array<Real, certificateFrequencies>& gridFactors() {
+    static const std::array<Real, certificateFrequencies> factors = [] {
+        std::array<Real, certificateFrequencies> f{};
+        for (int i = 0; i < certificateFrequencies; ++i) {
+            Real exponent = -certificateDecades + 2 * certificateDecades * i / (certificateFrequencies - 1);
+            asm volatile("" : "+m"(exponent));
+            f[static_cast<std::size_t>(i)] = std::pow(Real(10), exponent);
+        }
+        return f;
+    }();
+    return factors;
+}
+
 bool latticeRequested(const Parameters& params) {
     return params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice;
 }
@@ -23,7 +44,7 @@ bool latticeRequested(const Parameters& params) {
 std::optional<Real> targetError(const TableItem& item, const ItemCharacteristic& k) {
     Real largest = 0;
     for (const CharacteristicSide side : {CharacteristicSide::x, CharacteristicSide::y}) {
-        const auto extrema = k.extremumFrequencies(side);
+        const auto& extrema = k.extremumFrequencies(side);
         if (!extrema) return std::nullopt;
         const std::array<Real, 21>& targets =
             side == CharacteristicSide::x ? item.xExtremumValue : item.yExtremumValue;
@@ -41,6 +62,14 @@ std::optional<Real> targetError(const TableItem& item, const ItemCharacteristic&
 Real lossOfK(Real epsilon, Real y) {
     constexpr Real hugeDecades = 2000;
     if (y == 0) return 0;
+    // Below 2^5990 (about 1E+1803) ε·y has certainly fewer than hugeDecades
+    // decades and its square is within the range: the logarithms that would
+    // tell it are not needed (nor taken where ε or y is no finite number).
+    const bool finite = std::isfinite(y) && std::isfinite(epsilon) && epsilon != 0;
+    if (finite && std::ilogb(epsilon) + std::ilogb(y) < 5990) {
+        const Real k = epsilon * y;
+        return decibels(1 + k * k);
+    }
     const Real decades = std::log10(epsilon) + std::log10(std::fabs(y));
     if (decades > hugeDecades) return 20 * decades;
     const Real k = epsilon * y;
@@ -59,13 +88,11 @@ Real lossDeviation(Real ratio, Real expected) {
 
 std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale) {
     std::vector<Real> w;
-    for (int i = 0; i < certificateFrequencies; ++i) {
-        const Real exponent = -certificateDecades + 2 * certificateDecades * i / (certificateFrequencies - 1);
-        w.push_back(edge * std::pow(Real(10), exponent));
-    }
+    w.reserve(certificateFrequencies + 2 * approx::maxExtremumCount);
+    for (const Real factor : gridFactors()) w.push_back(edge * factor);
     // The passband's extrema at w, the stopband's at 1/w; w = 0 and ∞ are left out.
     for (const CharacteristicSide side : {CharacteristicSide::x, CharacteristicSide::y}) {
-        const auto extrema = k.extremumFrequencies(side);
+        const auto& extrema = k.extremumFrequencies(side);
         if (!extrema) continue;
         for (const Real e : *extrema) {
             if (e > 0) w.push_back((side == CharacteristicSide::x ? e : 1 / e) / scale);

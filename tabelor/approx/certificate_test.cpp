@@ -5,6 +5,7 @@
 #include "tabelor/approx/stopband_edge.h"
 #include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(CertificateTest, PassbandEdgeIsWhereTheLossIsAmax) {
     const TableItem item = computed(specifiedItem(5, 1, 1, 1, 40));
     const Certificate c = certifyItem(item, params);
     ASSERT_TRUE(c.passbandEdge);
-    EXPECT_NEAR(static_cast<double>(testing::characteristicAttenuation(item, *c.passbandEdge)), 1, 1e-12);
+    EXPECT_REAL_NEAR(testing::characteristicAttenuation(item, *c.passbandEdge), 1, 1e-12);
     // Not normalized, the networks are in the frequency of X and Y: still certified.
     ASSERT_TRUE(c.maxDeviationDb);
     EXPECT_LT(*c.maxDeviationDb, 1e-11L);
@@ -147,8 +148,8 @@ TEST_F(CertificateTest, TransformedCircuitsAreCheckedAtTheMappedFrequencies) {
         EXPECT_FALSE(c.warns());
         EXPECT_GE(c.frequencies, 2 * certificateFrequencies);  // both edges of every frequency
         const RoundedLosses exact = roundedCircuitLosses(item, params, circuit, bandpass, *ws);
-        EXPECT_NEAR(static_cast<double>(exact.worstPassbandDb), 1, 1e-9);
-        EXPECT_NEAR(static_cast<double>(exact.leastStopbandDb), 40, 1e-9);
+        EXPECT_REAL_NEAR(exact.worstPassbandDb, 1, 1e-9);
+        EXPECT_REAL_NEAR(exact.leastStopbandDb, 40, 1e-9);
         circuit.sections[1].parts[0].elements[0].value *= 1 + 1e-5L;
         EXPECT_TRUE(certifyCircuit(item, params, circuit, bandpass).warns());
     }

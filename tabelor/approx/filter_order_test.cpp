@@ -1,6 +1,7 @@
 #include "tabelor/approx/filter_order.h"
 
 #include "testing/elliptic_reference.h"
+#include "testing/real_near.h"
 
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(FilterOrder, LeastOrdersAndTheirAttenuationFollowTheDegreeEquations) {
                     ASSERT_TRUE(answer.order) << where;
                     EXPECT_EQ(*answer.order, std::max(1, static_cast<int>(ceiling))) << where;
                     const Wide reference = referenceAttenuation(a, amax, ws, static_cast<int>(*answer.order));
-                    EXPECT_NEAR(static_cast<double>(answer.attenuationAtEdge / static_cast<Real>(reference)), 1, 1e-15)
+                    EXPECT_REAL_NEAR(answer.attenuationAtEdge / static_cast<Real>(reference), 1, 1e-15)
                         << where;
                     EXPECT_GE(answer.attenuationAtEdge, amin) << where;
                     ++compared;
@@ -113,7 +114,7 @@ TEST(FilterOrder, EdgeCases) {
             EXPECT_EQ(answer.order, 1) << approximationName(a);
             // One zero at infinity: 20·log10(ε·ws) for every approximation.
             const Real expected = 20 * std::log10(ws) + 20 * std::log10(std::sqrt(std::pow(10.0L, 0.1L) - 1));
-            EXPECT_NEAR(static_cast<double>(answer.attenuationAtEdge / expected), 1, 1e-15) << approximationName(a);
+            EXPECT_REAL_NEAR(answer.attenuationAtEdge / expected, 1, 1e-15) << approximationName(a);
         }
     }
 }

@@ -33,6 +33,14 @@ std::array<Real, maxPolynomialDegree + 1> reversedCoefficients(const Polynomial&
     return r;
 }
 
+/// Br(v) = Σ b[m−i]·v^i by Horner's rule, the coefficients taken in reverse
+/// order where they stand (as horner on reversedCoefficients(b), without the copy).
+Real reversedHorner(const Polynomial& b, Real v) {
+    Real value = 0;
+    for (int i = 0; i <= b.degree; ++i) value = value * v + b.a[i];
+    return value;
+}
+
 /// u = w² on the nearer of the anchors 0 and 1, its complement from (1 − w)(1 + w).
 approx::AnchoredPoint unitPointOf(Real w) {
     const Real u = w * w;
@@ -79,7 +87,7 @@ std::optional<Real> ItemCharacteristic::sideValue(CharacteristicSide side, Real 
     }
     const Polynomial& a = x ? item_.polyX : item_.polyY;
     const Polynomial& b = x ? item_.polyY : item_.polyX;
-    const Real br = b.cte * horner(reversedCoefficients(b), b.degree, v).value;
+    const Real br = b.cte * reversedHorner(b, v);
     if (br == 0) return std::nullopt;
     return item_.alpha * a.cte * horner(a.a, a.degree, v).value / br;
 }
@@ -91,7 +99,13 @@ std::optional<Real> ItemCharacteristic::value(Real w) const {
     return item_.alpha * item_.alpha / *mirrored;
 }
 
-std::optional<std::vector<Real>> ItemCharacteristic::extremumFrequencies(CharacteristicSide side) const {
+const std::optional<std::vector<Real>>& ItemCharacteristic::extremumFrequencies(CharacteristicSide side) const {
+    std::optional<std::optional<std::vector<Real>>>& kept = extrema_[side == CharacteristicSide::x ? 0 : 1];
+    if (!kept) kept = findExtremumFrequencies(side);
+    return *kept;
+}
+
+std::optional<std::vector<Real>> ItemCharacteristic::findExtremumFrequencies(CharacteristicSide side) const {
     const bool x = side == CharacteristicSide::x;
     const int d = x ? item_.originZeros : item_.infinityZeros;
     const int h = (item_.order - d) / 2;
@@ -130,7 +144,7 @@ std::optional<std::vector<Real>> ItemCharacteristic::extremumFrequencies(Charact
 }
 
 std::optional<Real> ItemCharacteristic::passbandEdge() const {
-    const auto extrema = extremumFrequencies(CharacteristicSide::x);
+    const auto& extrema = extremumFrequencies(CharacteristicSide::x);
     const Real lo = extrema && !extrema->empty() ? extrema->back() : 0;
     const auto excess = [&](Real w) {
         const std::optional<Real> y = sideValue(CharacteristicSide::x, w);

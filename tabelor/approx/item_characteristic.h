@@ -32,8 +32,8 @@ public:
     /// The extremum frequencies of a side, found again on the final X and Y
     /// (the item's stored ones were found on the X and Y of the step before),
     /// [0..h−1]; w = 0 is the first where the side has no zero at the origin.
-    /// Nothing when one cannot be bracketed.
-    std::optional<std::vector<Real>> extremumFrequencies(CharacteristicSide side) const;
+    /// Nothing when one cannot be bracketed. Found once for each side and kept.
+    const std::optional<std::vector<Real>>& extremumFrequencies(CharacteristicSide side) const;
 
     /// The passband edge wp < 1 where y first reaches 1 coming down from w = 1
     /// (the frequency that the normalization moves to w = 1), between the last
@@ -41,8 +41,13 @@ public:
     std::optional<Real> passbandEdge() const;
 
 private:
+    std::optional<std::vector<Real>> findExtremumFrequencies(CharacteristicSide side) const;
+
     const TableItem& item_;
     std::optional<approx::FactoredState> design_;
+    /// The extrema of X and Y as found (the certificate, the passband edge and
+    /// the target errors all ask for them): each side searched once.
+    mutable std::optional<std::optional<std::vector<Real>>> extrema_[2];
 };
 
 /// Whether a design held by its zeros is the one the item's X and Y were expanded from.

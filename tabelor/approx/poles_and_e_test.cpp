@@ -5,6 +5,7 @@
 #include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(ComplexAtan2, AxesAndQuadrants) {
         {1, 1, pi / 4}, {-1, 1, 3 * pi / 4}, {-1, -1, -3 * pi / 4}, {2, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(static_cast<double>(complexAtan2(c.re, c.im)), static_cast<double>(c.expected), 1e-18)
+        EXPECT_REAL_NEAR(complexAtan2(c.re, c.im), c.expected, 1e-18)
             << c.re << " " << c.im;
     }
 }
@@ -54,9 +55,9 @@ TEST(ComputePolesAndE, FirstOrderGivesSPlusOne) {
     ASSERT_EQ(computePolesAndE(make({0, 1}), make({1}), e), RootFinding::found);
     EXPECT_EQ(e.degree, 1);
     EXPECT_EQ(e.cte, 1);
-    EXPECT_NEAR(static_cast<double>(e.a[0]), 1, 1e-18);
-    EXPECT_NEAR(static_cast<double>(e.a[1]), 1, 1e-18);
-    EXPECT_NEAR(static_cast<double>(rootList.re[1]), -1, 1e-18);
+    EXPECT_REAL_NEAR(e.a[0], 1, 1e-18);
+    EXPECT_REAL_NEAR(e.a[1], 1, 1e-18);
+    EXPECT_REAL_NEAR(rootList.re[1], -1, 1e-18);
 }
 
 // F = s^n, P = 1: E is the Butterworth polynomial, its poles on the unit circle
@@ -79,13 +80,13 @@ TEST(ComputePolesAndE, ButterworthPolesOnTheUnitCircle) {
         sortRoots(false);
         const std::vector<C> expected = butterworthPoles(n);
         for (int k = 1; k <= n; ++k) {
-            EXPECT_NEAR(static_cast<double>(rootList.re[k]), static_cast<double>(expected[k - 1].real()), 1e-15)
+            EXPECT_REAL_NEAR(rootList.re[k], expected[k - 1].real(), 1e-15)
                 << "n " << n << " k " << k;
-            EXPECT_NEAR(static_cast<double>(rootList.im[k]), static_cast<double>(expected[k - 1].imag()), 1e-15)
+            EXPECT_REAL_NEAR(rootList.im[k], expected[k - 1].imag(), 1e-15)
                 << "n " << n << " k " << k;
         }
         const Polynomial reference = testing::polynomialFromPoles(expected);
-        for (int i = 0; i <= n; ++i) EXPECT_NEAR(static_cast<double>(e.a[i]), static_cast<double>(reference.a[i]), 1e-14);
+        for (int i = 0; i <= n; ++i) EXPECT_REAL_NEAR(e.a[i], reference.a[i], 1e-14);
     }
 }
 
@@ -96,7 +97,7 @@ TEST(ComputePolesAndE, EqualDegreesTakeBothConstants) {
     const Polynomial p = make({1, 0, 1}, 0.5L);
     Polynomial e;
     ASSERT_EQ(computePolesAndE(f, p, e), RootFinding::found);
-    EXPECT_NEAR(static_cast<double>(e.cte), std::sqrt(1.25), 1e-18);
+    EXPECT_REAL_NEAR(e.cte, std::sqrt(1.25L), 1e-18);
     for (C s : {C(0, 0.5L), C(0, 2), C(0.4L, 1.1L)}) {
         const C lhs = evalAt(e, s) * evalAt(e, -s);
         const C rhs = evalAt(f, s) * evalAt(f, -s) + evalAt(p, s) * evalAt(p, -s);

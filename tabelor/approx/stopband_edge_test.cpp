@@ -4,6 +4,7 @@
 #include "tabelor/approx/filter_order.h"
 #include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(StopbandEdge, AFilterWithTheAminItsOrderReachesHasItsEdgeThere) {
         ASSERT_FALSE(abortFlag) << where;
         const std::optional<Real> edge = stopbandEdge(item);
         ASSERT_TRUE(edge) << where;
-        EXPECT_NEAR(static_cast<double>(*edge / c.ws), 1, 1e-12) << where << " Amin " << double(amin);
+        EXPECT_REAL_NEAR(*edge / c.ws, 1, 1e-12) << where << " Amin " << double(amin);
     }
 }
 
@@ -64,7 +65,7 @@ TEST_F(StopbandEdge, IsWhereTheLossFirstReachesAmin) {
     ASSERT_TRUE(edge);
     EXPECT_GT(*edge, 1);
     // The ladder analysed as a circuit (normalized: the passband edge at 1).
-    EXPECT_NEAR(static_cast<double>(testing::ladderAttenuation(item, *edge)), 60, 1e-9);
+    EXPECT_REAL_NEAR(testing::ladderAttenuation(item, *edge), 60, 1e-9);
     for (const Real w : {1.0L, 1.01L, (1 + *edge) / 2, *edge * (1 - 1e-6L)})
         EXPECT_LT(testing::ladderAttenuation(item, w), 60) << double(w);
 }

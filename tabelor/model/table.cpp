@@ -6,16 +6,37 @@
 
 namespace tabelor {
 
-TableItem& FilterTable::item(int i) { return items.at(static_cast<std::size_t>(i)); }
-const TableItem& FilterTable::item(int i) const { return items.at(static_cast<std::size_t>(i)); }
+namespace {
+
+/// What every item is before it is first written.
+const TableItem& createdItem() {
+    static const TableItem created{};
+    return created;
+}
+
+}  // namespace
+
+TableItem& FilterTable::item(int i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (i < 0 || (index >= items.size() && i > capacity)) return items.at(index);  // out of range: throws
+    while (items.size() <= index) items.emplace_back();
+    return items[index];
+}
+
+const TableItem& FilterTable::item(int i) const {
+    const auto index = static_cast<std::size_t>(i);
+    if (i >= 0 && index >= items.size() && i <= capacity) return createdItem();
+    return items.at(index);
+}
 
 void createTable(FilterTable& table) {
-    // Memory is not scarce on the target, so the table always holds the
-    // largest number of filters the program supports.
+    // The table holds the largest number of filters the program supports;
+    // each item is made when first written (about 30 KB each: 3 MB of pages
+    // touched at every start-up, a third of it, when all were made at once).
     table.capacity = tableCapacityLimit;
     table.count = 0;
     table.current = 0;
-    table.items.assign(static_cast<std::size_t>(table.capacity) + 1, TableItem{});
+    table.items.assign(1, TableItem{});
 }
 
 Polynomial initialPolynomial(int n, int m) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,9 +64,15 @@ struct FilterTable {
     std::int16_t capacity = 0;
     std::int16_t count = 0;
     std::int16_t current = 0;
-    std::vector<TableItem> items;  ///< items[1..capacity]; items[0] unused
+    /// items[1..]; items[0] unused. Items are made as they are first written
+    /// (a deque, so that making one moves none): an item beyond them is in its
+    /// created state, and start-up makes one item instead of capacity.
+    std::deque<TableItem> items;
 
+    /// Item i, 1 ≤ i ≤ capacity (or within items), made in its created state
+    /// when first asked for.
     TableItem& item(int i);
+    /// Item i as it stands: the created state where it was never made.
     const TableItem& item(int i) const;
 };
 

@@ -3,6 +3,7 @@
 #include "tabelor/model/table.h"
 
 #include "common/poly/polynomial.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_P(InitialPolynomial, IsAPowerOfXTimesAChebyshevPolynomial) {
         // T_k(x) = cos(k·acos x) on [−1, 1], cosh(k·acosh x) beyond
         const Real chebyshev = std::fabs(x) <= 1 ? std::cos(k * std::acos(x)) : std::cosh(k * std::acosh(x));
         const Real expected = std::pow(x, n - k) * chebyshev;
-        EXPECT_NEAR(evaluate(p, x), expected, 1e-15L * std::max<Real>(1, std::fabs(expected))) << "x=" << double(x);
+        EXPECT_REAL_NEAR(evaluate(p, x), expected, 1e-15L * std::max<Real>(1, std::fabs(expected))) << "x=" << double(x);
     }
 }
 
@@ -90,8 +91,8 @@ TEST(DeriveEpsilonAlpha, FromTheAttenuationLimits) {
     item.amin = 40;
     tabelor::deriveEpsilonAlpha(item);
     // closed forms: ε = √(10^0.1 − 1); ε·α² = √(10^4 − 1)
-    EXPECT_NEAR(item.epsilon, 0.50884713990958741L, 1e-17L);
-    EXPECT_NEAR(item.epsilon * item.alpha * item.alpha, std::sqrt(9999.0L), 1e-15L);
+    EXPECT_REAL_NEAR(item.epsilon, 0.50884713990958739634L, 1e-18L);
+    EXPECT_REAL_NEAR(item.epsilon * item.alpha * item.alpha, std::sqrt(9999.0L), 1e-15L);
 }
 
 }  // namespace

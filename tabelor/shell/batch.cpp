@@ -79,16 +79,18 @@ void runBatch(const std::vector<std::string>& files, TabelorState& state, bool w
             computeTable(state.table, state.params, state.tableComputed, Attendance::unattended);
         }
         // A network that is not the filter designed makes the table not computed.
-        const FilterReasons failures = state.tableComputed ? failedCertificates(state) : FilterReasons{};
+        // Each certificate is taken once, for the rule and the JSON alike.
+        const TableCertificates certificates = state.tableComputed ? certifyTable(state) : TableCertificates{};
+        const FilterReasons failures = failedCertificates(certificates);
         if (!failures.empty()) state.tableComputed = false;
         if (!state.tableComputed) {
-            const std::string why = certificateFailureWords(state, failures);
+            const std::string why = certificateFailureWords(certificates, failures);
             outcome.notComputed.push_back(why.empty() ? file : file + " (" + why + ")");
         }
         // A table not written is still the user's, should the command loop take over.
         state.tableUnsaved = !replaceWithTableFile(file, state.table, state.params, state.tableComputed, read.identity);
         // The JSON and the netlists never say more than the table file: none where that was not written.
-        const bool jsonWritten = !writeJson || (!state.tableUnsaved && writeJsonTable(state, file, failures));
+        const bool jsonWritten = !writeJson || (!state.tableUnsaved && writeJsonTable(state, file, failures, &certificates));
         const bool netlistsWritten = !writeNetlists || state.tableUnsaved || writeBatchNetlists(state, file);
         if (state.tableUnsaved || !jsonWritten || !netlistsWritten) outcome.notSaved.push_back(file);
     }

@@ -8,6 +8,7 @@
 #include "tabelor/synthesis/e_series.h"
 #include "testing/ngspice.h"
 #include "testing/run_program.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,9 @@ TEST_F(BenchBatch, EachFilterGetsItsNetlistAndItsCircuitInTheJson) {
         const std::vector<Real> pass = reals(d["passbandEdgesHz"]), stop = reals(d["stopbandEdgesHz"]);
         ASSERT_EQ(pass.size(), 2u);
         ASSERT_EQ(stop.size(), 2u);
-        EXPECT_NEAR(static_cast<double>((pass[1] - pass[0]) / bandwidth), 1, 1e-15);
-        EXPECT_NEAR(static_cast<double>(std::sqrt(pass[0] * pass[1]) / f0), 1, 1e-15);
-        EXPECT_NEAR(static_cast<double>((stop[1] - stop[0]) / bandwidth / filter["stopbandEdge"].get<Real>()), 1, 1e-15);
+        EXPECT_REAL_NEAR((pass[1] - pass[0]) / bandwidth, 1, 1e-15);
+        EXPECT_REAL_NEAR(std::sqrt(pass[0] * pass[1]) / f0, 1, 1e-15);
+        EXPECT_REAL_NEAR((stop[1] - stop[0]) / bandwidth / filter["stopbandEdge"].get<Real>(), 1, 1e-15);
         EXPECT_LT(d["certificate"]["maxDeviationDb"].get<Real>(), 1e-9L);
         EXPECT_EQ(d["certificate"]["warning"], false);
         // Every L and C in its place: shunt branches in the odd sections, each a tank of the band.
@@ -132,16 +133,16 @@ TEST_F(BenchBatch, TheNetlistsSimulateWithTheirEdgesWhereTheyShouldBe) {
         // The sweep's points lie 0.03 % apart (400 in the passband): the edges to that.
         const Real resolution = 3e-4L;
         const auto [f1, f2] = band(response, amax + 1e-6L);
-        EXPECT_NEAR(static_cast<double>((f2 - f1) / bandwidth), 1, 2 * f0 * resolution / bandwidth);
-        EXPECT_NEAR(static_cast<double>(std::sqrt(f1 * f2) / f0), 1, resolution);
+        EXPECT_REAL_NEAR((f2 - f1) / bandwidth, 1, 2 * f0 * resolution / bandwidth);
+        EXPECT_REAL_NEAR(std::sqrt(f1 * f2) / f0, 1, resolution);
         const std::vector<Real> stop = reals(filter["denormalized"]["stopbandEdgesHz"]);
         const auto [s1, s2] = band(response, amin - 1e-6L);
-        EXPECT_NEAR(static_cast<double>(s1 / stop[0]), 1, resolution);
-        EXPECT_NEAR(static_cast<double>(s2 / stop[1]), 1, resolution);
+        EXPECT_REAL_NEAR(s1 / stop[0], 1, resolution);
+        EXPECT_REAL_NEAR(s2 / stop[1], 1, resolution);
         Real passbandMax = 0;
         for (const auto& [f, loss] : response)
             if (f >= f1 && f <= f2) passbandMax = std::max<Real>(passbandMax, loss);
-        EXPECT_NEAR(static_cast<double>(passbandMax), static_cast<double>(amax), 0.01);
+        EXPECT_REAL_NEAR(passbandMax, amax, 0.01);
     }
 }
 
@@ -163,7 +164,7 @@ TEST_F(BenchBatch, TheTeeFormWithStandardValues) {
         const std::string name = line.substr(0, line.find(' '));
         EXPECT_EQ(previous.rfind("* " + name + " exato ", 0), 0u) << line;
         const Real value = std::strtold(line.substr(line.rfind(' ') + 1).c_str(), nullptr);
-        EXPECT_NEAR(static_cast<double>(roundToESeries(value, 24) / value), 1, 1e-14) << line;
+        EXPECT_REAL_NEAR(roundToESeries(value, 24) / value, 1, 1e-14) << line;
         ++rounded;
     }
     EXPECT_EQ(rounded, 14);  // five sections, two tanks of two resonators

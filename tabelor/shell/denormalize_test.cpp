@@ -7,6 +7,7 @@
 #include "testing/ngspice.h"
 #include "testing/run_program.h"
 #include "testing/tabelor_tables.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ TEST(Denormalization, ScalesByFiftyOhmsAndOneKilohertz) {
     const std::vector<const CircuitElement*> e = circuitElements(circuit);
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0]->kind, 'C');
-    EXPECT_NEAR(e[0]->value, 1 / (50 * 2 * pi * 1000), 1e-24L);
+    EXPECT_REAL_NEAR(e[0]->value, 1 / (50 * 2 * pi * 1000), 1e-24L);
     EXPECT_EQ(e[1]->kind, 'L');
-    EXPECT_NEAR(e[1]->value, 50 / (2 * pi * 1000), 1e-19L);
+    EXPECT_REAL_NEAR(e[1]->value, 50 / (2 * pi * 1000), 1e-19L);
 }
 
 TEST(Denormalization, FrequencyScaleIsOneWithoutDenormalizingAndRadiansWithoutHertz) {
@@ -222,8 +223,8 @@ TEST_F(CauerLadderFiles, ElementFileHoldsTheScaledTerminationsAndSevenElements) 
     }
     EXPECT_EQ(names, (std::vector<std::string>{"RG", "RL", "C1", "C2", "L2", "C3", "C4", "L4", "C5"}));
     ASSERT_EQ(values.size(), 9u);
-    EXPECT_NEAR(values[0], 50, 1e-12L);  // odd order: rg = rl = 1, times 50 Ω
-    EXPECT_NEAR(values[1], 50, 1e-12L);
+    EXPECT_REAL_NEAR(values[0], 50, 1e-12L);  // odd order: rg = rl = 1, times 50 Ω
+    EXPECT_REAL_NEAR(values[1], 50, 1e-12L);
     for (Real v : values) EXPECT_GT(v, 0);
     // a capacitance of about 1 F normalized becomes about 1/(50·2π·1000) F
     EXPECT_GT(values[2], 0.1L / (50 * 2 * pi * 1000));
@@ -251,7 +252,7 @@ TEST_F(CauerLadderFiles, SimulatedNetlistMeetsTheSpecification) {
         else if (stopbandStart == 0 && loss >= cauerAmin - 0.05L) stopbandStart = f;
         if (stopbandStart != 0) stopbandMin = std::min(stopbandMin, loss);
     }
-    EXPECT_NEAR(passbandMax, cauerAmax, 0.02L);
+    EXPECT_REAL_NEAR(passbandMax, cauerAmax, 0.02L);
     ASSERT_GT(stopbandStart, edge);
     EXPECT_LT(stopbandStart, 2 * edge);
     EXPECT_GE(stopbandMin, cauerAmin - 0.05L);
@@ -394,7 +395,7 @@ TEST(DenormalizationDialog, ListsTheBenchCircuitSectionBySection) {
         names.push_back(name);
         if (name != "RG" && name != "RL") {
             ASSERT_TRUE(fields >> rounded) << line;
-            EXPECT_NEAR(static_cast<double>(rounded / roundToESeries(exact, 12)), 1, 1e-15) << line;
+            EXPECT_REAL_NEAR(rounded / roundToESeries(exact, 12), 1, 1e-15) << line;
         }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"RG", "RL", "C1", "C2", "L2", "C3", "C4", "L4", "C5"}));

@@ -122,7 +122,7 @@ JsonDocument statusJson(bool computed, const TableItem& item, const Parameters& 
 }
 
 JsonDocument filterJson(const TableItem& item, const Parameters& params, bool computed, const char* reason,
-                        const DenormalizationSettings& bench) {
+                        const DenormalizationSettings& bench, const Certificate* taken) {
     JsonDocument f;
     f["order"] = item.order;
     f["amax"] = item.amax;
@@ -135,7 +135,7 @@ JsonDocument filterJson(const TableItem& item, const Parameters& params, bool co
     f["epsilon"] = item.epsilon;
     f["alpha"] = item.alpha;
     // What only a computation gives is null in a table that is not computed.
-    const Certificate certificate = computed ? certifyItem(item, params) : Certificate{};
+    const Certificate certificate = !computed ? Certificate{} : taken != nullptr ? *taken : certifyItem(item, params);
     const auto result = [&](auto&& make) { return computed ? JsonDocument(make()) : JsonDocument(nullptr); };
     f["passbandEdge"] = computed ? optionalReal(certificate.passbandEdge) : JsonDocument(nullptr);
     f["normalized"] = params.normalizeCutoff;
@@ -159,6 +159,12 @@ JsonDocument filterJson(const TableItem& item, const Parameters& params, bool co
     return f;
 }
 
+/// The filter's certificate among those given, if they are the table's.
+const Certificate* takenCertificate(const TableCertificates* certificates, int i) {
+    if (certificates == nullptr || static_cast<std::size_t>(i) >= certificates->size()) return nullptr;
+    return &(*certificates)[static_cast<std::size_t>(i)];
+}
+
 }  // namespace
 
 std::string jsonPathFor(const std::string& specificationFile) {
@@ -169,12 +175,14 @@ std::string jsonPathFor(const std::string& specificationFile) {
     return path.string();
 }
 
-JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile, const FilterReasons& reasons) {
+JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile, const FilterReasons& reasons,
+                       const TableCertificates* certificates) {
     JsonDocument filters = JsonDocument::array();
     for (int i = 1; i <= state.table.count; ++i) {
         const auto named = reasons.find(i);
         const char* reason = named != reasons.end() ? named->second.c_str() : "tableNotComputed";
-        filters.push_back(filterJson(state.table.item(i), state.params, state.tableComputed, reason, state.denormalization));
+        filters.push_back(filterJson(state.table.item(i), state.params, state.tableComputed, reason, state.denormalization,
+                                     takenCertificate(certificates, i)));
     }
     JsonDocument json;
     json["program"] = "tabelor";
@@ -185,12 +193,14 @@ JsonDocument tableJson(const TabelorState& state, const std::string& specificati
     return json;
 }
 
-bool writeJsonTable(const TabelorState& state, const std::string& specificationFile, const FilterReasons& reasons) {
-    const JsonDocument json = tableJson(state, specificationFile, reasons);
+bool writeJsonTable(const TabelorState& state, const std::string& specificationFile, const FilterReasons& reasons,
+                    const TableCertificates* certificates) {
+    const JsonDocument json = tableJson(state, specificationFile, reasons, certificates);
     const bool written = writeJsonFile(jsonPathFor(specificationFile), json);
     if (!state.tableComputed) return written;
     for (int i = 1; i <= state.table.count; ++i) {
-        warnCertificate(certifyItem(state.table.item(i), state.params), i);
+        const Certificate* taken = takenCertificate(certificates, i);
+        warnCertificate(taken != nullptr ? *taken : certifyItem(state.table.item(i), state.params), i);
     }
     return written;
 }

@@ -17,14 +17,15 @@ std::string jsonPathFor(const std::string& specificationFile);
 
 /// The document of the table as the program state holds it after its
 /// computation; each filter of a table not computed gives its reason
-/// (reasons, or "tableNotComputed").
+/// (reasons, or "tableNotComputed"). certificates, when given, are the
+/// filters' (certifyTable's); else each is taken here.
 JsonDocument tableJson(const TabelorState& state, const std::string& specificationFile,
-                       const FilterReasons& reasons = {});
+                       const FilterReasons& reasons = {}, const TableCertificates* certificates = nullptr);
 
 /// Writes the document beside the specification file, then the certificate's
 /// warning line for each filter whose network departs from K(jw); false when
 /// the document could not be written (its "[*] Erro ao gravar" line told why).
 bool writeJsonTable(const TabelorState& state, const std::string& specificationFile,
-                    const FilterReasons& reasons = {});
+                    const FilterReasons& reasons = {}, const TableCertificates* certificates = nullptr);
 
 }  // namespace tabelor

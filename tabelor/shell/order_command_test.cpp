@@ -7,6 +7,7 @@
 #include "common/console/json_document.h"
 #include "tabelor/shell/engineering_units.h"
 #include "testing/tabelor_runs.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,8 @@ TEST(OrderCommand, AddsTheFilterWhoseStopbandEdgeIsWs) {
     EXPECT_FALSE(hasLine(run.lines, "- Filtro no. 3 acrescentado à tabela"));
     const std::vector<Real> edges = listedStopbandEdges(run.lines);
     ASSERT_EQ(edges.size(), 2u);
-    EXPECT_NEAR(static_cast<double>(edges[0]), 1.5, 1e-12);
-    EXPECT_NEAR(static_cast<double>(edges[1]), 1.2, 1e-12);
+    EXPECT_REAL_NEAR(edges[0], 1.5, 1e-12);
+    EXPECT_REAL_NEAR(edges[1], 1.2, 1e-12);
 }
 
 // --order writes every approximation and placement, one line each, as the

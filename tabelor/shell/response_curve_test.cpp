@@ -4,6 +4,7 @@
 #include "tabelor/approx/response_values.h"
 #include "testing/tabelor_tables.h"
 #include "testing/toolbox.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(ResponseCurve, HasOnePointPerColumn) {
     const GraphAxes axes = graphAxes(graph, 0.1L, 10, -60, 10, true);
     const std::vector<CurvePoint> points = responseCurve(2, testing::butterworth3(), Polynomial{}, columnFrequencies(axes, graph), axes, graph);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(graph.plotRight - graph.plotLeft + 1));
-    EXPECT_NEAR(points.front().y, -10 * std::log10(1 + 1e-6L), 1e-12L);
+    EXPECT_REAL_NEAR(points.front().y, -10 * std::log10(1 + 1e-6L), 1e-12L);
     EXPECT_EQ(points.back().row, graph.plotBottom);  // −60 dB at w = 10
 }
 

@@ -1,4 +1,5 @@
 #include "tabelor/shell/response_graph_frame.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +34,19 @@ TEST(GraphGrid, DefaultLogarithmicRangeHasItsDecadeLineAtOne) {
     for (const GridLine& line : lines) {
         if (line.decade) {
             ++decades;
-            EXPECT_NEAR(line.value, 1, 1e-15L);
+            EXPECT_REAL_NEAR(line.value, 1, 1e-15L);
             EXPECT_EQ(line.position, (graph.plotLeft + graph.plotRight) / 2);
         } else if (line.value < 1) {
-            EXPECT_NEAR(line.value * 10, std::round(line.value * 10), 1e-12L);  // multiples of 0.1
+            EXPECT_REAL_NEAR(line.value * 10, std::round(line.value * 10), 1e-12L);  // multiples of 0.1
         } else {
-            EXPECT_NEAR(line.value, std::round(line.value), 1e-12L);  // multiples of 1
+            EXPECT_REAL_NEAR(line.value, std::round(line.value), 1e-12L);  // multiples of 1
         }
         EXPECT_GE(line.position, graph.plotLeft);
         EXPECT_LE(line.position, graph.plotRight);
     }
     EXPECT_EQ(decades, 1);
     ASSERT_GE(lines.size(), 17u);
-    EXPECT_NEAR(lines.front().value, 0.2L, 1e-15L);
+    EXPECT_REAL_NEAR(lines.front().value, 0.2L, 1e-15L);
 }
 
 TEST(GraphGrid, HorizontalLinesStepByAPowerOfTen) {
@@ -68,8 +69,8 @@ TEST(GraphAxes, ColumnsSpanTheFrequencyLimits) {
     const GraphSettings graph;
     for (bool log : {false, true}) {
         const GraphAxes axes = graphAxes(graph, 0.1L, 10, -4, 4, log);
-        EXPECT_NEAR(columnFrequency(axes, graph.plotLeft), 0.1L, 1e-15L);
-        EXPECT_NEAR(columnFrequency(axes, graph.plotRight), 10, 1e-14L);
+        EXPECT_REAL_NEAR(columnFrequency(axes, graph.plotLeft), 0.1L, 1e-15L);
+        EXPECT_REAL_NEAR(columnFrequency(axes, graph.plotRight), 10, 1e-14L);
         EXPECT_EQ(mapY(axes, graph, 4), graph.plotTop);
         EXPECT_EQ(mapY(axes, graph, -4), graph.plotBottom);
         EXPECT_EQ(mapY(axes, graph, 100), graph.plotTop);

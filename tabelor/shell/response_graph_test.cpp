@@ -6,6 +6,7 @@
 #include "tabelor/shell/response_graph_frame.h"
 #include "testing/tabelor_tables.h"
 
+#include "testing/real_near.h"
 #include "testing/run_program.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(ResponseGraphProgram, CurveFileHoldsOneLinePerColumnAndAnEmptyLinePerFilter
         }
         // linear from w = 0: the first column is w = 0, where the gain is 0 dB
         EXPECT_EQ(curves[c].front().substr(0, 23), " 0.00000000000000E+0000");
-        EXPECT_NEAR(std::stod(curves[c].front().substr(24)), 0, 1e-6);
+        EXPECT_REAL_NEAR(std::stod(curves[c].front().substr(24)), 0, 1e-6);
         EXPECT_EQ(curves[c].back().substr(0, 23), " 1.00000000000000E+0001");
     }
 }

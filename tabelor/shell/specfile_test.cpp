@@ -9,6 +9,7 @@
 #include "testing/tabelor_runs.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,11 @@ TEST_F(SpecificationFile, ExampleParsesIntoItsValues) {
     EXPECT_EQ(item.xExtremumValue[2], -1);
     EXPECT_EQ(item.yExtremumValue[1], 1);
     EXPECT_EQ(item.yExtremumValue[2], -1);
-    EXPECT_NEAR(item.epsilon, 0.50884713990958741L, 1e-17L);
+    EXPECT_REAL_NEAR(item.epsilon, 0.50884713990958739634L, 1e-18L);
     EXPECT_GT(item.alpha, 0);
     EXPECT_EQ(item.polyX.degree, 5);  // starting polynomials T5
     EXPECT_EQ(item.polyY.degree, 5);
-    EXPECT_NEAR(evaluate(item.polyX, 0.5L), 0.5L, 1e-17L);  // T5(1/2) = cos(5π/3)
+    EXPECT_REAL_NEAR(evaluate(item.polyX, 0.5L), 0.5L, 1e-17L);  // T5(1/2) = cos(5π/3)
 }
 
 TEST_F(SpecificationFile, SeveralFiltersAnyDecimalFormAndTrailingText) {
@@ -219,12 +220,12 @@ TEST_F(SpecificationFile, TableFileReadsBackAsItsSpecification) {
         EXPECT_EQ(after.order, before.order);
         EXPECT_EQ(after.originZeros, before.originZeros);
         EXPECT_EQ(after.infinityZeros, before.infinityZeros);
-        EXPECT_NEAR(after.amax, before.amax, 1e-10L);
-        EXPECT_NEAR(after.amin, before.amin, 1e-10L);
+        EXPECT_REAL_NEAR(after.amax, before.amax, 1e-10L);
+        EXPECT_REAL_NEAR(after.amin, before.amin, 1e-10L);
         for (int k = 1; k <= 20; ++k) {
             const auto at = static_cast<std::size_t>(k);
-            EXPECT_NEAR(after.xExtremumValue[at], before.xExtremumValue[at], 1e-14L * std::fabs(before.xExtremumValue[at]));
-            EXPECT_NEAR(after.yExtremumValue[at], before.yExtremumValue[at], 1e-14L * std::fabs(before.yExtremumValue[at]));
+            EXPECT_REAL_NEAR(after.xExtremumValue[at], before.xExtremumValue[at], 1e-14L * std::fabs(before.xExtremumValue[at]));
+            EXPECT_REAL_NEAR(after.yExtremumValue[at], before.yExtremumValue[at], 1e-14L * std::fabs(before.yExtremumValue[at]));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "tabelor/shell/table_file_frames.h"
 #include "testing/run_program.h"
 #include "testing/tabelor_tables.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -190,8 +191,8 @@ TEST(TableFile, ReadsBackAsTheSameSpecifications) {
         EXPECT_EQ(b.order, a.order);
         EXPECT_EQ(b.originZeros, a.originZeros);
         EXPECT_EQ(b.infinityZeros, a.infinityZeros);
-        EXPECT_NEAR(b.amax, a.amax, 1e-10L);
-        EXPECT_NEAR(b.amin, a.amin, 1e-10L);
+        EXPECT_REAL_NEAR(b.amax, a.amax, 1e-10L);
+        EXPECT_REAL_NEAR(b.amin, a.amin, 1e-10L);
         for (int k = 1; k <= (a.order - a.originZeros) / 2; ++k) EXPECT_EQ(b.xExtremumValue[k], a.xExtremumValue[k]);
         for (int k = 1; k <= (a.order - a.infinityZeros) / 2; ++k) EXPECT_EQ(b.yExtremumValue[k], a.yExtremumValue[k]);
     }

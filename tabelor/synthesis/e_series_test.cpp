@@ -1,4 +1,5 @@
 #include "tabelor/synthesis/e_series.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(ESeries, TheSeriesAreTheStandardTables) {
             EXPECT_EQ(std::lround(static_cast<double>(decade[i] * unit)), expected[i]) << "E" << n << " #" << i;
             for (const Real scale : {1e-12L, 1e-6L, 1.0L, 1e3L, 1e6L}) {
                 const Real v = expected[i] / unit * scale;
-                EXPECT_NEAR(static_cast<double>(roundToESeries(v, n) / v), 1, 1e-15) << "E" << n << " " << double(v);
+                EXPECT_REAL_NEAR(roundToESeries(v, n) / v, 1, 1e-15) << "E" << n << " " << double(v);
             }
         }
     }
@@ -78,7 +79,7 @@ TEST(ESeries, RoundsToTheNeighbourNearerInRatio) {
         {12, 0.99e-12L, 1e-12L},     // just below a decade's first value
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(static_cast<double>(roundToESeries(c.value, c.series) / c.expected), 1, 1e-15)
+        EXPECT_REAL_NEAR(roundToESeries(c.value, c.series) / c.expected, 1, 1e-15)
             << "E" << c.series << " " << double(c.value);
     }
 }
@@ -95,9 +96,9 @@ TEST(ESeries, RoundsTheReactancesOfANetworkAndLeavesItsTerminations) {
     EXPECT_EQ(rounded.rl, network.rl);
     const std::vector<const CircuitElement*> e = circuitElements(rounded);
     ASSERT_EQ(e.size(), 3u);
-    EXPECT_NEAR(static_cast<double>(e[0]->value / 4.7e-6L), 1, 1e-15);
-    EXPECT_NEAR(static_cast<double>(e[1]->value / 6.8e-3L), 1, 1e-15);
-    EXPECT_NEAR(static_cast<double>(e[2]->value / 1.2e-9L), 1, 1e-15);
+    EXPECT_REAL_NEAR(e[0]->value / 4.7e-6L, 1, 1e-15);
+    EXPECT_REAL_NEAR(e[1]->value / 6.8e-3L, 1, 1e-15);
+    EXPECT_REAL_NEAR(e[2]->value / 1.2e-9L, 1, 1e-15);
     EXPECT_EQ(e[1]->name, "L2");
 }
 

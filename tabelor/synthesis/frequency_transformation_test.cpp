@@ -5,6 +5,7 @@
 #include "tabelor/synthesis/circuit_response.h"
 #include "testing/tabelor_computation.h"
 #include "testing/tabelor_items.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ constexpr Real deepestComparedDb = 200;
 
 void expectSameLoss(Real network, Real prototype, const std::string& where) {
     if (prototype > deepestComparedDb) return;
-    EXPECT_NEAR(static_cast<double>(network), static_cast<double>(prototype), 1e-9) << where;
+    EXPECT_REAL_NEAR(network, prototype, 1e-9) << where;
 }
 
 class FrequencyTransformation : public testing::QuietComputation {
@@ -118,7 +119,7 @@ TEST_F(FrequencyTransformation, BandsMakeResonatorsAtTheCentreInTheElementsPlace
                 ASSERT_EQ(part.elements.size(), 2u);
                 const Real l = part.elements[0].kind == 'L' ? part.elements[0].value : part.elements[1].value;
                 const Real c = part.elements[0].kind == 'C' ? part.elements[0].value : part.elements[1].value;
-                EXPECT_NEAR(static_cast<double>(l * c * m.frequency * m.frequency), 1, 1e-15) << section.number;
+                EXPECT_REAL_NEAR(l * c * m.frequency * m.frequency, 1, 1e-15) << section.number;
             }
         }
         // A bandpass makes a shunt C a parallel tank; a bandstop makes it a series resonator.
@@ -154,15 +155,15 @@ TEST(FrequencyMapping, NetworkFrequenciesMapBackToTheirPrototypeFrequency) {
                                      ? 1u
                                      : 2u);
             for (const Real w : ws) {
-                EXPECT_NEAR(static_cast<double>(r.mapping.prototypeFrequency(w) / omega), 1, 1e-13) << r.name;
-                EXPECT_NEAR(static_cast<double>(prototypeOmega(r.mapping, w) / omega), 1, 1e-12) << r.name;
+                EXPECT_REAL_NEAR(r.mapping.prototypeFrequency(w) / omega, 1, 1e-13) << r.name;
+                EXPECT_REAL_NEAR(prototypeOmega(r.mapping, w) / omega, 1, 1e-12) << r.name;
             }
             // The band edges of Ω lie B·Ω apart (bandpass), B/Ω apart (bandstop), around w0.
             if (ws.size() == 2) {
                 const Real width = r.mapping.response == FilterResponse::bandpass ? r.mapping.bandwidth * omega
                                                                                  : r.mapping.bandwidth / omega;
-                EXPECT_NEAR(static_cast<double>((ws[1] - ws[0]) / width), 1, 1e-13) << r.name;
-                EXPECT_NEAR(static_cast<double>(ws[0] * ws[1] / (r.mapping.frequency * r.mapping.frequency)), 1,
+                EXPECT_REAL_NEAR((ws[1] - ws[0]) / width, 1, 1e-13) << r.name;
+                EXPECT_REAL_NEAR(ws[0] * ws[1] / (r.mapping.frequency * r.mapping.frequency), 1,
                             1e-15);
             }
         }

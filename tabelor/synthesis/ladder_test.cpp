@@ -7,6 +7,7 @@
 #include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,13 @@ TEST_F(Ladder, ButterworthValues) {
         TableItem item = butterworthItem(n);
         synthesizeLadder(item, LadderOptions{});
         ASSERT_FALSE(abortFlag) << n;
-        EXPECT_NEAR(static_cast<double>(item.rg), 1, 1e-18);
-        EXPECT_NEAR(static_cast<double>(item.rl), 1, 1e-18);
+        EXPECT_REAL_NEAR(item.rg, 1, 1e-18);
+        EXPECT_REAL_NEAR(item.rl, 1, 1e-18);
         for (int k = 1; k <= n; ++k) {
             const long double g = 2 * std::sin((2 * k - 1) * testing::pi / (2 * n));
             const Real value = k % 2 != 0 ? item.ladderC[k] : item.ladderL[k];
             const Real other = k % 2 != 0 ? item.ladderL[k] : item.ladderC[k];
-            EXPECT_NEAR(static_cast<double>(value), static_cast<double>(g), tolerance) << "n " << n << " section " << k;
+            EXPECT_REAL_NEAR(value, g, tolerance) << "n " << n << " section " << k;
             EXPECT_EQ(other, 0);
         }
     }

@@ -5,6 +5,7 @@
 #include "testing/tabelor_items.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ void expectArm(const LatticeRealization& arm, const std::vector<Expected>& expec
     for (std::size_t k = 0; k < expected.size(); ++k) {
         const LatticeElement& e = arm.element[k + 1];
         EXPECT_EQ(e.name, expected[k].name) << what << " element " << k + 1;
-        EXPECT_NEAR(static_cast<double>(e.value), static_cast<double>(expected[k].re), 1e-15) << what << " " << e.name;
-        EXPECT_NEAR(static_cast<double>(e.imagValue), static_cast<double>(expected[k].im), 1e-15) << what << " " << e.name;
+        EXPECT_REAL_NEAR(e.value, expected[k].re, 1e-15) << what << " " << e.name;
+        EXPECT_REAL_NEAR(e.imagValue, expected[k].im, 1e-15) << what << " " << e.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tabelor/synthesis/lattice_element.h"
 
 #include "common/console/scripted_console.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ void expectElements(const LatticeRealization& r, std::initializer_list<LatticeEl
     int k = 1;
     for (const LatticeElement& e : expected) {
         EXPECT_EQ(r.element[k].name, e.name) << k;
-        EXPECT_NEAR(static_cast<double>(r.element[k].value), static_cast<double>(e.value), 1e-18) << e.name;
-        EXPECT_NEAR(static_cast<double>(r.element[k].imagValue), static_cast<double>(e.imagValue), 1e-18) << e.name;
+        EXPECT_REAL_NEAR(r.element[k].value, e.value, 1e-18) << e.name;
+        EXPECT_REAL_NEAR(r.element[k].imagValue, e.imagValue, 1e-18) << e.name;
         ++k;
     }
 }

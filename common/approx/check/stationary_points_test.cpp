@@ -1,6 +1,7 @@
 #include "common/approx/check/stationary_points.h"
 
 #include "common/numeric/polynomial_roots.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(StationaryPoints, FindsTheClosedFormRootsOnly) {
     ASSERT_TRUE(w.has_value());
     ASSERT_EQ(w->size(), 1u);
     const Real u = ((a + b) + std::sqrt((a + b) * (a + b) + 12 * a * b)) / 6;
-    EXPECT_NEAR(static_cast<Real>((*w)[0]), std::sqrt(u), 4e-19L);
+    EXPECT_REAL_NEAR(static_cast<Real>((*w)[0]), std::sqrt(u), 4e-19L);
 }
 
 // X proportional to Y has no stationary points to find.

@@ -1,4 +1,5 @@
 #include "common/approx/product/anchored_root.h"
+#include "testing/real_near.h"
 
 #include <cfenv>
 
@@ -39,7 +40,7 @@ TEST(AnchoredRoot, FindsRootsNextToEitherAnchor) {
         const auto root = anchoredRoot(f, c.lo, c.hi, c.lo, false);
         ASSERT_TRUE(root.has_value());
         EXPECT_EQ(root->anchor, c.root.anchor);
-        EXPECT_NEAR(root->offset, c.root.offset, 8 * std::numeric_limits<Real>::epsilon() * std::fabs(c.root.offset))
+        EXPECT_REAL_NEAR(root->offset, c.root.offset, 8 * std::numeric_limits<Real>::epsilon() * std::fabs(c.root.offset))
             << "root " << double(c.root.anchor) << " + " << double(c.root.offset);
     }
 }
@@ -56,7 +57,7 @@ TEST(AnchoredRoot, ABracketEndingWhereTheAnchorsPartIsNotSplitThere) {
     const auto root = anchoredRoot(secular, unitPoint(0.3L), unitPoint(0.5L), unitPoint(0.4L), true);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->anchor, 0);
-    EXPECT_NEAR(root->value(), 0.4L, 4 * std::numeric_limits<Real>::epsilon());
+    EXPECT_REAL_NEAR(root->value(), 0.4L, 4 * std::numeric_limits<Real>::epsilon());
     EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
 }
 

@@ -1,4 +1,5 @@
 #include "common/approx/product/interpolant.h"
+#include "testing/real_near.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ TEST(Interpolant, RecoversAPolynomialFromItsValuesAtSeparatingNodes) {
         ASSERT_TRUE(p.found());
         ASSERT_EQ(p.zeros.size(), c.zeros.size());
         for (std::size_t j = 0; j < c.zeros.size(); ++j) {
-            EXPECT_NEAR(difference(p.zeros[j], c.zeros[j]), 0, c.zeroTolerance) << "zero " << j;
+            EXPECT_REAL_NEAR(difference(p.zeros[j], c.zeros[j]), 0, c.zeroTolerance) << "zero " << j;
         }
-        EXPECT_NEAR(p.leadingCoefficient, c.c, 64 * epsilon * std::fabs(c.c));
+        EXPECT_REAL_NEAR(p.leadingCoefficient, c.c, 64 * epsilon * std::fabs(c.c));
     }
 }
 
@@ -63,7 +64,7 @@ TEST(Interpolant, RefusesValuesWithoutAnInterpolantAndKeepsANodeOfValueZero) {
     ASSERT_TRUE(p.found());
     ASSERT_EQ(p.zeros.size(), 2u);
     EXPECT_EQ(p.zeros[0].offset, 0.5L);  // (2u − 1)² through 1, 0, 1: a double zero at 1/2
-    EXPECT_NEAR(p.zeros[1].value(), 0.5L, 1e-9L);
+    EXPECT_REAL_NEAR(p.zeros[1].value(), 0.5L, 1e-9L);
 }
 
 }  // namespace
