@@ -110,6 +110,16 @@ TEST(HostileInput, ValuesInsideTheLimitsEndNoComputation) {
     }
 }
 
+// An even Cauer filter of order 14 at 0.1/100 dB converges after some 310 000
+// versions of its progress line: 9.6 MB in a transcript, where the last
+// version of each line is enough.
+TEST(HostileInput, WithoutATerminalAConvergingDesignWritesAFewLines) {
+    const BatchRun run = runHostileThenOrdinary(oneFilter("14 0.1 2 1 -1 1 -1 1 -1", " 100 2 1 -1 1 -1 1 -1"));
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_LT(run.output.size(), 4096u);
+    EXPECT_TRUE(computedTable(run.hostileFile));
+}
+
 // An alternation that keeps finding complex extremum roots warned at every
 // iteration; without a terminal each warning is written once for the item.
 TEST(HostileInput, WithoutATerminalAnExtremumWarningIsWrittenOnce) {
