@@ -71,8 +71,15 @@ void horner(const NewtonWork& w, Complex& p, Complex& d) {
 }
 
 // P/D; with both parts of D non-zero the quotients are formed without squaring D.
+// Where D is 0 and P is not small (a stationary point of p that is no root, as
+// z = 0 is for an even polynomial) the quotient has no value: the step leaves
+// the point across the real axis, as a start off the axis does.
 Complex newtonStep(const Complex& p, const Complex& d) {
     Complex step;
+    if (d.re == 0 && d.im == 0) {
+        step.im = -offAxisStart;
+        return step;
+    }
     if (d.re != 0 && d.im != 0) {
         const Real s = d.re / d.im + d.im / d.re;
         step.re = (p.re / d.im + p.im / d.re) / s;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -202,6 +203,22 @@ TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
     EXPECT_REAL_NEAR(rootList.im[2], 1, 1e-18L);
     EXPECT_REAL_NEAR(rootList.re[1], 0, 1e-18L);
     EXPECT_REAL_NEAR(rootList.im[1], -1, 1e-18L);
+}
+
+// From z = 0 an even polynomial has p′ = 0 and p = 1: the quotient p/p′ has no
+// value (with the programs' traps on it ended them), so the search leaves the
+// point and finds the roots.
+TEST_F(RootsTest, NewtonLeavesAStationaryPointThatIsNoRoot) {
+    ScriptedConsole console("");
+    setXFromRoots({Complex(0, 1)});
+    toolboxSettings.initialApproxRe = 0;
+    toolboxSettings.initialApproxIm = 0;
+    feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+    const RootFinding found = findRootsNewton(true);
+    fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(found, RootFinding::found);
+    EXPECT_REAL_NEAR(std::fabs(rootList.im[1]), 1, 1e-18L);
+    EXPECT_REAL_NEAR(rootList.im[1], -rootList.im[2], 1e-18L);
 }
 
 TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {

@@ -182,6 +182,19 @@ TEST(HostileInput, BatchModeWithLadderDetailsAsksNothing) {
     EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
 }
 
+// The root finders' start at 0, which the parameters dialog and the file take:
+// there an even polynomial's derivative is 0, and Newton's quotient ended
+// batch mode with 207.
+TEST(HostileInput, ARootFinderStartOfZeroEndsNoComputation) {
+    ScratchDir dir;
+    writeFile(dir.file("tabelor2.cfg"),
+              readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/start_zero.cfg"));
+    writeFile(dir.file("spec.txt"), cauerSpecification);
+    const auto run = runProgram("tabelor", "", RunOptions{{"spec.txt"}, {}, dir.path()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
+}
+
 /// Runs tabelor FILE in folder as a user without root's rights (as nobody,
 /// through setpriv, when the test runs as root, since root writes in every
 /// folder); false when that cannot be done.
