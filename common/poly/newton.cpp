@@ -5,6 +5,7 @@
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/value_input.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
@@ -200,8 +201,26 @@ void solveLinear(NewtonWork& w) {
     storeRoot(w);
 }
 
-/// False when the search stalled and the caller has another way on.
+/// One Newton step from z: false, and z as it was, where p, p′ or the step
+/// leave the reals.
+bool stepWithinTheReals(NewtonWork& w, const Complex& p, const Complex& d) {
+    if (!std::isfinite(w.pmag) || !std::isfinite(w.dmag)) return false;
+    const Complex step = newtonStep(p, d);
+    const Complex z{w.z.re - step.re, w.z.im - step.im};
+    const Real err = std::fabs(step.re) + std::fabs(step.im);
+    if (!std::isfinite(z.re) || !std::isfinite(z.im) || !std::isfinite(err)) return false;
+    w.z = z;
+    w.err = err;
+    return true;
+}
+
+/// False when the search stalled and the caller has another way on. A start
+/// or an iterate far from every root can take Horner's powers or the step
+/// beyond the reals: that step stops the search as a stall, with z as it was,
+/// so that it restarts, gives up or asks instead of the program ending. Where
+/// every value stays finite the arithmetic is the same.
 bool iterate(NewtonWork& w) {
+    FloatingPointTrapsSuspended overflowTested;
     int k = 0;
     while (w.n > 1) {
         Complex p, d;
@@ -213,11 +232,8 @@ bool iterate(NewtonWork& w) {
             continue;
         }
         // The step only after the multiple-root test: at a multiple root p′ may be exactly zero.
-        const Complex step = newtonStep(p, d);
-        w.z.re = w.z.re - step.re;
-        w.z.im = w.z.im - step.im;
-        w.err = std::fabs(step.re) + std::fabs(step.im);
-        if (w.err < w.tolR) {
+        const bool withinTheReals = stepWithinTheReals(w, p, d);
+        if (withinTheReals && w.err < w.tolR) {
             storeRoot(w);
             deflate(w);
             nextStart(w);
@@ -225,7 +241,7 @@ bool iterate(NewtonWork& w) {
             k = 0;
         } else {
             ++k;
-            const bool stalled = k > newtonIterationLimit;
+            const bool stalled = !withinTheReals || k > newtonIterationLimit;
             if (stalled && w.restarts < restartsBeforeDialog) {
                 restartSearch(w);
                 k = 0;

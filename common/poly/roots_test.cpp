@@ -205,20 +205,31 @@ TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
     EXPECT_REAL_NEAR(rootList.im[1], -1, 1e-18L);
 }
 
-// From z = 0 an even polynomial has p′ = 0 and p = 1: the quotient p/p′ has no
-// value (with the programs' traps on it ended them), so the search leaves the
-// point and finds the roots.
-TEST_F(RootsTest, NewtonLeavesAStationaryPointThatIsNoRoot) {
-    ScriptedConsole console("");
-    setXFromRoots({Complex(0, 1)});
-    toolboxSettings.initialApproxRe = 0;
-    toolboxSettings.initialApproxIm = 0;
-    feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
-    const RootFinding found = findRootsNewton(true);
-    fedisableexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(found, RootFinding::found);
-    EXPECT_REAL_NEAR(std::fabs(rootList.im[1]), 1, 1e-18L);
-    EXPECT_REAL_NEAR(rootList.im[1], -rootList.im[2], 1e-18L);
+// Starts the dialogs take where Newton's arithmetic leaves the reals, with
+// the programs' traps on (each ended them): from 0, x² + 1 has p′ = 0 and
+// p = 1, where the search must leave the point and find ±i; from 1E-4000 the
+// step is 1/(2·1E-4000) and the next p beyond the largest real, a stall at
+// every restart, so the root finding is given up.
+TEST_F(RootsTest, NewtonStepsThatLeaveTheRealsEndNoProgram) {
+    struct Case {
+        Real start;
+        RootFinding outcome;
+    };
+    for (const Case& c : {Case{0, RootFinding::found}, Case{1e-4000L, RootFinding::givenUp}}) {
+        ScriptedConsole console("");
+        NewtonSettings settings;
+        settings.initialRe = c.start;
+        settings.initialIm = 0;
+        settings.stallsGiveUp = true;
+        RootList roots;
+        feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+        const RootFinding found = findRootsNewton(poly({1, 0, 1}), roots, settings);
+        fedisableexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(found, c.outcome) << c.start;
+        if (found != RootFinding::found) continue;
+        EXPECT_REAL_NEAR(std::fabs(roots.im[1]), 1, 1e-18L);
+        EXPECT_REAL_NEAR(roots.im[1], -roots.im[2], 1e-18L);
+    }
 }
 
 TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {
