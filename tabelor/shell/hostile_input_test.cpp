@@ -182,17 +182,22 @@ TEST(HostileInput, BatchModeWithLadderDetailsAsksNothing) {
     EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
 }
 
-// The root finders' start at 0, which the parameters dialog and the file take:
-// there an even polynomial's derivative is 0, and Newton's quotient ended
-// batch mode with 207.
-TEST(HostileInput, ARootFinderStartOfZeroEndsNoComputation) {
-    ScratchDir dir;
-    writeFile(dir.file("tabelor2.cfg"),
-              readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/start_zero.cfg"));
-    writeFile(dir.file("spec.txt"), cauerSpecification);
-    const auto run = runProgram("tabelor", "", RunOptions{{"spec.txt"}, {}, dir.path()});
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
+// Root finders' settings the parameters dialog and the file take, where the
+// computation once ended batch mode with 207: a start at 0, where an even
+// polynomial's derivative is 0 and Newton's quotient divided by it; a start
+// at 0 with a magnitude tolerance of 10, where every zero is taken at the
+// start, the origin, and the ladder's zero creation divided by its distance.
+// The table is computed, its ladder given up where it cannot be made.
+TEST(HostileInput, RootFinderSettingsEndNoComputation) {
+    for (const char* name : {"start_zero", "coarse_roots"}) {
+        ScratchDir dir;
+        writeFile(dir.file("tabelor2.cfg"),
+                  readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/" + name + ".cfg"));
+        writeFile(dir.file("spec.txt"), cauerSpecification);
+        const auto run = runProgram("tabelor", "", RunOptions{{"spec.txt"}, {}, dir.path()});
+        EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.output;
+        EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt")))) << name;
+    }
 }
 
 /// Runs tabelor FILE in folder as a user without root's rights (as nobody,
