@@ -13,6 +13,7 @@
 // in 80 bits, and the coefficients as the listing prints them) tells how far
 // the coefficient listings still carry the design.
 
+#include "bench/program_traps.h"
 #include "testing/multiband_designs.h"
 #include "multiband/optimizer.h"
 #include "multiband/profile.h"
@@ -201,6 +202,7 @@ Deviations compareWithReference(const MultibandState& state) {
 }
 
 void optimizeDesign(benchmark::State& bench, const MultibandDesign& design) {
+    const bench_support::ProgramTraps traps;
     multiband::setToolboxDefaults();
     static MultibandState state;
     bool completed = true;
@@ -229,6 +231,7 @@ void optimizeDesign(benchmark::State& bench, const MultibandDesign& design) {
 /// measure behind the step limits), and the reference on every eighth of those
 /// that converged.
 void randomFamily(benchmark::State& bench, unsigned firstSeed, unsigned seeds) {
+    const bench_support::ProgramTraps traps;
     multiband::setToolboxDefaults();
     static MultibandState state;
     ScriptedConsole console("");
@@ -310,6 +313,7 @@ std::vector<NamedDesign> designs() {
 
 int main(int argc, char** argv) {
     consoleInit();
+    bench_support::trapOnlyInsideTheRuns();
     installToolboxProfile(multiband::toolboxProfile());
     for (const NamedDesign& d : designs()) {
         benchmark::RegisterBenchmark(("BM_Multiband/" + d.name).c_str(), optimizeDesign, d.design)

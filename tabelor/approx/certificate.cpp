@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace tabelor {
@@ -86,6 +87,74 @@ Real lossDeviation(Real ratio, Real expected) {
     return difference;
 }
 
+ExpectedLossOf::ExpectedLossOf(Real epsilon) : epsilon_(epsilon), rangeLimit_(0) {
+    // lossOfK squares ε·y where ilogb(ε) + ilogb(y) < 5990: for |y| below
+    // 2^(5990 − ilogb ε), the same test without a logarithm per frequency.
+    if (std::isfinite(epsilon) && epsilon != 0) {
+        const int limitExponent = 5990 - std::ilogb(epsilon);
+        rangeLimit_ = limitExponent > std::numeric_limits<Real>::max_exponent
+                          ? std::numeric_limits<Real>::infinity()
+                          : std::ldexp(Real(1), limitExponent);
+    }
+}
+
+ExpectedLoss ExpectedLossOf::operator()(Real y) const {
+    ExpectedLoss expected;
+    if (std::fabs(y) < rangeLimit_) {
+        const Real k = epsilon_ * y;
+        expected.kSquared = k * k;
+    } else {
+        expected.hugeDb = lossOfK(epsilon_, y);
+    }
+    return expected;
+}
+
+namespace {
+
+constexpr Real decibelsPerNeper = 10 / std::numbers::ln10_v<Real>;  ///< 10·log10 x = this·ln x
+/// 1 + |K|² above this in both: 200 dB, where deviations count relative to the loss.
+constexpr Real relativeAboveRatio = 1e20L;
+/// Beyond this |ρ − 1| the two losses stand apart and their difference is exact enough.
+constexpr Real farFromK = 0.5L;
+
+}  // namespace
+
+void DeviationRecord::add(Real ratio, const ExpectedLoss& expected) {
+    if (expected.hugeDb) {
+        elsewhere_ = std::max(elsewhere_, lossDeviation(ratio, *expected.hugeDb));
+        return;
+    }
+    const Real k2 = expected.kSquared;
+    const Real excess = ((ratio - 1) - k2) / (1 + k2);  // ρ − 1, where ratio − 1 is exact in the passband
+    if (!(std::fabs(excess) <= farFromK)) {
+        // Far from K, or no power ratio at all (lossDeviation tells it).
+        elsewhere_ = std::max(elsewhere_, lossDeviation(ratio, decibels(1 + k2)));
+        return;
+    }
+    if (ratio > relativeAboveRatio && 1 + k2 > relativeAboveRatio) {
+        addRelative(excess, k2);
+        return;
+    }
+    rise_ = std::max(rise_, excess);
+    fall_ = std::min(fall_, excess);
+}
+
+void DeviationRecord::addRelative(Real excess, Real k2) {
+    // |ln(1 + x)| ≤ x for x ≥ 0 and ≤ −x/(1 + x) below; ln(1 + |K|²) > ln 1E20.
+    static const Real logOfRelativeAbove = std::log(relativeAboveRatio);
+    const Real bound = (excess >= 0 ? excess : -excess / (1 + excess)) / logOfRelativeAbove;
+    // What the deviations in dB reach at least: ln(1 + x) ≥ x/(1 + x).
+    const Real inDbAtLeast = decibelsPerNeper * std::max(rise_ / (1 + rise_), -fall_);
+    constexpr Real margin = 1 + 1e-12L;  // for the rounding of the bound and of the deviation
+    if (bound * margin <= std::max(elsewhere_, inDbAtLeast)) return;
+    elsewhere_ = std::max(elsewhere_, std::fabs(std::log1p(excess)) / std::log(1 + k2));
+}
+
+Real DeviationRecord::largest() const {
+    const Real inDb = decibelsPerNeper * std::max(std::log1p(rise_), -std::log1p(fall_));
+    return std::max(inDb, elsewhere_);
+}
+
 std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale) {
     std::vector<Real> w;
     w.reserve(certificateFrequencies + 2 * approx::maxExtremumCount);
@@ -125,18 +194,20 @@ Certificate certifyItem(const TableItem& item, const Parameters& params) {
 
     const bool ladder = params.realizeLadder && ladderRealized(item);
     const bool lattice = latticeRequested(params) && item.lattice[1].count > 0;
-    Real ladderLargest = 0, latticeLargest = 0;
+    const ExpectedLossOf expectedLoss(item.epsilon);
+    DeviationRecord ladderRecord, latticeRecord;
     for (const Real w : comparisonFrequencies(k, edge, scale)) {
         const std::optional<Real> y = k.value(w * scale);
         if (!y) continue;  // a transmission zero: both losses infinite
-        const Real expected = lossOfK(item.epsilon, *y);
+        const ExpectedLoss expected = expectedLoss(*y);
         ++certificate.frequencies;
-        if (ladder) ladderLargest = std::max(ladderLargest, lossDeviation(ladderPowerRatio(item, w), expected));
+        if (ladder) ladderRecord.add(ladderPowerRatio(item, w), expected);
         if (lattice) {
             const std::optional<Real> ratio = latticePowerRatio(item, w);
-            if (ratio) latticeLargest = std::max(latticeLargest, lossDeviation(*ratio, expected));
+            if (ratio) latticeRecord.add(*ratio, expected);
         }
     }
+    const Real ladderLargest = ladderRecord.largest(), latticeLargest = latticeRecord.largest();
     if (ladder) certificate.ladderDeviationDb = ladderLargest;
     if (lattice) certificate.latticeDeviationDb = latticeLargest;
     if (ladder || lattice) certificate.maxDeviationDb = std::max(ladderLargest, latticeLargest);

@@ -103,4 +103,47 @@ Real lossDeviation(Real powerRatio, Real expectedDb);
 /// frequency of X and Y): the grid around the edge and every extremum.
 std::vector<Real> comparisonFrequencies(const ItemCharacteristic& k, Real edge, Real scale);
 
+/// What the networks are compared with at one frequency: |K|² = (ε·y)², or,
+/// where that would leave the range of the real, the loss of K in dB.
+struct ExpectedLoss {
+    Real kSquared = 0;
+    std::optional<Real> hugeDb;  ///< lossOfK where (ε·y)² is beyond the reals
+};
+
+/// The expected loss for y = |K|/ε of every frequency of one item (ε fixed).
+class ExpectedLossOf {
+public:
+    explicit ExpectedLossOf(Real epsilon);
+    ExpectedLoss operator()(Real y) const;
+
+private:
+    Real epsilon_;
+    Real rangeLimit_;  ///< the |y| below which (ε·y)² is certainly within the range
+};
+
+/// The largest deviation of one network from K over the frequencies given to
+/// it, in the certificate's measure (lossDeviation), gathered without a
+/// logarithm per frequency. The network and K are compared as the ratio
+/// ρ = ratio/(1 + |K|²), kept as ρ − 1 = ((ratio − 1) − |K|²)/(1 + |K|²):
+/// the largest and the least of those give the largest |10·log10 ρ| by one
+/// logarithm each, as exact as the ratio itself, where the difference of two
+/// losses near 100 dB cancels to a few units of their last place. Where both
+/// losses exceed 200 dB the deviation counts relative to the loss, |ln ρ|/ln(1 + |K|²):
+/// each taken only where a bound on it exceeds the largest deviation so far.
+/// Far from K (ρ − 1 beyond ±1/2), where the difference of the losses loses
+/// nothing, and beyond the range of the real, the deviation is lossDeviation's.
+class DeviationRecord {
+public:
+    void add(Real powerRatio, const ExpectedLoss& expected);
+    /// The largest deviation in dB (relative above 200 dB); 0 where nothing was added.
+    Real largest() const;
+
+private:
+    void addRelative(Real excess, Real kSquared);
+
+    Real rise_ = 0;      ///< the largest ρ − 1 ≥ 0 compared in dB
+    Real fall_ = 0;      ///< the least ρ − 1 ≤ 0 compared in dB
+    Real elsewhere_ = 0; ///< the largest deviation taken one by one (relative, far from K, huge)
+};
+
 }  // namespace tabelor

@@ -4,13 +4,21 @@
 #include "tabelor/approx/optimize_item.h"
 #include "tabelor/approx/stopband_edge.h"
 #include "testing/tabelor_computation.h"
+#include "tabelor/synthesis/ladder_response.h"
+#include "tabelor/synthesis/lattice_response.h"
 #include "testing/tabelor_items.h"
 #include "testing/real_near.h"
+
+#include "common/numeric/precise_real.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace tabelor {
 namespace {
@@ -127,6 +135,142 @@ TEST_F(CertificateTest, ProductFormDesignsAreCheckedFromTheirZeros) {
     TableItem stale = item;
     stale.heldDesign->x.zeros.front().offset *= 1 + 1e-12L;
     EXPECT_FALSE(certifyItem(stale, params).fromZeros);
+}
+
+// The certificate's comparison on the 100-digit real: each network's 80-bit
+// power ratio and K's 80-bit y, as the certificate takes them, compared wide.
+namespace wide {
+
+using P = numeric::PreciseReal;
+
+P deviation(Real ratio, Real epsilon, Real y) {
+    const P k = P(epsilon) * y, expected = 10 * log10(1 + k * k);
+    const P network = 10 * log10(P(ratio)), difference = abs(network - expected);
+    return network > 200 && expected > 200 ? P(difference / expected) : difference;
+}
+
+}  // namespace wide
+
+/// Each network's largest deviation at the certificate's frequencies, its
+/// 80-bit values compared on the wide real.
+struct ComparedDeviations {
+    wide::P ladderExact = 0, latticeExact = 0;
+};
+
+ComparedDeviations comparedDeviations(const TableItem& item, Real wp) {
+    ComparedDeviations d;
+    const ItemCharacteristic k(item);
+    for (const Real w : comparisonFrequencies(k, 1, wp)) {
+        const std::optional<Real> y = k.value(w * wp);
+        if (!y) continue;
+        const Real ladder = ladderPowerRatio(item, w);
+        d.ladderExact = std::max(d.ladderExact, wide::deviation(ladder, item.epsilon, *y));
+        const std::optional<Real> lattice = latticePowerRatio(item, w);
+        if (!lattice) continue;
+        d.latticeExact = std::max(d.latticeExact, wide::deviation(*lattice, item.epsilon, *y));
+    }
+    return d;
+}
+
+// Each network's deviation from K is taken as the ratio of the two, not as
+// the difference of two losses: for the same 80-bit analysis of the network
+// and of K it is within a few units of the 19th digit of the comparison made
+// on the wide real, in dB and above 200 dB (relative) alike, where the
+// difference of losses near 100 dB was off by up to 2.8E-17 dB (a figure of
+// 2.8E-17 for a deviation of 6E-18).
+TEST_F(CertificateTest, DeviationsAreTheExactComparisonOfTheAnalysedNetwork) {
+    const Spec specs[] = {{5,5,5,1,40},{5,1,5,1,40},{5,5,1,1,40},{7,3,3,0.5L,50},{5,1,1,1,40},{7,1,1,0.1L,60}};
+    for (const Spec& spec : specs) {
+        SCOPED_TRACE("n " + std::to_string(spec.n) + " px " + std::to_string(spec.px));
+        const TableItem item = computed(specifiedItem(spec.n, spec.px, spec.py, spec.amax, spec.amin));
+        const Certificate c = certifyItem(item, params);
+        ASSERT_TRUE(c.ladderDeviationDb && c.latticeDeviationDb && c.passbandEdge);
+        const ComparedDeviations d = comparedDeviations(item, *c.passbandEdge);
+        const auto error = [](Real figure, const wide::P& exact) { return static_cast<Real>(abs(figure - exact)); };
+        // The roundings of ε·y and of its square: a few units of 1E-19 dB.
+        const auto ulps = [](const wide::P& exact) { return 1e-18L + 1e-18L * static_cast<Real>(exact); };
+        EXPECT_LE(error(*c.ladderDeviationDb, d.ladderExact), ulps(d.ladderExact));
+        EXPECT_LE(error(*c.latticeDeviationDb, d.latticeExact), ulps(d.latticeExact));
+    }
+}
+
+/// Each network's deviation as the certificate took it before: the difference
+/// of the network's loss and K's, both in dB, at every frequency.
+Real differenceOfLosses(const TableItem& item, Real wp) {
+    const ItemCharacteristic k(item);
+    Real largest = 0;
+    for (const Real w : comparisonFrequencies(k, 1, wp)) {
+        const std::optional<Real> y = k.value(w * wp);
+        if (!y) continue;
+        const Real expected = lossOfK(item.epsilon, *y);
+        if (ladderRealized(item)) largest = std::max(largest, lossDeviation(ladderPowerRatio(item, w), expected));
+        if (const std::optional<Real> lattice = latticePowerRatio(item, w))
+            largest = std::max(largest, lossDeviation(*lattice, expected));
+    }
+    return largest;
+}
+
+/// The (n, px, py, Amax, Amin) of every filter of the 100-filter table whose
+/// place is a multiple of every.
+std::vector<Spec> hundredTableSample(int every) {
+    std::ifstream file(FILTER_SOURCE_DIR "/bench/hundred_filters.txt");
+    std::string line;
+    std::getline(file, line);
+    std::getline(file, line);
+    std::vector<Spec> specs;
+    for (int i = 0; std::getline(file, line); ++i) {
+        Spec spec{};
+        std::istringstream first(line);
+        first >> spec.n >> spec.amax >> spec.px;
+        std::getline(file, line);
+        std::istringstream second(line);
+        second >> spec.amin >> spec.py;
+        if (i % every == 0) specs.push_back(spec);
+    }
+    return specs;
+}
+
+// Elements perturbed by 1E-11 to 1E-5 of their value: every perturbation the
+// difference of losses caught, the ratio catches, with the same figure to the
+// ratio's exactness (a fault just above 1E-6 dB where the lattice's arms
+// nearly cancel stays caught). Here every twentieth filter of the 100-filter
+// table; over all of it (13 038 perturbations, 7 013 caught) the same holds.
+TEST_F(CertificateTest, RatioCatchesEveryPerturbationTheDifferenceOfLossesCaught) {
+    const Real deltas[] = {1e-11L, 1e-9L, 1e-8L, 1e-7L, 1e-6L, 1e-5L};
+    int caught = 0, cases = 0;
+    for (const Spec& spec : hundredTableSample(20)) {
+        SCOPED_TRACE("n " + std::to_string(spec.n) + " px " + std::to_string(spec.px) + " py " + std::to_string(spec.py));
+        const TableItem good = computed(specifiedItem(spec.n, spec.px, spec.py, spec.amax, spec.amin));
+        const Real wp = certifyItem(good, params).passbandEdge.value_or(1);
+        std::vector<Real*> elements;
+        TableItem item = good;
+        for (int s = 1; s <= item.order; ++s) {
+            for (Real* e : {&item.ladderC[s], &item.ladderL[s]}) {
+                if (*e != 0) elements.push_back(e);
+            }
+        }
+        for (LatticeRealization& arm : {std::ref(item.lattice[1]), std::ref(item.lattice[2])}) {
+            for (int e = 1; e <= arm.count; ++e) {
+                if (arm.element[e].value != 0) elements.push_back(&arm.element[e].value);
+            }
+        }
+        for (Real* element : elements) {
+            const Real original = *element;
+            for (const Real delta : deltas) {
+                *element = original * (1 + delta);
+                const Real before = differenceOfLosses(item, wp);
+                const Certificate c = certifyItem(item, params);
+                ++cases;
+                if (before > certificateWarningDb) {
+                    ++caught;
+                    EXPECT_TRUE(c.warns()) << "delta " << static_cast<double>(delta);
+                }
+                EXPECT_REAL_NEAR(*c.maxDeviationDb, before, 1e-16L + 1e-9L * before);
+            }
+            *element = original;
+        }
+    }
+    EXPECT_GT(caught, cases / 4);
 }
 
 // The circuits for the bench are certified at the frequencies their mapping

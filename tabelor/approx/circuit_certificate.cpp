@@ -64,17 +64,18 @@ CircuitCertificate certifyCircuit(const TableItem& item, const Parameters& param
     const ItemCharacteristic k(item);
     const PrototypeFrequency f(k, params);
     CircuitCertificate certificate;
-    Real largest = 0;
+    const ExpectedLossOf expectedLoss(item.epsilon);
+    DeviationRecord record;
     for (const Real omega : comparisonFrequencies(k, f.edge, f.scale)) {
         const std::optional<Real> y = k.value(omega * f.scale);
         if (!y) continue;  // a transmission zero: both losses infinite
-        const Real expected = lossOfK(item.epsilon, *y);
+        const ExpectedLoss expected = expectedLoss(*y);
         for (const Real w : mapping.networkFrequencies(omega)) {
             ++certificate.frequencies;
-            largest = std::max(largest, lossDeviation(circuitPowerRatio(network, w), expected));
+            record.add(circuitPowerRatio(network, w), expected);
         }
     }
-    if (certificate.frequencies > 0) certificate.maxDeviationDb = largest;
+    if (certificate.frequencies > 0) certificate.maxDeviationDb = record.largest();
     return certificate;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ constexpr Real aberthSettled = 1e-17L;
 // From 80-bit estimates it converges cubically: a handful of sweeps.
 constexpr int preciseSweepLimit = 40;
 constexpr Real preciseSettled = 1e-95L;
+constexpr Real preciseSettling = 1e-45L;
 // Newton's polish from 80-bit estimates: each step doubles the digits.
 constexpr int polishSteps = 12;
 
@@ -47,49 +49,74 @@ FactoredFeldtkeller<T> factoredFeldtkeller(const approx::PreciseCharacteristic& 
     return g;
 }
 
+/// 1/z: the library's division in 80 bits; on the wide real conj(z)/|z|², one
+/// division where the library's takes two (the roots it serves settle to the
+/// same digits either way).
+template <class T>
+std::complex<T> inverseOf(const std::complex<T>& z) {
+    if constexpr (std::is_same_v<T, Real>) {
+        return std::complex<T>(1) / z;
+    } else {
+        const T inverseNorm = 1 / (z.real() * z.real() + z.imag() * z.imag());
+        return std::complex<T>(z.real() * inverseNorm, -z.imag() * inverseNorm);
+    }
+}
+
 /// G(z)/G′(z).
 template <class T>
 std::complex<T> newtonCorrection(const FactoredFeldtkeller<T>& g, const std::complex<T>& z) {
     using Cx = std::complex<T>;
     Cx t1 = (g.originZeros % 2 != 0) ? Cx(-1) : Cx(1);
-    Cx d1 = Cx(T(g.originZeros)) / z;
+    Cx d1 = Cx(T(g.originZeros)) * inverseOf(z);
     for (int i = 0; i < g.originZeros; ++i) t1 *= z;
     for (const T& fi : g.f) {
         t1 *= (z + fi) * (z + fi);
-        d1 += Cx(2) / (z + fi);
+        d1 += Cx(2) * inverseOf(z + fi);
     }
     Cx t2 = Cx(g.c2);
     Cx d2(0);
     for (const T& pj : g.p) {
         t2 *= (z + pj) * (z + pj);
-        d2 += Cx(2) / (z + pj);
+        d2 += Cx(2) * inverseOf(z + pj);
     }
     return (t1 + t2) / (t1 * d1 + t2 * d2);
 }
 
-/// Aberth–Ehrlich sweeps on all the roots together until the largest relative
-/// step is below settled; false when that takes more than sweeps sweeps.
+/// How an Aberth–Ehrlich iteration ends: when the largest relative step of a
+/// sweep is below settled, or, converging cubically, once a sweep's largest
+/// step is at most settling (its error after that sweep is about the step
+/// cubed, times the square of the roots' size over their distance: below
+/// settled for roots as close as 1E-9 of their size); 0 leaves only the first test.
 template <class T>
-bool aberthSweeps(const FactoredFeldtkeller<T>& g, std::vector<std::complex<T>>& z, int sweeps, const T& settled) {
+struct SweepEnd {
+    T settled;
+    T settling = 0;
+};
+
+/// Aberth–Ehrlich sweeps on all the roots together until they settle; false
+/// when that takes more than sweeps sweeps.
+template <class T>
+bool aberthSweeps(const FactoredFeldtkeller<T>& g, std::vector<std::complex<T>>& z, int sweeps, const SweepEnd<T>& end) {
     using Cx = std::complex<T>;
-    using std::abs;
     const std::size_t n = z.size();
+    // Relative steps compared squared: no modulus (a square root) per root.
+    const T settledSquared = end.settled * end.settled, settlingSquared = end.settling * end.settling;
     for (int sweep = 0; sweep < sweeps; ++sweep) {
         T largest = 0;
         for (std::size_t j = 0; j < n; ++j) {
             const Cx w = newtonCorrection(g, z[j]);
             Cx sum(0);
             for (std::size_t m = 0; m < n; ++m) {
-                if (m != j) sum += Cx(1) / (z[j] - z[m]);
+                if (m != j) sum += inverseOf(z[j] - z[m]);
             }
             const Cx step = w / (Cx(1) - w * sum);
             using std::isfinite;
             if (!isfinite(step.real()) || !isfinite(step.imag())) continue;
             z[j] -= step;
-            const T size = abs(z[j]);
-            largest = std::max(largest, size > 0 ? T(abs(step) / size) : T(abs(step)));
+            const T size = std::norm(z[j]), length = std::norm(step);
+            largest = std::max(largest, size > 0 ? T(length / size) : length);
         }
-        if (largest < settled) return true;
+        if (largest < settledSquared || largest <= settlingSquared) return true;
     }
     return false;
 }
@@ -103,7 +130,7 @@ std::optional<std::vector<C80>> estimatedRoots(const approx::PreciseCharacterist
     std::vector<C80> z(n);
     for (int j = 0; j < n; ++j) z[j] = std::polar(radius, (2 * std::numbers::pi_v<Real> * j + 0.7L) / n);
     FloatingPointTrapsSuspended quiet;
-    if (!aberthSweeps(factoredFeldtkeller<Real>(k), z, aberthSweepLimit, aberthSettled)) return std::nullopt;
+    if (!aberthSweeps(factoredFeldtkeller<Real>(k), z, aberthSweepLimit, SweepEnd<Real>{aberthSettled})) return std::nullopt;
     return z;
 }
 
@@ -116,7 +143,8 @@ std::optional<std::vector<PreciseComplex>> refinedRoots(const approx::PreciseCha
                                                         const std::vector<C80>& estimates) {
     std::vector<PreciseComplex> z;
     for (const C80& e : estimates) z.emplace_back(P(e.real()), P(e.imag()));
-    if (!aberthSweeps(factoredFeldtkeller<P>(k), z, preciseSweepLimit, P(preciseSettled))) return std::nullopt;
+    const SweepEnd<P> end{P(preciseSettled), P(preciseSettling)};
+    if (!aberthSweeps(factoredFeldtkeller<P>(k), z, preciseSweepLimit, end)) return std::nullopt;
     // G is real: a root within rounding of the real axis is on it.
     using boost::multiprecision::abs;
     for (PreciseComplex& root : z) {

@@ -1,9 +1,10 @@
 #include "tabelor/synthesis/lattice_response.h"
 
-#include "tabelor/synthesis/chain_matrix.h"
+#include "tabelor/synthesis/complex_value.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 
 namespace tabelor {
@@ -56,20 +57,25 @@ Complex reciprocal(Complex z) {
     return Real(1) / z;
 }
 
-/// 1/W of an arm at s: the continued fraction evaluated from its last pair;
+/// 1/W of an arm at s = jw: the continued fraction evaluated from its last
+/// pair, in real arithmetic: each pair's (k1·jw + k0) taken part by part, the
+/// same bits as the complex product for finite values, at less cost;
 /// 0 for an arm without elements (an open arm). Nothing for a list that is not
 /// of pairs or a partial denominator that vanishes.
-std::optional<Complex> armInverse(const LatticeRealization& arm, Complex s) {
+std::optional<Complex> armInverse(const LatticeRealization& arm, Real w) {
     if (arm.count % 2 != 0) return std::nullopt;
-    Complex inverse = 0;  // 1/(the rest); nothing past the last pair
+    Real re = 0, im = 0;  // 1/(the rest); nothing past the last pair
     for (int k = arm.count - 1; k >= 1; k -= 2) {
-        const Complex reactive(arm.element[k].value, arm.element[k].imagValue);
-        const Complex resistive(arm.element[k + 1].value, arm.element[k + 1].imagValue);
-        const Complex denominator = reactive * s + resistive + inverse;
-        if (denominator == Complex(0)) return std::nullopt;
-        inverse = reciprocal(denominator);
+        const LatticeElement& reactive = arm.element[k];
+        const LatticeElement& resistive = arm.element[k + 1];
+        const Real c = -reactive.imagValue * w + resistive.value + re;
+        const Real d = reactive.value * w + resistive.imagValue + im;
+        if (c == 0 && d == 0) return std::nullopt;
+        const Complex inverse = reciprocal(Complex(c, d));
+        re = inverse.real();
+        im = inverse.imag();
     }
-    return inverse;
+    return Complex(re, im);
 }
 
 /// Whether the arms' difference is resolved: max(|g1|, |g2|) ≤ balance·|g1 − g2|.
@@ -98,20 +104,18 @@ bool resolvable(Complex g1, Complex g2) {
 
 std::optional<Real> latticePowerRatio(const TableItem& item, Real w) {
     if (item.lattice[1].count == 0) return std::nullopt;
-    const Complex s(0, w);
-    const std::optional<Complex> g1 = armInverse(item.lattice[1], s);
-    const std::optional<Complex> g2 = armInverse(item.lattice[2], s);
+    const std::optional<Complex> g1 = armInverse(item.lattice[1], w);
+    const std::optional<Complex> g2 = armInverse(item.lattice[2], w);
     if (!g1 || !g2 || *g1 == *g2) return std::nullopt;
     if (!resolvable(*g1, *g2)) return std::nullopt;
-    // The chain matrix with Za = 1/g1 − 1 and Zb = 1/g2 − 1, multiplied through by
-    // g1·g2 so that an open arm (g = 0) stays finite. The admittance basis names
-    // the arms the other way round and gives the same terminated ratio.
-    const Complex g = *g1, h = *g2, difference = g - h;
-    ChainMatrix m;
-    m.a = m.d = (g + h - Real(2) * g * h) / difference;
-    m.b = Real(2) * (Real(1) - g) * (Real(1) - h) / difference;
-    m.c = Real(2) * g * h / difference;
-    return terminatedPowerRatio(m, 1, 1);
+    // Between unit terminations Vg/V2 = 2/(g1 − g2) (the chain matrix with
+    // Za = 1/g1 − 1, Zb = 1/g2 − 1 multiplied through by g1·g2, an open arm
+    // g = 0 included), so Pmax/Pload = |Vg/V2|²/4 = 1/|g1 − g2|².
+    const Complex difference = *g1 - *g2;
+    const Real squared = std::norm(difference);
+    if (std::isnormal(squared)) return 1 / squared;
+    const Real inverse = 1 / std::abs(difference);  // parts beyond the range of their squares
+    return inverse * inverse;
 }
 
 }  // namespace tabelor

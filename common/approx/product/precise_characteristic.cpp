@@ -2,11 +2,17 @@
 
 #include "common/numeric/bracketed_root.h"
 
+#include <cmath>
+#include <limits>
+
 namespace approx {
 
 namespace {
 
 using P = numeric::PreciseReal;
+
+// From an 80-bit estimate Newton's steps reach the wide real's digits in three.
+constexpr int edgePolishSteps = 8;
 
 struct PreciseSide {
     int originZeros = 0;
@@ -39,6 +45,96 @@ numeric::BasicFunctionValue<P> functionMinusOne(const PreciseSide& x, const Prec
     return {value - 1, value * logDerivative};
 }
 
+/// The same function in the complement t = 1 − u, small where the passband
+/// edge of a high order lies: with c = 1 − a and d = 1 − b
+/// exact, y = α·(1 − t)^(px/2)·Π (1 − t/c)·Π d/(d + b·t) keeps every digit of
+/// t where u − a and 1 − b·u near u = 1 would cancel them.
+struct ComplementSides {
+    Real halfOriginZeros = 0;
+    std::vector<Real> c, b, d;  ///< 1 − a of X's zeros; b and 1 − b of Y's
+    P alpha;
+    const PreciseSide* x = nullptr;
+    const PreciseSide* y = nullptr;
+};
+
+ComplementSides complementSides(const PreciseSide& x, const PreciseSide& y, const P& alpha) {
+    ComplementSides s;
+    s.halfOriginZeros = Real(x.originZeros) / 2;
+    for (const P& c : x.complements) s.c.push_back(static_cast<Real>(c));
+    for (std::size_t j = 0; j < y.zeros.size(); ++j) {
+        s.b.push_back(static_cast<Real>(y.zeros[j]));
+        s.d.push_back(static_cast<Real>(y.complements[j]));
+    }
+    s.alpha = alpha;
+    s.x = &x;
+    s.y = &y;
+    return s;
+}
+
+/// ln y(t) in 80 bits and its derivative: decreasing from ln α at t = 0 to −∞ at
+/// the last zero of X.
+numeric::FunctionValue logFunctionInComplement(const ComplementSides& s, Real logAlpha, Real t) {
+    Real value = logAlpha + s.halfOriginZeros * std::log1p(-t);
+    Real derivative = -s.halfOriginZeros / (1 - t);
+    for (const Real c : s.c) {
+        value += std::log1p(-t / c);
+        derivative -= 1 / (c - t);
+    }
+    for (std::size_t j = 0; j < s.b.size(); ++j) {
+        value -= std::log1p(s.b[j] * t / s.d[j]);
+        derivative -= s.b[j] / (s.d[j] + s.b[j] * t);
+    }
+    return {value, derivative};
+}
+
+/// y(t) − 1 on the wide real and its derivative in t.
+numeric::BasicFunctionValue<P> functionMinusOneInComplement(const ComplementSides& s, const P& t) {
+    using boost::multiprecision::pow;
+    const PreciseSide& x = *s.x;
+    const PreciseSide& y = *s.y;
+    P value = s.alpha * pow(1 - t, P(x.originZeros) / 2);
+    P logDerivative = -P(x.originZeros) / (2 * (1 - t));
+    for (const P& c : x.complements) {
+        value *= (c - t) / c;
+        logDerivative -= 1 / (c - t);
+    }
+    for (std::size_t j = 0; j < y.zeros.size(); ++j) {
+        const P denominator = y.complements[j] + y.zeros[j] * t;
+        value *= y.complements[j] / denominator;
+        logDerivative -= y.zeros[j] / denominator;
+    }
+    return {value - 1, value * logDerivative};
+}
+
+/// The passband edge's complement 1 − u: found in 80 bits on ln y (as smooth
+/// near u = 1 as anywhere), then polished by Newton's steps on the wide real,
+/// each doubling its digits. Nothing where the 80-bit root is not found or
+/// the polish leaves the bracket (0, upper) or does not settle.
+std::optional<P> edgeComplement(const PreciseSide& x, const PreciseSide& y, const P& alpha, const P& upper) {
+    using boost::multiprecision::abs;
+    using boost::multiprecision::log;
+    const ComplementSides s = complementSides(x, y, alpha);
+    const Real logAlpha = static_cast<Real>(log(alpha));
+    const Real hi = static_cast<Real>(upper);
+    if (!(logAlpha > 0) || !(hi > 0)) return std::nullopt;
+    const auto f = [&](const Real& t) { return logFunctionInComplement(s, logAlpha, t); };
+    const auto estimate = numeric::bracketedRoot<Real>(f, 0, hi, 0, true);
+    if (!estimate || !(*estimate > 0)) return std::nullopt;
+    // After a move m the error is about m² times a modest factor: a move below
+    // the square root of the wide real's resolution (with a margin of a
+    // thousand) leaves t settled.
+    const P lastMove = sqrt(8 * std::numeric_limits<P>::epsilon()) / 1000;
+    P t = *estimate;
+    for (int step = 0; step < edgePolishSteps; ++step) {
+        const numeric::BasicFunctionValue<P> v = functionMinusOneInComplement(s, t);
+        const P move = v.f / v.derivative;
+        t -= move;
+        if (!(t > 0 && t < upper)) return std::nullopt;
+        if (abs(move) <= lastMove * t) return t;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PreciseCharacteristic> preciseCharacteristic(const FactoredState& design, int order, Real alpha,
@@ -50,11 +146,18 @@ std::optional<PreciseCharacteristic> preciseCharacteristic(const FactoredState& 
     P wp = 1;
     if (normalize) {
         // Between the last zero of X and w = 1 the function rises from 0 to α without an extremum.
+        if (!(functionMinusOne(x, y, a, P(1)).f > 0)) return std::nullopt;
         const P lo = x.zeros.empty() ? P(0) : x.zeros.back();
-        const auto f = [&](const P& u) { return functionMinusOne(x, y, a, u); };
-        const auto edge = numeric::bracketedRoot<P>(f, lo, P(1), P(1), false);
-        if (!edge || !(functionMinusOne(x, y, a, P(1)).f > 0)) return std::nullopt;
-        wp = sqrt(*edge);
+        const P upper = x.complements.empty() ? P(1) : x.complements.back();
+        if (const std::optional<P> t = edgeComplement(x, y, a, upper)) {
+            wp = sqrt(1 - *t);
+        } else {
+            // Bisection on the wide real where the complement's root is not found.
+            const auto f = [&](const P& u) { return functionMinusOne(x, y, a, u); };
+            const auto edge = numeric::bracketedRoot<P>(f, lo, P(1), P(1), false);
+            if (!edge) return std::nullopt;
+            wp = sqrt(*edge);
+        }
     }
     const P wp2 = wp * wp;
     PreciseCharacteristic k;
