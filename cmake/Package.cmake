@@ -1,9 +1,10 @@
 # The Debian package, built by CPack from the release build:
 #   cd build/release && cpack -G DEB     -> filter-suite_<version>_<arch>.deb
 # It holds what `cmake --install` installs under /usr: the four programs, their
-# manual pages and the examples. Its runtime dependencies (libchafa, libpng and
-# what they and the C++ runtime need) are found by dpkg-shlibdeps from the
-# programs themselves, so they follow the libraries the build links.
+# manual pages and the examples. Its runtime dependencies are the C++ runtime's,
+# found by dpkg-shlibdeps from the programs, and the picture libraries, which
+# the programs open when they first draw (so dpkg-shlibdeps cannot see them):
+# named here, at the sonames common/graphics/picture_libraries.cpp opens.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${FILTER_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,6 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "filter-suite maintainers <maintainers@filter-suite.invalid>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libchafa0 (>= 1.12), libglib2.0-0, libpng16-16 (>= 1.6)")
 # The release build carries debug information; the package does not.
 set(CPACK_STRIP_FILES ON)
 include(CPack)
