@@ -19,3 +19,14 @@ using PreciseReal =
 inline const PreciseReal preciseTrimThreshold{"1e-60"};
 
 }  // namespace numeric
+
+namespace boost::multiprecision::backends {
+
+/// The wide real's square root, to the library's bits (its mantissa's integer
+/// root, rounded as the library rounds it), by Newton's integer iteration in
+/// place of the library's bit-by-bit one, which costs as much as a few dozen
+/// products. Found by argument-dependent lookup before the library's template,
+/// as an exact match, wherever a PreciseReal's root is taken.
+void eval_sqrt(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& argument);
+
+}  // namespace boost::multiprecision::backends
