@@ -29,4 +29,11 @@ namespace boost::multiprecision::backends {
 /// as an exact match, wherever a PreciseReal's root is taken.
 void eval_sqrt(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& argument);
 
+/// The wide real's quotient, to the library's bits (the same integer quotient
+/// and remainder of the mantissas, rounded as the library rounds them), by
+/// long division in 64-bit limbs in place of the library's general integer
+/// division.
+void eval_divide(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& u,
+                 const ::numeric::PreciseReal::backend_type& v);
+
 }  // namespace boost::multiprecision::backends

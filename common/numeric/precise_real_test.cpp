@@ -17,11 +17,26 @@ PreciseReal libraryRoot(const PreciseReal& x) {
     return root;
 }
 
+PreciseReal libraryQuotient(const PreciseReal& u, const PreciseReal& v) {
+    PreciseReal q;
+    boost::multiprecision::backends::eval_divide<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
+        q.backend(), u.backend(), v.backend());
+    return q;
+}
+
 bool sameBits(const PreciseReal& a, const PreciseReal& b) {
     using boost::multiprecision::isnan;
     if (isnan(a) || isnan(b)) return isnan(a) && isnan(b);
     return a.backend().exponent() == b.backend().exponent() && a.backend().sign() == b.backend().sign() &&
            a.backend().bits().compare(b.backend().bits()) == 0;
+}
+
+/// A full random mantissa in [1, 2) times 2^e.
+PreciseReal randomReal(std::mt19937_64& random, int e) {
+    using boost::multiprecision::ldexp;
+    PreciseReal m = 0;
+    for (int limb = 0; limb < 6; ++limb) m = ldexp(m + PreciseReal(random() >> 11), -53);
+    return ldexp(m + 1, e);
 }
 
 // The fast root gives the library's bits: full random mantissas over a wide
@@ -39,10 +54,7 @@ TEST(PreciseRealSquareRoot, GivesTheLibrarysBits) {
     std::mt19937_64 random(11);
     std::uniform_int_distribution<int> exponent(-400, 400);
     for (int i = 0; i < 3000; ++i) {
-        PreciseReal m = 0;
-        for (int limb = 0; limb < 6; ++limb) m = ldexp(m + PreciseReal(random() >> 11), -53);
-        const PreciseReal x = ldexp(m + 1, exponent(random));
-        cases.push_back(x);
+        cases.push_back(randomReal(random, exponent(random)));
         // An exact square and the values a unit away from it.
         const PreciseReal r = ldexp(PreciseReal(random() >> 10), exponent(random) / 2);
         const PreciseReal square = r * r;
@@ -54,6 +66,39 @@ TEST(PreciseRealSquareRoot, GivesTheLibrarysBits) {
     for (const PreciseReal& x : cases) {
         const PreciseReal mine = sqrt(x), library = libraryRoot(x);
         EXPECT_TRUE(sameBits(mine, library)) << x.str(110) << ": " << mine.str(110) << " against " << library.str(110);
+    }
+}
+
+// The fast quotient gives the library's bits: random mantissas of both signs
+// over a wide range of exponents, quotients that are exact (products divided
+// by a factor), ties and near-ties of the rounding (a short mantissa over a
+// power of two's neighbours), divisors whose mantissas are all ones or a lone
+// leading one, the extremes of the exponent, and the special values.
+TEST(PreciseRealQuotient, GivesTheLibrarysBits) {
+    using boost::multiprecision::ldexp;
+    using boost::multiprecision::nextafter;
+    const PreciseReal inf = std::numeric_limits<PreciseReal>::infinity(), nan = std::numeric_limits<PreciseReal>::quiet_NaN();
+    const PreciseReal big = std::numeric_limits<PreciseReal>::max(), small = std::numeric_limits<PreciseReal>::min();
+    std::vector<std::pair<PreciseReal, PreciseReal>> cases{
+        {1, 3}, {-1, 3}, {2, 1}, {1, 1}, {0, 5}, {5, 0}, {0, 0}, {inf, 2}, {2, inf}, {nan, 1}, {1, nan}, {big, small},
+        {small, big}, {big, PreciseReal(0.5)}, {small, PreciseReal(2)}, {1, 1 - std::numeric_limits<PreciseReal>::epsilon()},
+        {1, nextafter(PreciseReal(1), PreciseReal(2))}, {nextafter(PreciseReal(2), PreciseReal(0)), 1}};
+    std::mt19937_64 random(13);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int i = 0; i < 3000; ++i) {
+        const PreciseReal u = randomReal(random, exponent(random)) * (random() % 2 ? 1 : -1);
+        const PreciseReal v = randomReal(random, exponent(random)) * (random() % 2 ? 1 : -1);
+        cases.emplace_back(u, v);
+        cases.emplace_back(u * v, v);
+        const PreciseReal shortMantissa = PreciseReal(random() >> 40) + 1;
+        cases.emplace_back(shortMantissa, nextafter(ldexp(PreciseReal(1), i % 40), PreciseReal(0)));
+        cases.emplace_back(shortMantissa, nextafter(ldexp(PreciseReal(1), i % 40), inf));
+        cases.emplace_back(u, ldexp(PreciseReal(1), i % 80 - 40));
+    }
+    for (const auto& [u, v] : cases) {
+        const PreciseReal mine = u / v, library = libraryQuotient(u, v);
+        EXPECT_TRUE(sameBits(mine, library)) << u.str(110) << " / " << v.str(110) << ": " << mine.str(110)
+                                             << " against " << library.str(110);
     }
 }
 
