@@ -118,7 +118,42 @@ QuotientAndRemainder longDivision(const std::array<Limb, mantissaLimbs>& u, cons
     return result;
 }
 
+/// The exact product of two mantissas, by schoolbook multiplication in limbs.
+std::array<Limb, 2 * mantissaLimbs> limbProduct(const std::array<Limb, mantissaLimbs>& a,
+                                                const std::array<Limb, mantissaLimbs>& b) {
+    std::array<Limb, 2 * mantissaLimbs> p{};
+    for (unsigned i = 0; i < mantissaLimbs; ++i) {
+        Limb carry = 0;
+        for (unsigned j = 0; j < mantissaLimbs; ++j) {
+            const DoubleLimb t = DoubleLimb(a[i]) * b[j] + p[i + j] + carry;
+            p[i + j] = static_cast<Limb>(t);
+            carry = static_cast<Limb>(t >> limbBits);
+        }
+        p[i + mantissaLimbs] = carry;
+    }
+    return p;
+}
+
 }  // namespace
+
+void eval_multiply(Wide& result, const Wide& a, const Wide& b) {
+    const auto normal = [](const Wide& x) {
+        return x.exponent() != Wide::exponent_nan && x.exponent() != Wide::exponent_zero &&
+               x.exponent() != Wide::exponent_infinity;
+    };
+    // Zeros, infinities, NaN and products beyond the exponent's range as the library takes them.
+    const bool overflows = a.exponent() > 0 && b.exponent() > 0 && Wide::max_exponent + 2 - a.exponent() < b.exponent();
+    const bool underflows = a.exponent() < 0 && b.exponent() < 0 && Wide::min_exponent - 2 - a.exponent() > b.exponent();
+    if (!normal(a) || !normal(b) || overflows || underflows) {
+        eval_multiply<100, digit_base_10, void, int, 0, 0>(result, a, b);
+        return;
+    }
+    Doubled product = fromLimbs(limbProduct(limbsOf(a.bits()), limbsOf(b.bits())));
+    const bool sign = a.sign() != b.sign();
+    result.exponent() = a.exponent() + b.exponent() - static_cast<int>(Wide::bit_count) + 1;
+    copy_and_round(result, product);
+    result.sign() = sign;
+}
 
 void eval_divide(Wide& result, const Wide& u, const Wide& v) {
     using default_ops::eval_bit_test;

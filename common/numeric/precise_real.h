@@ -29,6 +29,12 @@ namespace boost::multiprecision::backends {
 /// as an exact match, wherever a PreciseReal's root is taken.
 void eval_sqrt(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& argument);
 
+/// The wide real's product, to the library's bits (the exact product of the
+/// mantissas, rounded by the library), by schoolbook multiplication in 64-bit
+/// limbs in place of the library's general integer product.
+void eval_multiply(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& a,
+                   const ::numeric::PreciseReal::backend_type& b);
+
 /// The wide real's quotient, to the library's bits (the same integer quotient
 /// and remainder of the mantissas, rounded as the library rounds them), by
 /// long division in 64-bit limbs in place of the library's general integer

@@ -24,6 +24,13 @@ PreciseReal libraryQuotient(const PreciseReal& u, const PreciseReal& v) {
     return q;
 }
 
+PreciseReal libraryProduct(const PreciseReal& a, const PreciseReal& b) {
+    PreciseReal p;
+    boost::multiprecision::backends::eval_multiply<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
+        p.backend(), a.backend(), b.backend());
+    return p;
+}
+
 bool sameBits(const PreciseReal& a, const PreciseReal& b) {
     using boost::multiprecision::isnan;
     if (isnan(a) || isnan(b)) return isnan(a) && isnan(b);
@@ -98,6 +105,40 @@ TEST(PreciseRealQuotient, GivesTheLibrarysBits) {
     for (const auto& [u, v] : cases) {
         const PreciseReal mine = u / v, library = libraryQuotient(u, v);
         EXPECT_TRUE(sameBits(mine, library)) << u.str(110) << " / " << v.str(110) << ": " << mine.str(110)
+                                             << " against " << library.str(110);
+    }
+}
+
+// The fast product gives the library's bits: random mantissas of both signs,
+// products that are exact, that tie (two short odd mantissas whose product
+// has one bit too many) or overflow and underflow the exponent, products with
+// powers of two, and the special values.
+TEST(PreciseRealProduct, GivesTheLibrarysBits) {
+    using boost::multiprecision::ldexp;
+    using boost::multiprecision::nextafter;
+    const PreciseReal inf = std::numeric_limits<PreciseReal>::infinity(), nan = std::numeric_limits<PreciseReal>::quiet_NaN();
+    const PreciseReal big = std::numeric_limits<PreciseReal>::max(), small = std::numeric_limits<PreciseReal>::min();
+    std::vector<std::pair<PreciseReal, PreciseReal>> cases{
+        {0, 5}, {5, 0}, {-0.0, 3}, {inf, 2}, {inf, 0}, {2, inf}, {nan, 1}, {1, nan}, {big, big}, {small, small},
+        {big, small}, {big, PreciseReal(2)}, {small, PreciseReal(0.5)}, {-1, 1},
+        {nextafter(PreciseReal(1), PreciseReal(2)), nextafter(PreciseReal(1), PreciseReal(2))},
+        {nextafter(PreciseReal(2), PreciseReal(0)), nextafter(PreciseReal(2), PreciseReal(0))}};
+    std::mt19937_64 random(17);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int i = 0; i < 3000; ++i) {
+        const PreciseReal a = randomReal(random, exponent(random)) * (random() % 2 ? 1 : -1);
+        const PreciseReal b = randomReal(random, exponent(random)) * (random() % 2 ? 1 : -1);
+        cases.emplace_back(a, b);
+        cases.emplace_back(a, ldexp(PreciseReal(1), i % 80 - 40));
+        // Mantissas of about 170 bits each: the product's bits around the rounding point.
+        const PreciseReal half = ldexp(PreciseReal(random() | 1), 100) + PreciseReal(random() | 1);
+        const PreciseReal other = ldexp(PreciseReal(random() | 1), 100) + PreciseReal(random() | 1);
+        cases.emplace_back(ldexp(half, 4) + 1, ldexp(other, 4) + 1);
+        cases.emplace_back(half * half, 3);
+    }
+    for (const auto& [a, b] : cases) {
+        const PreciseReal mine = a * b, library = libraryProduct(a, b);
+        EXPECT_TRUE(sameBits(mine, library)) << a.str(110) << " * " << b.str(110) << ": " << mine.str(110)
                                              << " against " << library.str(110);
     }
 }
