@@ -111,7 +111,8 @@ TEST(PreciseRealQuotient, GivesTheLibrarysBits) {
 
 // The fast product gives the library's bits: random mantissas of both signs,
 // products that are exact, that tie (two short odd mantissas whose product
-// has one bit too many) or overflow and underflow the exponent, products with
+// has a few bits too many), that round up into the next power of two, or
+// that overflow and underflow the exponent, products with
 // powers of two, and the special values.
 TEST(PreciseRealProduct, GivesTheLibrarysBits) {
     using boost::multiprecision::ldexp;
@@ -122,7 +123,9 @@ TEST(PreciseRealProduct, GivesTheLibrarysBits) {
         {0, 5}, {5, 0}, {-0.0, 3}, {inf, 2}, {inf, 0}, {2, inf}, {nan, 1}, {1, nan}, {big, big}, {small, small},
         {big, small}, {big, PreciseReal(2)}, {small, PreciseReal(0.5)}, {-1, 1},
         {nextafter(PreciseReal(1), PreciseReal(2)), nextafter(PreciseReal(1), PreciseReal(2))},
-        {nextafter(PreciseReal(2), PreciseReal(0)), nextafter(PreciseReal(2), PreciseReal(0))}};
+        {nextafter(PreciseReal(2), PreciseReal(0)), nextafter(PreciseReal(2), PreciseReal(0))},
+        // (1 + 2^-333)·(2 − 2^-332) = 2 − 2^-665: all the kept bits ones, rounded up to 2.
+        {nextafter(PreciseReal(1), PreciseReal(2)), nextafter(nextafter(PreciseReal(2), PreciseReal(0)), PreciseReal(0))}};
     std::mt19937_64 random(17);
     std::uniform_int_distribution<int> exponent(-300, 300);
     for (int i = 0; i < 3000; ++i) {
