@@ -134,209 +134,35 @@ std::array<Limb, 2 * mantissaLimbs> limbProduct(const std::array<Limb, mantissaL
     return p;
 }
 
-/// An integer of up to twice the mantissa's width, in limbs, least significant first.
-using DoubleLimbs = std::array<Limb, 2 * mantissaLimbs>;
-
-/// Exponents below this in modulus keep a sum's or product's exponent far
-/// inside its range: no overflow or underflow to decide.
-constexpr int moderateExponent = 1 << 28;
-
-bool moderate(const Wide& x) { return x.exponent() > -moderateExponent && x.exponent() < moderateExponent; }
-
-bool normal(const Wide& x) {
-    return x.exponent() != Wide::exponent_nan && x.exponent() != Wide::exponent_zero &&
-           x.exponent() != Wide::exponent_infinity;
-}
-
-bool bitAt(const DoubleLimbs& p, unsigned k) { return (p[k / limbBits] >> (k % limbBits)) & 1u; }
-
-/// The index of the leading bit of a non-zero p.
-unsigned leadingBit(const DoubleLimbs& p) {
-    for (unsigned i = p.size(); i-- > 0;) {
-        if (p[i] != 0) return i * limbBits + (limbBits - 1 - static_cast<unsigned>(__builtin_clzll(p[i])));
-    }
-    return 0;
-}
-
-/// Whether every bit of p below bit k is zero.
-bool zeroBelow(const DoubleLimbs& p, unsigned k) {
-    for (unsigned i = 0; i < k / limbBits; ++i) {
-        if (p[i] != 0) return false;
-    }
-    const unsigned rest = k % limbBits;
-    return rest == 0 || (p[k / limbBits] & ((Limb(1) << rest) - 1)) == 0;
-}
-
-/// p shifted left by k bits (k < 2·bit_count, the result within the width).
-DoubleLimbs shiftedLeft(const DoubleLimbs& p, unsigned k) {
-    DoubleLimbs r{};
-    const unsigned limbShift = k / limbBits, bitShift = k % limbBits;
-    for (unsigned i = p.size(); i-- > limbShift;) {
-        const Limb high = p[i - limbShift] << bitShift;
-        const Limb low = bitShift != 0 && i > limbShift ? p[i - limbShift - 1] >> (limbBits - bitShift) : 0;
-        r[i] = high | low;
-    }
-    return r;
-}
-
-struct RoundedMantissa {
-    std::array<Limb, mantissaLimbs> limbs{};
-    int exponentChange = 0;  ///< what the exponent of p's units gains in the mantissa
-};
-
-/// A non-zero integer of up to twice the mantissa's width brought to
-/// bit_count bits as the library's rounding does it: shifted up when shorter;
-/// when longer, to nearest, a tie (the round bit the lowest one set) to an
-/// even mantissa, a carry out of the mantissa taken into the exponent.
-RoundedMantissa roundedToMantissa(const DoubleLimbs& p) {
-    const unsigned leading = leadingBit(p);
-    RoundedMantissa r;
-    if (leading + 1 <= Wide::bit_count) {
-        const unsigned up = Wide::bit_count - 1 - leading;
-        const DoubleLimbs shifted = shiftedLeft(p, up);
-        for (unsigned i = 0; i < mantissaLimbs; ++i) r.limbs[i] = shifted[i];
-        r.exponentChange = -static_cast<int>(up);
-        return r;
-    }
-    const unsigned dropped = leading + 1 - Wide::bit_count;
-    r.exponentChange = static_cast<int>(dropped);
-    const unsigned limbShift = dropped / limbBits, bitShift = dropped % limbBits;
-    for (unsigned i = 0; i < mantissaLimbs; ++i) {
-        const Limb low = p[i + limbShift] >> bitShift;
-        const Limb high = bitShift != 0 && i + limbShift + 1 < p.size() ? p[i + limbShift + 1] << (limbBits - bitShift) : 0;
-        r.limbs[i] = low | high;
-    }
-    bool roundUp = bitAt(p, dropped - 1);
-    if (roundUp && zeroBelow(p, dropped - 1) && !bitAt(p, dropped)) roundUp = false;
-    if (!roundUp) return r;
-    for (unsigned i = 0; i < mantissaLimbs && ++r.limbs[i] == 0; ++i) {
-    }
-    // A carry out of the mantissa leaves 2^bit_count: one bit fewer, the exponent one more.
-    constexpr unsigned topBit = Wide::bit_count % limbBits;
-    if ((r.limbs[mantissaLimbs - 1] >> topBit) & 1u) {
-        r.limbs[mantissaLimbs - 1] = Limb(1) << (topBit - 1);
-        ++r.exponentChange;
-    }
-    return r;
-}
-
-/// The result from p's rounded mantissa and a sign, its exponent from the one
-/// it would have with p's leading bit at bit_count − 1 (as the library sets it
-/// before rounding).
-void store(Wide& result, const DoubleLimbs& p, int exponent, bool sign) {
-    const RoundedMantissa rounded = roundedToMantissa(p);
-    result.bits().resize(mantissaLimbs, mantissaLimbs);
-    for (unsigned i = 0; i < mantissaLimbs; ++i) result.bits().limbs()[i] = rounded.limbs[i];
-    result.bits().normalize();
-    result.exponent() = exponent + rounded.exponentChange;
-    result.sign() = sign;
-}
-
-DoubleLimbs widened(const std::array<Limb, mantissaLimbs>& a) {
-    DoubleLimbs w{};
-    for (unsigned i = 0; i < mantissaLimbs; ++i) w[i] = a[i];
-    return w;
-}
-
-/// |a| + |b| with a's sign, as the library adds: exact and rounded once where
-/// the exponents are at most bit_count apart, else the larger operand alone.
-void addMagnitudes(Wide& result, const Wide& a, const Wide& b) {
-    const bool sign = a.sign();
-    const Wide& larger = a.exponent() < b.exponent() ? b : a;
-    const Wide& smaller = a.exponent() < b.exponent() ? a : b;
-    const int gap = larger.exponent() - smaller.exponent();
-    if (gap > static_cast<int>(Wide::bit_count)) {
-        const int exponent = larger.exponent();
-        result.bits() = larger.bits();
-        result.exponent() = exponent;
-        result.sign() = sign;
-        return;
-    }
-    DoubleLimbs sum = shiftedLeft(widened(limbsOf(larger.bits())), static_cast<unsigned>(gap));
-    const auto low = limbsOf(smaller.bits());
-    Limb carry = 0;
-    for (unsigned i = 0; i < sum.size(); ++i) {
-        const DoubleLimb t = DoubleLimb(sum[i]) + (i < mantissaLimbs ? low[i] : 0) + carry;
-        sum[i] = static_cast<Limb>(t);
-        carry = static_cast<Limb>(t >> limbBits);
-    }
-    store(result, sum, smaller.exponent(), sign);
-}
-
-/// ||a| − |b|| with a's sign where |a| ≥ |b|, else the other, as the library
-/// subtracts: exact and rounded once where the exponents are at most bit_count
-/// apart; a bit further apart, the larger lowered by a unit of a bit below it
-/// unless the smaller is a power of two; further still, the larger alone.
-void subtractMagnitudes(Wide& result, const Wide& a, const Wide& b) {
-    const bool aLarger = a.exponent() > b.exponent() || (a.exponent() == b.exponent() && a.bits().compare(b.bits()) >= 0);
-    const Wide& larger = aLarger ? a : b;
-    const Wide& smaller = aLarger ? b : a;
-    const bool sign = aLarger ? a.sign() : !a.sign();
-    const int gap = larger.exponent() - smaller.exponent();
-    const int bitCount = static_cast<int>(Wide::bit_count);
-    DoubleLimbs difference = widened(limbsOf(larger.bits()));
-    int exponent = larger.exponent();
-    if (gap <= bitCount) {
-        difference = shiftedLeft(difference, static_cast<unsigned>(gap));
-        exponent = larger.exponent() - gap;
-        const auto low = limbsOf(smaller.bits());
-        Limb borrow = 0;
-        for (unsigned i = 0; i < difference.size(); ++i) {
-            const Limb before = difference[i], subtrahend = i < mantissaLimbs ? low[i] : 0;
-            difference[i] = before - subtrahend - borrow;
-            borrow = (before < subtrahend) || (before - subtrahend < borrow) ? 1 : 0;
-        }
-    } else if (gap == bitCount + 1 && default_ops::eval_lsb(smaller.bits()) != Wide::bit_count - 1) {
-        difference = shiftedLeft(difference, 1);
-        for (unsigned i = 0; i < difference.size() && difference[i]-- == 0; ++i) {
-        }
-        exponent = larger.exponent() - 1;
-    }
-    bool zero = true;
-    for (const Limb l : difference) zero = zero && l == 0;
-    if (zero) {
-        result.exponent() = Wide::exponent_zero;
-        result.sign() = false;
-        result.bits() = limb_type(0u);
-        return;
-    }
-    store(result, difference, exponent, sign);
-}
-
 }  // namespace
 
-void eval_add(Wide& result, const Wide& a, const Wide& b) {
-    if (!normal(a) || !normal(b) || !moderate(a) || !moderate(b)) {
-        eval_add<100, digit_base_10, void, int, 0, 0>(result, a, b);
-        return;
-    }
-    if (a.sign() == b.sign()) addMagnitudes(result, a, b);
-    else subtractMagnitudes(result, a, b);
-}
-
-void eval_subtract(Wide& result, const Wide& a, const Wide& b) {
-    if (!normal(a) || !normal(b) || !moderate(a) || !moderate(b)) {
-        eval_subtract<100, digit_base_10, void, int, 0, 0>(result, a, b);
-        return;
-    }
-    if (a.sign() != b.sign()) addMagnitudes(result, a, b);
-    else subtractMagnitudes(result, a, b);
-}
-
 void eval_multiply(Wide& result, const Wide& a, const Wide& b) {
-    if (!normal(a) || !normal(b) || !moderate(a) || !moderate(b)) {
+    const auto normal = [](const Wide& x) {
+        return x.exponent() != Wide::exponent_nan && x.exponent() != Wide::exponent_zero &&
+               x.exponent() != Wide::exponent_infinity;
+    };
+    // Zeros, infinities, NaN and products beyond the exponent's range as the library takes them.
+    const bool overflows = a.exponent() > 0 && b.exponent() > 0 && Wide::max_exponent + 2 - a.exponent() < b.exponent();
+    const bool underflows = a.exponent() < 0 && b.exponent() < 0 && Wide::min_exponent - 2 - a.exponent() > b.exponent();
+    if (!normal(a) || !normal(b) || overflows || underflows) {
         eval_multiply<100, digit_base_10, void, int, 0, 0>(result, a, b);
         return;
     }
+    Doubled product = fromLimbs(limbProduct(limbsOf(a.bits()), limbsOf(b.bits())));
     const bool sign = a.sign() != b.sign();
-    const int exponent = a.exponent() + b.exponent() - static_cast<int>(Wide::bit_count) + 1;
-    store(result, limbProduct(limbsOf(a.bits()), limbsOf(b.bits())), exponent, sign);
+    result.exponent() = a.exponent() + b.exponent() - static_cast<int>(Wide::bit_count) + 1;
+    copy_and_round(result, product);
+    result.sign() = sign;
 }
 
 void eval_divide(Wide& result, const Wide& u, const Wide& v) {
     using default_ops::eval_bit_test;
     using default_ops::eval_get_sign;
     using default_ops::eval_increment;
+    const auto normal = [](const Wide& x) {
+        return x.exponent() != Wide::exponent_nan && x.exponent() != Wide::exponent_zero &&
+               x.exponent() != Wide::exponent_infinity;
+    };
     // Zeros, infinities, NaN and quotients beyond the exponent's range as the library takes them.
     const bool overflows = v.exponent() < 0 && u.exponent() > 0 && Wide::max_exponent + v.exponent() < u.exponent() - 1;
     const bool underflows = v.exponent() > 0 && u.exponent() < 0 && Wide::min_exponent + v.exponent() > u.exponent();

@@ -29,17 +29,8 @@ namespace boost::multiprecision::backends {
 /// as an exact match, wherever a PreciseReal's root is taken.
 void eval_sqrt(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& argument);
 
-/// The wide real's sum and difference, to the library's bits (the same exact
-/// sum of the aligned mantissas where the exponents are at most the mantissa's
-/// width apart, rounded as the library rounds it, and the library's shortcuts
-/// beyond), in 64-bit limbs in place of the library's double-width integers.
-void eval_add(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& a,
-              const ::numeric::PreciseReal::backend_type& b);
-void eval_subtract(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& a,
-                   const ::numeric::PreciseReal::backend_type& b);
-
 /// The wide real's product, to the library's bits (the exact product of the
-/// mantissas, rounded as the library rounds it), by schoolbook multiplication in 64-bit
+/// mantissas, rounded by the library), by schoolbook multiplication in 64-bit
 /// limbs in place of the library's general integer product.
 void eval_multiply(::numeric::PreciseReal::backend_type& result, const ::numeric::PreciseReal::backend_type& a,
                    const ::numeric::PreciseReal::backend_type& b);

@@ -10,25 +10,25 @@ namespace {
 
 using Backend = PreciseReal::backend_type;
 
-namespace backends = boost::multiprecision::backends;
-using BinaryOperation = void (*)(Backend&, const Backend&, const Backend&);
-
-/// The library's own operations on the wide real, which the fast ones must match bit for bit.
-const BinaryOperation librarySum = &backends::eval_add<100, backends::digit_base_10, void, int, 0, 0>;
-const BinaryOperation libraryDifference = &backends::eval_subtract<100, backends::digit_base_10, void, int, 0, 0>;
-const BinaryOperation libraryProduct = &backends::eval_multiply<100, backends::digit_base_10, void, int, 0, 0>;
-const BinaryOperation libraryQuotient = &backends::eval_divide<100, backends::digit_base_10, void, int, 0, 0>;
-
-PreciseReal byLibrary(BinaryOperation operation, const PreciseReal& a, const PreciseReal& b) {
-    PreciseReal r;
-    operation(r.backend(), a.backend(), b.backend());
-    return r;
-}
-
 PreciseReal libraryRoot(const PreciseReal& x) {
     PreciseReal root;
-    backends::eval_sqrt<100, backends::digit_base_10, void, int, 0, 0>(root.backend(), x.backend());
+    boost::multiprecision::backends::eval_sqrt<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
+        root.backend(), x.backend());
     return root;
+}
+
+PreciseReal libraryQuotient(const PreciseReal& u, const PreciseReal& v) {
+    PreciseReal q;
+    boost::multiprecision::backends::eval_divide<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
+        q.backend(), u.backend(), v.backend());
+    return q;
+}
+
+PreciseReal libraryProduct(const PreciseReal& a, const PreciseReal& b) {
+    PreciseReal p;
+    boost::multiprecision::backends::eval_multiply<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
+        p.backend(), a.backend(), b.backend());
+    return p;
 }
 
 bool sameBits(const PreciseReal& a, const PreciseReal& b) {
@@ -42,7 +42,7 @@ bool sameBits(const PreciseReal& a, const PreciseReal& b) {
 PreciseReal randomReal(std::mt19937_64& random, int e) {
     using boost::multiprecision::ldexp;
     PreciseReal m = 0;
-    for (int limb = 0; limb < 7; ++limb) m = ldexp(m + PreciseReal(random() >> 11), -53);  // 371 bits: every bit of the mantissa
+    for (int limb = 0; limb < 6; ++limb) m = ldexp(m + PreciseReal(random() >> 11), -53);
     return ldexp(m + 1, e);
 }
 
@@ -103,7 +103,7 @@ TEST(PreciseRealQuotient, GivesTheLibrarysBits) {
         cases.emplace_back(u, ldexp(PreciseReal(1), i % 80 - 40));
     }
     for (const auto& [u, v] : cases) {
-        const PreciseReal mine = u / v, library = byLibrary(libraryQuotient, u, v);
+        const PreciseReal mine = u / v, library = libraryQuotient(u, v);
         EXPECT_TRUE(sameBits(mine, library)) << u.str(110) << " / " << v.str(110) << ": " << mine.str(110)
                                              << " against " << library.str(110);
     }
@@ -140,49 +140,9 @@ TEST(PreciseRealProduct, GivesTheLibrarysBits) {
         cases.emplace_back(half * half, 3);
     }
     for (const auto& [a, b] : cases) {
-        const PreciseReal mine = a * b, library = byLibrary(libraryProduct, a, b);
+        const PreciseReal mine = a * b, library = libraryProduct(a, b);
         EXPECT_TRUE(sameBits(mine, library)) << a.str(110) << " * " << b.str(110) << ": " << mine.str(110)
                                              << " against " << library.str(110);
-    }
-}
-
-// The fast sum and difference give the library's bits: random operands of
-// both signs at every distance of their exponents up to beyond the mantissa's
-// width (where the library takes shortcuts), equal and nearly equal operands
-// (exact zeros and deep cancellation), carries into a new leading bit, the
-// smaller operand a power of two, ties of the rounding, and special values.
-TEST(PreciseRealSumAndDifference, GiveTheLibrarysBits) {
-    using boost::multiprecision::ldexp;
-    using boost::multiprecision::nextafter;
-    const PreciseReal inf = std::numeric_limits<PreciseReal>::infinity(), nan = std::numeric_limits<PreciseReal>::quiet_NaN();
-    const PreciseReal big = std::numeric_limits<PreciseReal>::max(), small = std::numeric_limits<PreciseReal>::min();
-    std::vector<std::pair<PreciseReal, PreciseReal>> cases{
-        {0, 5}, {5, 0}, {-0.0, 3}, {inf, 2}, {inf, -inf}, {2, inf}, {nan, 1}, {1, nan}, {big, big}, {small, -small},
-        {1, 1}, {1, -1}, {nextafter(PreciseReal(2), PreciseReal(0)), nextafter(PreciseReal(2), PreciseReal(0))},
-        {1, nextafter(PreciseReal(1), PreciseReal(0))}, {nextafter(PreciseReal(1), PreciseReal(2)), PreciseReal(1)}};
-    std::mt19937_64 random(19);
-    std::uniform_int_distribution<int> exponent(-300, 300);
-    for (int gap = 0; gap <= 345; ++gap) {
-        for (int i = 0; i < 12; ++i) {
-            const int e = exponent(random);
-            const PreciseReal a = randomReal(random, e) * (random() % 2 ? 1 : -1);
-            const PreciseReal b = randomReal(random, e - gap) * (random() % 2 ? 1 : -1);
-            cases.emplace_back(a, b);
-            cases.emplace_back(b, a);
-            cases.emplace_back(a, ldexp(PreciseReal(i % 2 ? 1 : -1), e - gap));  // a power of two
-            cases.emplace_back(ldexp(PreciseReal(random() | 1), e), ldexp(PreciseReal(random() | 1), e - gap));
-        }
-    }
-    for (int i = 0; i < 500; ++i) {
-        const PreciseReal a = randomReal(random, exponent(random));
-        cases.emplace_back(a, -a);
-        cases.emplace_back(a, -nextafter(a, PreciseReal(0)));
-        cases.emplace_back(a, -(a + ldexp(a, -(i % 340))));
-    }
-    for (const auto& [a, b] : cases) {
-        const PreciseReal sum = a + b, difference = a - b;
-        EXPECT_TRUE(sameBits(sum, byLibrary(librarySum, a, b))) << a.str(110) << " + " << b.str(110);
-        EXPECT_TRUE(sameBits(difference, byLibrary(libraryDifference, a, b))) << a.str(110) << " - " << b.str(110);
     }
 }
 
