@@ -10,25 +10,23 @@ namespace {
 
 using Backend = PreciseReal::backend_type;
 
+namespace backends = boost::multiprecision::backends;
+using BinaryOperation = void (*)(Backend&, const Backend&, const Backend&);
+
+/// The library's own operations on the wide real, which the fast ones must match bit for bit.
+const BinaryOperation libraryProduct = &backends::eval_multiply<100, backends::digit_base_10, void, int, 0, 0>;
+const BinaryOperation libraryQuotient = &backends::eval_divide<100, backends::digit_base_10, void, int, 0, 0>;
+
+PreciseReal byLibrary(BinaryOperation operation, const PreciseReal& a, const PreciseReal& b) {
+    PreciseReal r;
+    operation(r.backend(), a.backend(), b.backend());
+    return r;
+}
+
 PreciseReal libraryRoot(const PreciseReal& x) {
     PreciseReal root;
-    boost::multiprecision::backends::eval_sqrt<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
-        root.backend(), x.backend());
+    backends::eval_sqrt<100, backends::digit_base_10, void, int, 0, 0>(root.backend(), x.backend());
     return root;
-}
-
-PreciseReal libraryQuotient(const PreciseReal& u, const PreciseReal& v) {
-    PreciseReal q;
-    boost::multiprecision::backends::eval_divide<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
-        q.backend(), u.backend(), v.backend());
-    return q;
-}
-
-PreciseReal libraryProduct(const PreciseReal& a, const PreciseReal& b) {
-    PreciseReal p;
-    boost::multiprecision::backends::eval_multiply<100, boost::multiprecision::backends::digit_base_10, void, int, 0, 0>(
-        p.backend(), a.backend(), b.backend());
-    return p;
 }
 
 bool sameBits(const PreciseReal& a, const PreciseReal& b) {
@@ -42,7 +40,7 @@ bool sameBits(const PreciseReal& a, const PreciseReal& b) {
 PreciseReal randomReal(std::mt19937_64& random, int e) {
     using boost::multiprecision::ldexp;
     PreciseReal m = 0;
-    for (int limb = 0; limb < 6; ++limb) m = ldexp(m + PreciseReal(random() >> 11), -53);
+    for (int limb = 0; limb < 7; ++limb) m = ldexp(m + PreciseReal(random() >> 11), -53);  // 371 bits: every bit of the mantissa
     return ldexp(m + 1, e);
 }
 
@@ -103,7 +101,7 @@ TEST(PreciseRealQuotient, GivesTheLibrarysBits) {
         cases.emplace_back(u, ldexp(PreciseReal(1), i % 80 - 40));
     }
     for (const auto& [u, v] : cases) {
-        const PreciseReal mine = u / v, library = libraryQuotient(u, v);
+        const PreciseReal mine = u / v, library = byLibrary(libraryQuotient, u, v);
         EXPECT_TRUE(sameBits(mine, library)) << u.str(110) << " / " << v.str(110) << ": " << mine.str(110)
                                              << " against " << library.str(110);
     }
@@ -140,7 +138,7 @@ TEST(PreciseRealProduct, GivesTheLibrarysBits) {
         cases.emplace_back(half * half, 3);
     }
     for (const auto& [a, b] : cases) {
-        const PreciseReal mine = a * b, library = libraryProduct(a, b);
+        const PreciseReal mine = a * b, library = byLibrary(libraryProduct, a, b);
         EXPECT_TRUE(sameBits(mine, library)) << a.str(110) << " * " << b.str(110) << ": " << mine.str(110)
                                              << " against " << library.str(110);
     }
