@@ -129,10 +129,12 @@ void loadRegisters(const AsymState& state) {
     trimPolynomial(regY);
 }
 
-void writeFinalLine(bool met) {
+void writeFinalLine(const OptimizationOutcome& outcome) {
     highlightOut.lineFeed();
     highlightOut.lineFeed();
-    writeLine(met ? "[*] Otimizaçäo completa [*]" : shell::notConvergedLine);
+    writeLine(outcome.met()         ? "[*] Otimizaçäo completa [*]"
+              : outcome.interrupted ? approx::interruptedLine
+                                    : shell::notConvergedLine);
 }
 
 approx::DesignSpecification specification(const AsymState& state) {
@@ -275,9 +277,12 @@ OptimizationOutcome alternateHalfSteps(AsymState& state, const std::function<boo
         state = coefficientState;
         loadRegisters(state);
     };
-    outcome.form = approx::designWithFallback(steps).form;
-    writeFinalLine(outcome.met());
-    state.result.unconverged = !outcome.met();
+    const approx::FallbackResult ended = approx::designWithFallback(steps);
+    outcome.form = ended.form;
+    outcome.interrupted = !outcome.met() && ended.outcome == approx::DesignOutcome::interrupted;
+    writeFinalLine(outcome);
+    state.result.unconverged = !outcome.met() && !outcome.interrupted;
+    state.result.interrupted = outcome.interrupted;
     return outcome;
 }
 

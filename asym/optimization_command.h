@@ -24,6 +24,7 @@ struct OptimizationOutcome {
     bool productForm = false; ///< the design ended in the product form (held in state)
     approx::DesignForm form = approx::DesignForm::coefficients;  ///< how the design that stands was reached
     approx::DesignCheck check;
+    bool interrupted = false;  ///< a key ended it before the targets were met (the design kept)
     bool met() const { return check.met(); }
 };
 

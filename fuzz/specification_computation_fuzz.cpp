@@ -1,13 +1,9 @@
 // From a specification file to its table file, as batch mode goes: whatever
 // the reader takes is computed, realized, certified and written without an
 // end of the program (an overflow, an invalid operation, a range check, a
-// question nobody can answer). Tables of up to two filters of order up to 16
-// keep each input within a second or so.
-//
-// The guards of the optimization against overflows at extreme attenuations
-// are not all in place yet: unless FUZZ_ALL_VALUES is set, the attenuations
-// stay within 120 dB (passband) and 400 dB (stopband), where every
-// computation must already end well.
+// question nobody can answer), at every attenuation and target the reader
+// takes. Tables of up to two filters of order up to 16 keep each input within
+// a second or so.
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/table_computation.h"
@@ -15,27 +11,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
 constexpr int largestCount = 2;
 constexpr int largestOrder = 16;
 
-constexpr Real largestAmax = 120;
-constexpr Real largestAmin = 400;
-
-bool allValues() {
-    static const bool all = std::getenv("FUZZ_ALL_VALUES") != nullptr;
-    return all;
-}
-
 bool withinReach(const tabelor::FilterTable& table) {
     if (table.count > largestCount) return false;
     for (int i = 1; i <= table.count; ++i) {
         const tabelor::TableItem& item = table.item(i);
         if (item.order > largestOrder) return false;
-        if (!allValues() && (item.amax > largestAmax || item.amin > largestAmin)) return false;
     }
     return true;
 }

@@ -98,6 +98,15 @@ void askZeros(MultibandState& state, int i) {
     });
 }
 
+/// The upper value v of a band before the last sets the next band's first,
+/// α²/v: it must be a target too, so |v| is at least α²/10^2450 (1E-4950
+/// made it infinite).
+std::string tiedValueProblem(Real v, Real alpha) {
+    const Real smallest = alpha * alpha / approx::largestTargetMagnitude;
+    if (std::fabs(v) < smallest) return "Valor no limite superior: mínimo " + formatCompact(smallest) + " em módulo";
+    return {};
+}
+
 /// The values of K(jw)/ε (passband) or ε·α²/K(jw) (stopband) at the band's
 /// extrema; the first of a later band is tied to the last of the band before.
 void askExtremumValues(MultibandState& state, int i) {
@@ -122,6 +131,7 @@ void askExtremumValues(MultibandState& state, int i) {
         // The next band's first value is α² over the last one, and a stopband's
         // values are shown as α² over them: neither may be 0.
         const bool stopBand = !band.passBand;
+        const bool tiedToNext = upper && i < state.bandCount;
         Real& value = band.extremumValue[k];
         const approx::Side side = stopBand ? approx::Side::y : approx::Side::x;
         askUntilAccepted(
@@ -129,11 +139,13 @@ void askExtremumValues(MultibandState& state, int i) {
                 prompt();
                 readReal(value);
             },
-            [&, upper, stopBand]() -> std::string {
+            [&, upper, stopBand, tiedToNext]() -> std::string {
                 if (value == 0 && upper) return "O valor no limite superior näo pode ser 0";
                 if (value == 0 && stopBand) return "Os extremos de uma banda de rejeiçäo näo podem ser 0";
                 // A passband value is K(jw)/ε there, a stopband one ε·α²/K(jw).
-                return approx::extremumTargetProblem(side, value, state.epsilon, state.alpha);
+                std::string problem = approx::extremumTargetProblem(side, value, state.epsilon, state.alpha);
+                if (problem.empty() && tiedToNext) problem = tiedValueProblem(value, state.alpha);
+                return problem;
             });
     }
     for (int k = 1; k <= m + 1; ++k) band.extremumFreq[k] = 0;

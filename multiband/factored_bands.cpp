@@ -18,8 +18,6 @@ namespace {
 
 using approx::AnchoredPoint;
 
-const char* const mergedExtrema = "extremos coincidentes";
-
 /// An extremum of a band: u = w² on its anchor, and w itself (exact at the band edges).
 struct Node {
     AnchoredPoint u;
@@ -195,7 +193,7 @@ FactoredBandStep factoredBandStep(MultibandState& state, HeldBands& design, int 
         const Node& n = (*nodes)[k - 1];
         band.extremumFreq[k] = n.w;
         if (k > 1 && !(difference(n.u, extrema.back()) > 0)) {
-            step.reason = mergedExtrema;
+            step.reason = approx::mergedExtremaReason;
             return step;
         }
         extrema.push_back(n.u);

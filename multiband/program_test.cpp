@@ -320,6 +320,8 @@ TEST(MultibandProgram, DialogRefusesUnusableInput) {
         // a passband value is K(jw)/ε, a stopband one ε·α²/K(jw): |K| within 49000 dB
         {band2Value2, "1e2451\n-1\n", "* Valor do extremo: máximo 1E+2450 em módulo"},
         {band3Value2, "1e-2449\n1\n", "* Atenuaçäo no extremo passaria de 49000 dB"},
+        // the upper value v of band 2 makes band 3's first α²/v, a target too (1E-4950 made it infinite)
+        {band2Value4, "1E-4950\n1\n", "* Valor no limite superior: mínimo 1.9651284645672E-2448 em módulo"},
     };
     for (const auto& c : cases) {
         auto answers = std::map<Prompt, std::string>{{c.prompt, c.typed}, {startOptimization, "N"}};

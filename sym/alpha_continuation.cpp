@@ -25,6 +25,24 @@ void writeAlpha(Real alpha) {
 Continuation::Continuation(Real alpha0, Real optimizationTolerance)
     : alphaC(alpha0), stepFactor(initialStepFactor), tolerance(optimizationTolerance) {}
 
+bool Continuation::raiseWouldNotReturn(Real alpha0) const {
+    // The next settling lowers by the square root of the step (raised or not since).
+    const Real nextStep = std::sqrt(stepFactor);
+    if (!(nextStep > 1)) return true;
+    return std::log(alphaC * stepFactor / alpha0) > mostSettlingsToReturn * std::log(nextStep);
+}
+
+const char* continuationGivesUp(const Continuation& c, Real alpha0) {
+    const char* reason = c.raiseWouldOverflow()          ? "α ilimitado"
+                         : c.raiseWouldNotReturn(alpha0) ? "α aumentado e reduzido sem fim"
+                                                         : nullptr;
+    if (reason != nullptr) {
+        highlightOut << "[*] Divergência: " << reason << " [*]";
+        highlightOut.endLine();
+    }
+    return reason;
+}
+
 void raiseAlpha(Continuation& c) {
     c.alphaC = c.alphaC * c.stepFactor;
     highlightOut << "[*] Divergência: α aumentado p/";

@@ -73,7 +73,8 @@ void optimizationCommand(SymState& state) {
     // Refused parameters leave the registers as they were.
     if (!result) return;
     state.result = {};
-    state.result.unconverged = !result->met;
+    state.result.unconverged = !result->met && !result->interrupted;
+    state.result.interrupted = result->interrupted;
     if (result->held) state.result.held = shell::HeldDesign{*result->held, state.order, state.alpha};
 }
 

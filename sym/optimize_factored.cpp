@@ -36,9 +36,8 @@ FactoredSymmetricResult iterateSymmetricFactored(int n, int m, Real alpha0, Real
     // The extrema of a side left their brackets: α raised, and the new
     // polynomials from the previous extrema. False when α would pass its ceiling.
     const auto diverge = [&](bool bothSides) {
-        if (c.raiseWouldOverflow()) {
-            writeLine("[*] Divergência: α ilimitado [*]");
-            r.reason = "α ilimitado";
+        if (const char* reason = continuationGivesUp(c, alpha0)) {
+            r.reason = reason;
             return false;
         }
         raiseAlpha(c);

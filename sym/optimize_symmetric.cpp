@@ -92,10 +92,13 @@ void finishRegisters(Real alpha0) {
     regX.cte = regX.cte * alpha0;
 }
 
-/// The line that ends the O command: success only for a design that met its targets.
-void writeFinalLine(bool met) {
+/// The line that ends the O command: success only for a design that met its
+/// targets; a design a key interrupted says so.
+void writeFinalLine(const OptimizationResult& result) {
     highlightOut.lineFeed();
-    writeLine(met ? "[*] Otimizaçäo completa [*]" : "[*] Otimizaçäo näo convergiu");
+    writeLine(result.met           ? "[*] Otimizaçäo completa [*]"
+              : result.interrupted ? approx::interruptedLine
+                                   : "[*] Otimizaçäo näo convergiu");
 }
 
 approx::DesignSpecification specification(int n, int m, Real alpha0, const ExtremumArray& targets) {
@@ -188,10 +191,7 @@ OptimizationResult iterateSymmetric(int n, int m, Real alpha0, Real optimization
         return true;
     };
     hooks.diverged = [&] {
-        if (c.raiseWouldOverflow()) {
-            writeLine("[*] Divergência: α ilimitado [*]");
-            return false;
-        }
+        if (continuationGivesUp(c, alpha0) != nullptr) return false;
         raiseAlpha(c);
         ++result.alphaRaises;
         return true;
@@ -319,8 +319,9 @@ OptimizationResult designSymmetric(int n, int m, Real alpha0, Real optimizationT
         regX = coefficientX;
         regY = coefficientY;
     };
-    approx::designWithFallback(steps);
-    writeFinalLine(result.met);
+    const approx::FallbackResult ended = approx::designWithFallback(steps);
+    result.interrupted = !result.met && ended.outcome == approx::DesignOutcome::interrupted;
+    writeFinalLine(result);
     return result;
 }
 

@@ -21,7 +21,8 @@ namespace sym {
 
 /// How the iteration ended: completed (converged, settled at α₀), interrupted,
 /// singularSystem (unsolvable), diverged (the continuation would have raised α
-/// beyond alphaCeiling: the iteration cannot recover, and α would overflow),
+/// beyond alphaCeiling, where α would overflow, or raises and lowers it
+/// without end: continuationGivesUp),
 /// rootsGivenUp (the root finder's failure reaction gave up), stepLimit (not
 /// converged within the limit without a keyboard).
 struct OptimizationResult {
@@ -35,6 +36,9 @@ struct OptimizationResult {
     /// The O command's verdict: the design met its targets ("[*] Otimizaçäo
     /// completa [*]"), or not ("[*] Otimizaçäo näo convergiu").
     bool met = false;
+    /// A key ended the optimization before its targets were met ("[*]
+    /// Otimizaçäo interrompida: alvos näo atingidos"): the design is kept as it stood.
+    bool interrupted = false;
     approx::DesignCheck check;
     /// Where the design is held by its zeros (the closed form, a polished
     /// classical result, the product form's): Q by them (X = Y = Q).

@@ -59,8 +59,9 @@ inline void expectProfileWording(const ToolboxProfile& profile, const ProfileWor
         regY = poly({1});
         EXPECT_TRUE(normalizeFrequency());
         const std::string out = console.output();
-        const std::string firstEstimate = expected.normalizationLabel + "      0.750000000000000000\r";
-        EXPECT_EQ(out.substr(0, firstEstimate.size()), firstEstimate) << out;
+        // Without a terminal the last estimate stands for the line rewritten in place.
+        const std::string lastEstimate = expected.normalizationLabel + "      0.707106781186547524\r";
+        EXPECT_EQ(out.substr(0, lastEstimate.size()), lastEstimate) << out;
         EXPECT_EQ(out.substr(out.rfind("\r\n") + 2), expected.normalizationDone + "\n") << out;
     }
 }

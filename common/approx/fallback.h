@@ -22,10 +22,14 @@
 
 namespace approx {
 
+/// The line of a design a key ended before it met its targets: the design is
+/// kept as the optimization left it (tabelor completes the item from it).
+inline constexpr const char* interruptedLine = "[*] Otimizaçäo interrompida: alvos näo atingidos";
+
 /// How an attempt at a design ended.
 enum class DesignOutcome {
     met,           ///< a result that meets its targets
-    interrupted,   ///< a waiting key ended it (the key stays for the menu)
+    interrupted,   ///< a waiting key ended it (the key stays for the menu); what it reached is kept
     missed,        ///< a result that misses a target, or did not settle
     failed,        ///< the form could not go on to a result
     dialogNeeded,  ///< the root finder gave up where its dialog could have gone on

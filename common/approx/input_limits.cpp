@@ -26,11 +26,20 @@ std::string attenuationLimitsProblem(Real amin, Real amax) {
     return {};
 }
 
+namespace {
+
+/// The relative error of an attenuation worked out from ε, α and a target: a
+/// target of ±1 at Amin = 49000 dB gives back 49000 dB to a few units in the
+/// last place, above or below, and is a target the limits take.
+constexpr Real attenuationRounding = 64 * LDBL_EPSILON;
+
+}  // namespace
+
 std::string extremumTargetProblem(Side side, Real t, Real epsilon, Real alpha) {
     if (std::fabs(t) > largestTargetMagnitude)
         return "Valor do extremo: máximo " + formatCompact(largestTargetMagnitude) + " em módulo";
     if (side == Side::y && t == 0) return {};
-    if (extremumAttenuation(side, t, epsilon, alpha) > largestAttenuation)
+    if (extremumAttenuation(side, t, epsilon, alpha) > largestAttenuation * (1 + attenuationRounding))
         return "Atenuaçäo no extremo passaria de " + formatFixed(largestAttenuation, 0, 0) + " dB";
     return {};
 }
@@ -59,27 +68,6 @@ std::string orderWithZerosProblem(int n, SideZeros side, SideZeros other) {
     const int largest = largestOrder(side.zeros, other.zeros);
     if (largest == 0) return "Nenhuma ordem possível com estes zeros";
     return "Ordem máxima com estes zeros: " + std::to_string(largest);
-}
-
-std::string toleranceProblem(Real t) {
-    if (!(t > 0)) return "Tolerância deve ser positiva";
-    return {};
-}
-
-std::string relativeToleranceProblem(Real t) {
-    if (!(t > 0) || !(t < 1)) return "Tolerância relativa deve ficar entre 0 e 1";
-    return {};
-}
-
-std::string derivativeToleranceProblem(Real t) {
-    if (!(t > 0) || !(t < 1)) return "Tolerância p/derivadas deve ficar entre 0 e 1";
-    return {};
-}
-
-std::string initialApproximationProblem(Real v) {
-    if (std::fabs(v) > largestFrequency)
-        return "Aproximaçäo inicial: máximo " + formatCompact(largestFrequency) + " em módulo";
-    return {};
 }
 
 std::string decimalsProblem(int decimals) {

@@ -8,6 +8,7 @@
 #include "common/approx/epsilon_alpha.h"
 #include "common/approx/extremum_attenuation.h"
 #include "common/numeric/real.h"
+#include "common/poly/toolbox_limits.h"
 
 #include <string>
 #include <string_view>
@@ -54,28 +55,13 @@ std::string zerosFitOrderProblem(int n, SideZeros side);
 /// zeros allow.
 std::string orderWithZerosProblem(int n, SideZeros side, SideZeros other);
 
-/// A tolerance (a threshold that a step, a pivot or a magnitude is compared
-/// with): above 0, or the comparison could never succeed or would let a zero
-/// pivot through.
-std::string toleranceProblem(Real t);
-/// A relative tolerance (the spread below which coefficients are trimmed):
-/// above 0 and below 1; at 1 every coefficient but the largest is dropped.
-std::string relativeToleranceProblem(Real t);
-
-/// The magnitude below which a root finder takes a derivative for zero (a
-/// multiple root): above 0 and below 1. From 1 on, nearly every point where
-/// the polynomial is small passes for a multiple root and the finder reduces
-/// the polynomial to its derivative again and again, down to nothing.
-std::string derivativeToleranceProblem(Real t);
-
-/// A frequency or root estimate that the polynomials are evaluated at or built
-/// from: the extremum polynomial of a degree-40 pair, and the root finder's
-/// synthetic division of a degree-40 polynomial with its squared derivatives,
-/// raise it to the 80th power, which stays within the 80-bit range up to 1E+60
-/// (and down to 1E-60 for a frequency that must not vanish).
-inline constexpr Real largestFrequency = 1e60L;
-inline constexpr Real smallestFrequency = 1e-60L;
-std::string initialApproximationProblem(Real v);
+/// The limits of the toolbox's tolerances and starts (common/poly/toolbox_limits).
+using ::derivativeToleranceProblem;
+using ::initialApproximationProblem;
+using ::largestFrequency;
+using ::relativeToleranceProblem;
+using ::smallestFrequency;
+using ::toleranceProblem;
 
 /// The decimals of fixed-notation reals: a negative count would make the C
 /// library print 6, and beyond 4952 (the 21 significant digits of the smallest

@@ -32,6 +32,7 @@ TEST(InputLimits, AttenuationsTargetsAndTheirEdges) {
     const Real loudEpsilon = std::sqrt(std::pow(10.0L, 2.0L) - 1);                  // 20 dB: ε ≈ 9.95
     const char* tooLoud = "Atenuaçäo no extremo passaria de 49000 dB";
     const char* tooLarge = "Valor do extremo: máximo 1E+2450 em módulo";
+    const approx::EpsilonAlpha loudest = *approx::epsilonAlpha(1, 49000, exponent);  // Amin at the limit
     expectCases({
         {"amax 0", approx::attenuationProblem(0, exponent), "A atenuaçäo deve ser maior que 0"},
         {"49000 dB", approx::attenuationProblem(49000, exponent), ""},
@@ -47,6 +48,9 @@ TEST(InputLimits, AttenuationsTargetsAndTheirEdges) {
         {"Y 1E-2447", approx::extremumTargetProblem(Side::y, 1e-2447L, epsilon, alpha), ""},
         {"Y 1E-2449", approx::extremumTargetProblem(Side::y, -1e-2449L, epsilon, alpha), tooLoud},
         {"Y 1E+2451", approx::extremumTargetProblem(Side::y, 1e2451L, epsilon, alpha), tooLarge},
+        // the default target at Amin = 49000 dB is that attenuation, to a few units in the last place
+        {"Y -1 at 49000 dB", approx::extremumTargetProblem(Side::y, -1, loudest.epsilon, loudest.alpha), ""},
+        {"Y 0.99 at 49000 dB", approx::extremumTargetProblem(Side::y, 0.99L, loudest.epsilon, loudest.alpha), tooLoud},
     });
 }
 

@@ -12,8 +12,9 @@ struct ProgressLine {
 };
 
 /// label, index, ": ", the move in the 23-character scientific form, then a
-/// carriage return without line feed, so that the next progress line
-/// overwrites this one; nothing without a label.
+/// carriage return without line feed, so that the next progress line overwrites
+/// this one; nothing without a label. Without a terminal only the last line before other output is
+/// written (OutputChannel::writeProgress).
 void writeProgressLine(const ProgressLine& line, int index, Real move);
 
 }  // namespace approx

@@ -17,6 +17,7 @@
 #include "common/console/terminal.h"
 #include "common/console/termination.h"
 #include "common/console/utf8.h"
+#include "common/console/waiting_key.h"
 
 #include <chrono>
 #include <deque>
@@ -31,6 +32,7 @@ constexpr std::chrono::milliseconds keyPollInterval{1};
 std::deque<int> decodedKeys;  // second codes of extended keys
 std::deque<int> bytesAhead;   // bytes (or inputEnded) read ahead and given back
 std::chrono::steady_clock::time_point lastAnswerNo{};  // keyPressed's last "no" from the terminal
+int waitingKeyKeptDepth = 0;  // WaitingKeyKept scopes alive
 
 int nextByte(int timeoutMs) {
     if (!bytesAhead.empty()) {
@@ -262,9 +264,12 @@ int readCommandKey() {
 
 bool inputIsTerminal() { return !scriptInput(); }
 
+WaitingKeyKept::WaitingKeyKept() { ++waitingKeyKeptDepth; }
+WaitingKeyKept::~WaitingKeyKept() { --waitingKeyKeptDepth; }
+
 bool keyPressed() {
     // Queued or ended script input is not a key press: computations run to their end.
-    if (scriptInput()) return false;
+    if (scriptInput() || waitingKeyKeptDepth > 0) return false;
     if (!decodedKeys.empty()) return true;
     for (int byte : bytesAhead)
         if (byte >= 0) return true;

@@ -24,6 +24,9 @@ public:
     void writeInt(long value, int width);                  ///< right-aligned in width
     void writeReal(Real value, int width, int decimals);   ///< fixed, right-aligned (formatFixed)
     void writeScientific(Real value);                      ///< 23-character form (formatScientific)
+    /// A progress line that rewrites itself: text and a carriage return; without
+    /// a terminal only its last version before other output is written.
+    void writeProgress(std::string_view text);
     void endLine();   ///< a line end: carriage return + line feed on a terminal
     void lineFeed();  ///< a lone line feed (code 10)
 

@@ -89,10 +89,12 @@ void sendColour(int colour) {
 
 namespace screen {
 
-void writeText(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() + 8);
-    size_t lineFrom = 0;  // where the current line begins in bytes
+namespace {
+
+/// Appends the terminal bytes of text, the cursor followed (and the line's bytes kept).
+void appendScreenBytes(std::string& bytes, std::string_view text) {
+    bytes.reserve(bytes.size() + text.size() + 8);
+    size_t lineFrom = bytes.size();  // where the current line begins in bytes
     bool newLine = false;
     const auto lineBegins = [&] {
         lineStart();
@@ -143,7 +145,26 @@ void writeText(std::string_view text) {
     }
     if (newLine) startLineBytes();
     keepLineBytes(std::string_view(bytes).substr(lineFrom));
+}
+
+}  // namespace
+
+void writeText(std::string_view text) {
+    std::string bytes;
+    appendScreenBytes(bytes, text);
     terminal::send(bytes);
+}
+
+void writeRewrittenLine(std::string_view text) {
+    std::string bytes;
+    appendScreenBytes(bytes, text);
+    appendScreenBytes(bytes, "\r");
+    // Every version starts at column 1, so the cursor is the same whichever is sent.
+    if (terminal::controlEnabled()) {
+        terminal::send(bytes);
+    } else {
+        terminal::sendReplaceable(std::move(bytes));
+    }
 }
 
 void statementDone() {
@@ -245,6 +266,12 @@ void OutputChannel::writeInt(long value, int width) {
 
 void OutputChannel::writeReal(Real value, int width, int decimals) { *this << formatFixed(value, width, decimals); }
 void OutputChannel::writeScientific(Real value) { *this << formatScientific(value); }
+
+void OutputChannel::writeProgress(std::string_view text) {
+    if (heldOutput != nullptr && held(ChannelEvent::text, std::string(text) + '\r')) return;
+    screen::writeRewrittenLine(text);
+    screen::statementDone();
+}
 
 void OutputChannel::endLine() {
     if (held(ChannelEvent::lineEnd, {})) return;

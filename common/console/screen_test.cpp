@@ -55,6 +55,27 @@ TEST(Screen, ALineWrittenOverAProgressLineClearsTheRestOfTheRowFirst) {
     EXPECT_EQ(console.output(), "δ1: 1\rProblemas");
 }
 
+// A progress line rewritten thousands of times is one line in a transcript:
+// its last version before other output (or before a key is awaited), with its
+// carriage return; at a terminal every version is shown as it comes.
+TEST(Screen, AProgressLineIsWrittenOnceWithoutATerminal) {
+    {
+        ScriptedConsole console("");
+        for (int i = 1; i <= 1000; ++i) plainOut.writeProgress("δ1: " + std::to_string(i));
+        highlightOut << "[-] X(w) e Y(w) calculados";
+        plainOut.endLine();
+        plainOut.writeProgress("wp: 0.5");
+        plainOut.writeProgress("wp: 0.25");
+        EXPECT_EQ(whereX(), 1);
+        EXPECT_EQ(console.output(), "δ1: 1000\r- X(w) e Y(w) calculados\nwp: 0.25\r")
+            << "the last version is written when output is flushed";
+    }
+    ScriptedConsole console("", {.terminalOutput = true});
+    plainOut.writeProgress("δ1: 1");
+    plainOut.writeProgress("δ1: 2");
+    EXPECT_EQ(console.output(), "δ1: 1\r\x1b[Kδ1: 2\r");
+}
+
 TEST(Screen, CursorColumnCountsCharacters) {
     ScriptedConsole console("");
     plainOut << "Máscara: ";

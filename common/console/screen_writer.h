@@ -9,6 +9,12 @@ namespace screen {
 /// Writes text to the terminal, following the cursor (columns count characters).
 /// "\r\n" and a lone "\n" are line ends; "\r" returns to column 1.
 void writeText(std::string_view text);
+/// One version of a line that rewrites itself in place (a progress line),
+/// followed by a carriage return: at a terminal it is shown now and the next
+/// version overwrites it; elsewhere (a pipe, a file) only the version last
+/// written before other output is sent, so that a transcript holds one line
+/// where a terminal showed it rewritten thousands of times.
+void writeRewrittenLine(std::string_view text);
 /// Output of a whole write statement is complete: on a terminal it is shown now.
 void statementDone();
 /// Line end as the terminal wants it: CR LF on a terminal, LF in a transcript.

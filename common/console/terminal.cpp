@@ -136,6 +136,15 @@ Device* installed = nullptr;
 
 std::string outputBuffer;
 constexpr size_t flushThreshold = 8192;
+// The last version of a line that rewrites itself, not yet in the buffer.
+std::string replaceableBytes;
+
+// The held version goes out before anything that follows it.
+void releaseReplaceable() {
+    if (replaceableBytes.empty()) return;
+    outputBuffer.append(replaceableBytes);
+    replaceableBytes.clear();
+}
 
 constexpr char resetSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h";
 constexpr char leaveAlternate[] = "\x1b[?1049l";
@@ -270,18 +279,25 @@ bool alternateScreenActive() { return alternateScreen != 0; }
 
 void send(std::string_view bytes) {
     busy = 1;
+    releaseReplaceable();
     outputBuffer.append(bytes);
     busy = 0;
     if (outputBuffer.size() >= flushThreshold) flush();
 }
 
-void flush() {
-    if (outputBuffer.empty()) return;
+void sendReplaceable(std::string&& bytes) {
     busy = 1;
+    replaceableBytes.swap(bytes);
+    busy = 0;
+}
+
+void flush() {
+    busy = 1;
+    releaseReplaceable();
     std::string bytes;
     bytes.swap(outputBuffer);
     busy = 0;
-    device().write(bytes);
+    if (!bytes.empty()) device().write(bytes);
 }
 
 bool takeResumed() {
@@ -302,7 +318,11 @@ bool interruptRequested() { return interruptPending != 0; }
 
 bool sendBusy() { return busy != 0; }
 std::string_view pendingOutput() { return outputBuffer; }
-void discardPending() { outputBuffer.clear(); }
+std::string_view pendingReplaceable() { return replaceableBytes; }
+void discardPending() {
+    outputBuffer.clear();
+    replaceableBytes.clear();
+}
 
 bool coloursEnabled() {
     // NO_COLOR convention: present and not empty.

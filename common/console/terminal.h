@@ -45,12 +45,20 @@ bool alternateScreenActive();
 
 /// Output is collected and sent in few writes; flush before waiting for a key.
 void send(std::string_view bytes);
+/// The bytes of one version of a line that rewrites itself in place (a
+/// progress line): they replace the version sent before them, unless other
+/// output came between; send() and flush() send the last version first. Where
+/// output is not a terminal the screen layer sends such lines so, so that a
+/// transcript holds one version per line instead of one per iteration.
+void sendReplaceable(std::string&& bytes);
 void flush();
 /// Whether send() is in the middle of changing the buffer (signal handlers
 /// must not touch it then).
 bool sendBusy();
-/// The collected bytes not yet written, for the signal-time exit path.
+/// The collected bytes not yet written, for the signal-time exit path: the
+/// buffer, then the last version of a line sent by sendReplaceable.
 std::string_view pendingOutput();
+std::string_view pendingReplaceable();
 void discardPending();
 
 /// For the interrupt handler: whether the program is blocked waiting for

@@ -114,6 +114,8 @@ void writeFromSignal(const char* bytes, size_t size) {
         if (!terminal::sendBusy()) {
             const std::string_view pending = terminal::pendingOutput();
             writeFromSignal(pending.data(), pending.size());
+            const std::string_view progress = terminal::pendingReplaceable();
+            writeFromSignal(progress.data(), progress.size());
         }
         if (whereX() > 1) writeFromSignal("\n", 1);
         writeFromSignal(message, std::strlen(message));

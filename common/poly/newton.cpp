@@ -3,11 +3,14 @@
 
 #include "common/console/key_input.h"
 #include "common/console/output_channel.h"
+#include "common/console/prompts.h"
 #include "common/console/value_input.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/polynomial.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
+#include "common/poly/toolbox_limits.h"
 
 #include <array>
 #include <cmath>
@@ -69,8 +72,15 @@ void horner(const NewtonWork& w, Complex& p, Complex& d) {
 }
 
 // P/D; with both parts of D non-zero the quotients are formed without squaring D.
+// Where D is 0 and P is not small (a stationary point of p that is no root, as
+// z = 0 is for an even polynomial) the quotient has no value: the step leaves
+// the point across the real axis, as a start off the axis does.
 Complex newtonStep(const Complex& p, const Complex& d) {
     Complex step;
+    if (d.re == 0 && d.im == 0) {
+        step.im = -offAxisStart;
+        return step;
+    }
     if (d.re != 0 && d.im != 0) {
         const Real s = d.re / d.im + d.im / d.re;
         step.re = (p.re / d.im + p.im / d.re) / s;
@@ -171,16 +181,14 @@ void convergenceDialog(NewtonWork& w) {
     plainOut << "  Derivada:   ";
     plainOut.writeScientific(w.dmag);
     plainOut.endLine();
-    plainOut << "  Tolerância p/raízes";
-    readReal(w.tolR);
-    plainOut << "  Tolerância p/magnitudes";
-    readReal(w.tolM);
-    plainOut << "  Tolerância p/derivadas";
-    readReal(w.tolD);
-    plainOut << "  Aproximaçäo real";
-    readReal(w.z.re);
-    plainOut << "  Aproximaçäo imag";
-    readReal(w.z.im);
+    // The parameters dialog's limits: a tolerance of 0 would never be met, a
+    // derivative tolerance from 1 on reduces every polynomial to nothing, and
+    // a start beyond 1E+60 takes the powers of Horner's rule beyond the reals.
+    promptReal("  Tolerância p/raízes", w.tolR, toleranceProblem);
+    promptReal("  Tolerância p/magnitudes", w.tolM, toleranceProblem);
+    promptReal("  Tolerância p/derivadas", w.tolD, derivativeToleranceProblem);
+    promptReal("  Aproximaçäo real", w.z.re, initialApproximationProblem);
+    promptReal("  Aproximaçäo imag", w.z.im, initialApproximationProblem);
     highlightOut << "[";
 }
 
@@ -193,8 +201,26 @@ void solveLinear(NewtonWork& w) {
     storeRoot(w);
 }
 
-/// False when the search stalled and the caller has another way on.
+/// One Newton step from z: false, and z as it was, where p, p′ or the step
+/// leave the reals.
+bool stepWithinTheReals(NewtonWork& w, const Complex& p, const Complex& d) {
+    if (!std::isfinite(w.pmag) || !std::isfinite(w.dmag)) return false;
+    const Complex step = newtonStep(p, d);
+    const Complex z{w.z.re - step.re, w.z.im - step.im};
+    const Real err = std::fabs(step.re) + std::fabs(step.im);
+    if (!std::isfinite(z.re) || !std::isfinite(z.im) || !std::isfinite(err)) return false;
+    w.z = z;
+    w.err = err;
+    return true;
+}
+
+/// False when the search stalled and the caller has another way on. A start
+/// or an iterate far from every root can take Horner's powers or the step
+/// beyond the reals: that step stops the search as a stall, with z as it was,
+/// so that it restarts, gives up or asks instead of the program ending. Where
+/// every value stays finite the arithmetic is the same.
 bool iterate(NewtonWork& w) {
+    FloatingPointTrapsSuspended overflowTested;
     int k = 0;
     while (w.n > 1) {
         Complex p, d;
@@ -206,11 +232,8 @@ bool iterate(NewtonWork& w) {
             continue;
         }
         // The step only after the multiple-root test: at a multiple root p′ may be exactly zero.
-        const Complex step = newtonStep(p, d);
-        w.z.re = w.z.re - step.re;
-        w.z.im = w.z.im - step.im;
-        w.err = std::fabs(step.re) + std::fabs(step.im);
-        if (w.err < w.tolR) {
+        const bool withinTheReals = stepWithinTheReals(w, p, d);
+        if (withinTheReals && w.err < w.tolR) {
             storeRoot(w);
             deflate(w);
             nextStart(w);
@@ -218,7 +241,7 @@ bool iterate(NewtonWork& w) {
             k = 0;
         } else {
             ++k;
-            const bool stalled = k > newtonIterationLimit;
+            const bool stalled = !withinTheReals || k > newtonIterationLimit;
             if (stalled && w.restarts < restartsBeforeDialog) {
                 restartSearch(w);
                 k = 0;

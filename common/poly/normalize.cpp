@@ -1,12 +1,14 @@
 #include "common/poly/normalize.h"
 
 #include "common/console/key_input.h"
+#include "common/console/number_text.h"
 #include "common/console/output_channel.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/registers.h"
 #include "common/poly/toolbox.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -45,9 +47,8 @@ bool passbandEdge(const Polynomial& difference, Real& wp) {
         }
         step = p / d;
         w = w - step;
-        plainOut << texts().progressLabel;
-        plainOut.writeReal(w, toolboxSettings.realWidth, toolboxSettings.realDecimals);
-        plainOut << "\r";
+        plainOut.writeProgress(std::string(texts().progressLabel) +
+                               formatFixed(w, toolboxSettings.realWidth, toolboxSettings.realDecimals));
         if (!(w > 0) || !std::isfinite(w)) {
             reportFailure("wp ≤ 0");
             return false;

@@ -46,10 +46,20 @@ TEST_F(NormalizeTest, WorkedExampleTwoWSquaredOverOne) {
     EXPECT_REAL_NEAR(ratio(regX, regY, 1), 1, 1e-17L);
     EXPECT_EQ(regZ.a[0], 1) << "Z and T hold D";
     EXPECT_EQ(regT.a[0], 1);
+    // Without a terminal only the last iterate is written, then the result line.
     const std::string out = console.output();
-    // Each iterate on the same line, ending with a carriage return; then the result line.
-    EXPECT_TRUE(contains(out, "  wp:      0.750000000000000000\r")) << out;
-    EXPECT_TRUE(contains(out, "  wp:      0.707106781186547524\r\n- K(jw)/ε normalizado\n")) << out;
+    EXPECT_EQ(out, "  wp:      0.707106781186547524\r\n- K(jw)/ε normalizado\n");
+}
+
+TEST_F(NormalizeTest, AtATerminalEachIterateRewritesTheLine) {
+    regX = poly({0, 0, 2});
+    regY = poly({1});
+    ScriptedConsole console("", {.terminalOutput = true});
+    ASSERT_TRUE(normalizeFrequency());
+    const std::string out = console.output();
+    const std::size_t first = out.find("  wp:      0.750000000000000000\r");
+    EXPECT_NE(first, std::string::npos) << out;
+    EXPECT_NE(out.find("  wp:      0.707106781186547524\r", first), std::string::npos) << out;
 }
 
 TEST_F(NormalizeTest, TheRatioKeepsItsShapeMovedToTheEdge) {
@@ -121,7 +131,7 @@ TEST_F(NormalizeTest, TheProgramsTextsAreItsProfiles) {
     regY = poly({1});
     ScriptedConsole console("");
     ASSERT_TRUE(normalizeFrequency());
-    EXPECT_TRUE(contains(console.output(), "wp=      0.750000000000000000\r")) << console.output();
+    EXPECT_TRUE(contains(console.output(), "wp=      0.707106781186547524\r")) << console.output();
     EXPECT_TRUE(contains(console.output(), "\r\n* K(jw)/ε escalado *\n")) << console.output();
 }
 

@@ -160,6 +160,23 @@ TEST_F(NewtonDialogTest, AfterFiftyIterationsTheUserEditsTheThresholds) {
     EXPECT_EQ(console.keysLeft(), 0u);
 }
 
+// The typed thresholds and start are checked with the parameters dialog's
+// limits: a root tolerance of 0 is never met, a derivative tolerance of 10
+// reduces every polynomial to nothing, a start of 1E61 takes Horner's powers
+// beyond the reals. Each is refused with its reason and asked again.
+TEST_F(NewtonDialogTest, TypedThresholdsAndStartsAreCheckedAsTheParametersAre) {
+    regX = poly({1, 0, 1});  // x² + 1
+    toolboxSettings.rootTolerance = 0;
+    ScriptedConsole console("0\r1E-13\r\r10\r1E-7\r1e61\r-1.1\r\r");
+    EXPECT_EQ(findRootsNewton(true), RootFinding::found);
+    const std::string out = console.output();
+    for (const char* reason : {"Tolerância deve ser positiva", "Tolerância p/derivadas deve ficar entre 0 e 1",
+                               "Aproximaçäo inicial: máximo 1E+60 em módulo"})
+        EXPECT_TRUE(contains(out, shownText(std::string("[*] ") + reason + "\n"))) << reason << "\n" << out;
+    EXPECT_REAL_NEAR(std::fabs(rootList.im[2]), 1, 1e-18L);
+    EXPECT_EQ(console.keysLeft(), 0u);
+}
+
 TEST_F(NewtonDialogTest, TheDialogNamesTheMultiplicityOfARootOnADerivative) {
     regX = poly({-3, 7, -5, 1});  // (x − 1)²(x − 3), found first as the double root
     toolboxSettings.rootTolerance = 0;

@@ -1,5 +1,6 @@
 #include "common/poly/roots.h"
 
+#include "common/numeric/floating_point_traps.h"
 #include "common/numeric/real.h"
 #include "common/poly/program_profile.h"
 #include "common/poly/toolbox.h"
@@ -71,24 +72,39 @@ std::pair<Real, Real> corrections(const BairstowWork& w) {
     return {(b0 * c3 - b1 * c2) / det, (b1 * c1 - b0 * c2) / det};
 }
 
-/// Iterates u, v until the step is below the tolerance; false when the
-/// program's reaction gave up.
-bool convergeFactor(BairstowWork& w, Real& tolerance, BairstowReaction react) {
-    int k = 0;
-    Real err = 0;
-    do {
-        if (k == bairstowIterationLimit) {
-            BairstowStall stall{err, w.u, w.v, tolerance};
-            if (react == nullptr || react(stall) == StallAnswer::giveUp) return false;
-            k = 0;
-        }
-        ++k;
+/// Up to the iteration limit on one factor: true once the step is below the
+/// tolerance (err the last step). A polynomial or a start near the limits of
+/// the real can take the divisions or the corrections beyond it, or to 0/0
+/// where the corrections are singular (u = v = 0 for x⁴ + 1): the iteration
+/// then stops as stalled with u and v as they were before that step, so that
+/// the program's reaction asks for another start instead of the program
+/// ending. Where every value stays finite the arithmetic is the same.
+bool iterateFactor(BairstowWork& w, Real tolerance, Real& err) {
+    FloatingPointTrapsSuspended overflowTested;
+    for (int k = 0; k < bairstowIterationLimit; ++k) {
         divideTwice(w);
         const auto [du, dv] = corrections(w);
-        w.u = w.u - du;
-        w.v = w.v - dv;
-        err = std::fabs(du) + std::fabs(dv);
-    } while (!(err < tolerance));
+        const Real u = w.u - du;
+        const Real v = w.v - dv;
+        const Real step = std::fabs(du) + std::fabs(dv);
+        if (!std::isfinite(u) || !std::isfinite(v) || !std::isfinite(step)) return false;
+        w.u = u;
+        w.v = v;
+        err = step;
+        if (err < tolerance) return true;
+    }
+    return false;
+}
+
+/// Iterates u, v until the step is below the tolerance, the program's
+/// reaction after each stall; false when the reaction gave up.
+bool convergeFactor(BairstowWork& w, Real& tolerance, BairstowReaction react) {
+    // What a stall reports where not one step stayed within the reals.
+    Real err = tolerance;
+    while (!iterateFactor(w, tolerance, err)) {
+        BairstowStall stall{err, w.u, w.v, tolerance};
+        if (react == nullptr || react(stall) == StallAnswer::giveUp) return false;
+    }
     return true;
 }
 

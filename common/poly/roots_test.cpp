@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -202,6 +203,33 @@ TEST_F(RootsTest, NewtonTakesTheConjugateAsTheNextStart) {
     EXPECT_REAL_NEAR(rootList.im[2], 1, 1e-18L);
     EXPECT_REAL_NEAR(rootList.re[1], 0, 1e-18L);
     EXPECT_REAL_NEAR(rootList.im[1], -1, 1e-18L);
+}
+
+// Starts the dialogs take where Newton's arithmetic leaves the reals, with
+// the programs' traps on (each ended them): from 0, x² + 1 has p′ = 0 and
+// p = 1, where the search must leave the point and find ±i; from 1E-4000 the
+// step is 1/(2·1E-4000) and the next p beyond the largest real, a stall at
+// every restart, so the root finding is given up.
+TEST_F(RootsTest, NewtonStepsThatLeaveTheRealsEndNoProgram) {
+    struct Case {
+        Real start;
+        RootFinding outcome;
+    };
+    for (const Case& c : {Case{0, RootFinding::found}, Case{1e-4000L, RootFinding::givenUp}}) {
+        ScriptedConsole console("");
+        NewtonSettings settings;
+        settings.initialRe = c.start;
+        settings.initialIm = 0;
+        settings.stallsGiveUp = true;
+        RootList roots;
+        feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+        const RootFinding found = findRootsNewton(poly({1, 0, 1}), roots, settings);
+        fedisableexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(found, c.outcome) << c.start;
+        if (found != RootFinding::found) continue;
+        EXPECT_REAL_NEAR(std::fabs(roots.im[1]), 1, 1e-18L);
+        EXPECT_REAL_NEAR(roots.im[1], -roots.im[2], 1e-18L);
+    }
 }
 
 TEST_F(RootsTest, NewtonOnAConstantHasNothingToDo) {

@@ -27,6 +27,9 @@ struct HeldDesign {
 /// What registers X and Y hold after an O command.
 struct OptimizedResult {
     bool unconverged = false;        ///< the design did not meet its targets: K refuses it
+    /// A key ended the optimization short of its targets: the design is kept
+    /// as it stood, and K forms F(s) and P(s) from it after a line that says so.
+    bool interrupted = false;
     std::optional<HeldDesign> held;  ///< where the design was held by its zeros
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/approx/characteristic_polynomials.h"
 #include "common/approx/epsilon_alpha.h"
+#include "common/approx/fallback.h"
 #include "common/approx/input_limits.h"
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
@@ -61,6 +62,7 @@ void generateCharacteristicPolynomials(Real epsilon, const OptimizedResult& resu
         writeLine(notConvergedLine);
         return;
     }
+    if (result.interrupted) writeLine(approx::interruptedLine);
     if (!characteristicPolynomialsPossible(epsilon)) return;
     const auto fromZeros = result.held ? heldCharacteristicPolynomials(*result.held, epsilon) : std::nullopt;
     // Z and T keep K(jw) while X and Y become F(s) and P(s).

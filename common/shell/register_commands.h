@@ -32,7 +32,8 @@ inline constexpr const char* notConvergedLine = "[*] Otimizaçäo näo convergiu
 /// K: F(s) and P(s) from X and Y, listed (P first) with their save offers; X
 /// and Y are left as they were. Refused before the first O (ε = 0: P(s).cte
 /// divides by it), with a zero constant in X, and for a result that did not
-/// converge (notConvergedLine). A design held by its zeros gives them from its zeros.
+/// converge (notConvergedLine); a design a key interrupted is taken as it
+/// stands, after approx::interruptedLine. A design held by its zeros gives them from its zeros.
 void generateCharacteristicPolynomials(Real epsilon, const OptimizedResult& result = {});
 
 /// G: the plot of K(jw)/ε from registers X and Y, the view starting at

@@ -8,6 +8,8 @@
 #include "common/console/prompts.h"
 #include "common/console/screen.h"
 #include "common/console/value_input.h"
+#include "common/console/key_input.h"
+#include "common/console/waiting_key.h"
 #include "common/poly/normalize.h"
 #include "common/poly/roots.h"
 #include "common/poly/toolbox.h"
@@ -20,6 +22,7 @@
 #include "tabelor/approx/realizations.h"
 #include "tabelor/synthesis/ladder.h"
 
+#include <optional>
 #include <string>
 
 namespace tabelor {
@@ -103,27 +106,43 @@ std::optional<PreciseStep> completeHeldItem(TableItem& item, const Parameters& p
     return std::nullopt;
 }
 
+/// An item whose optimization a key ended short of its targets says so, and
+/// keeps saying so in its listing and JSON.
+void markInterrupted(TableItem& item) {
+    item.optimizationInterrupted = true;
+    writeLine(approx::interruptedLine);
+}
+
 /// The item by the product form from the classical start and the steps after
-/// it on the wide real. False when that path fails too (its reason written).
-bool completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
+/// it on the wide real: met, or interrupted where a key ended the product form
+/// (the item completed from the zeros it reached, the key kept for the menu).
+/// Failed when that path fails too (its reason written).
+approx::DesignOutcome completeByProductForm(TableItem& item, const Parameters& params, ZeroOrder zeroOrder) {
     approx::FactoredState design;
     const approx::FactoredResult result = optimizeItemFactored(item, params.optimizationTolerance, design);
     if (result.end == approx::FactoredEnd::failed || result.end == approx::FactoredEnd::pairLimit) {
         highlightOut << "[*] Forma fatorada: "
                      << (result.end == approx::FactoredEnd::failed ? result.reason : std::string("sem convergência"));
         highlightOut.endLine();
-        return false;
+        return approx::DesignOutcome::failed;
     }
+    const bool interrupted = result.end == approx::FactoredEnd::interrupted;
     if (!approx::checkDesign(design, designSpecification(item), true).met()) {
-        writeLine("[*] Otimizaçäo näo convergiu");
-        return false;
+        if (!interrupted) {
+            writeLine("[*] Otimizaçäo näo convergiu");
+            return approx::DesignOutcome::failed;
+        }
+        markInterrupted(item);
     }
-    const std::optional<PreciseStep> failed = completeHeldItem(item, params, zeroOrder, design);
-    if (!failed) return true;
+    const std::optional<WaitingKeyKept> keyForMenu =
+        interrupted ? std::optional<WaitingKeyKept>(std::in_place) : std::nullopt;
+    const std::optional<PreciseStep> failed =
+        completeHeldItem(item, params, interrupted ? ZeroOrder::automatic : zeroOrder, design);
+    if (!failed) return interrupted ? approx::DesignOutcome::interrupted : approx::DesignOutcome::met;
     writeLine("[-] X(w) e Y(w) calculados");
     writeLine(*failed == PreciseStep::passbandEdge ? "[*] Normalizaçäo interrompida: borda da banda näo encontrada"
                                                    : "[*] Problemas de convergência em cálculo de raízes");
-    return false;
+    return approx::DesignOutcome::failed;
 }
 
 /// A design held by its zeros (the closed form, a polished classical result)
@@ -192,10 +211,7 @@ approx::FallbackResult optimizeByEitherForm(TableItem& item, const Parameters& p
         return completeHeld(item, params, zeroOrder,
                             classical ? approx::polishedDesign(spec, *classical, polish) : std::nullopt);
     };
-    steps.productForm = [&] {
-        return completeByProductForm(item, params, zeroOrder) ? approx::DesignOutcome::met
-                                                              : approx::DesignOutcome::failed;
-    };
+    steps.productForm = [&] { return completeByProductForm(item, params, zeroOrder); };
     steps.coefficientFormWithDialog = [&] {
         item = start;
         if (attendance == Attendance::unattended) {
@@ -215,9 +231,21 @@ approx::FallbackResult optimizeByEitherForm(TableItem& item, const Parameters& p
         // A singular system has said so; a result that missed, or the limit without a keyboard, has not.
         giveUp(end == approx::AlternationEnd::singularSystem ? nullptr : "[*] Otimizaçäo näo convergiu");
     };
-    const approx::FallbackResult result = approx::designWithFallback(steps);
-    if (result.outcome == approx::DesignOutcome::interrupted) giveUp("[*] Otimizaçäo näo convergiu");
-    return result;
+    return approx::designWithFallback(steps);
+}
+
+/// A key ended the classical optimization: the item is completed from the X
+/// and Y it reached, as the steps after a finished optimization complete it,
+/// but asking nothing (the pole finder gives up where it would ask, the ladder
+/// takes its zeros in the automatic order), so that the key reaches the menu.
+/// Where those steps cannot go on without a dialog, the item is given up.
+void completeInterruptedItem(TableItem& item, const Parameters& params) {
+    const WaitingKeyKept keyForMenu;
+    if (!designMet(item)) markInterrupted(item);
+    const approx::DesignOutcome completed = completeFromCoefficients(item, params, ZeroOrder::automatic, true);
+    if (completed == approx::DesignOutcome::dialogNeeded) giveUp("[*] Problemas de convergência em cálculo de raízes");
+    // A frequency normalization that failed has said so.
+    if (completed == approx::DesignOutcome::failed) abortFlag = true;
 }
 
 /// The steps after a classical optimization that stood: from the coefficients,
@@ -227,8 +255,9 @@ void completeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder
     approx::FallbackSteps steps;
     steps.coefficientForm = [&] { return completeFromCoefficients(item, params, zeroOrder, true); };
     steps.productForm = [&] {
-        return completeByProductForm(item, params, zeroOrder) ? approx::DesignOutcome::met
-                                                              : approx::DesignOutcome::failed;
+        return completeByProductForm(item, params, zeroOrder) == approx::DesignOutcome::failed
+                   ? approx::DesignOutcome::failed
+                   : approx::DesignOutcome::met;
     };
     steps.coefficientFormWithDialog = [&] {
         if (attendance == Attendance::unattended) {
@@ -251,14 +280,16 @@ void completeItem(TableItem& item, const Parameters& params, ZeroOrder zeroOrder
 void computeItem(TableItem& item, int number, const Parameters& params, ZeroOrder zeroOrder, Attendance attendance) {
     abortFlag = false;
     item.heldDesign.reset();
+    item.optimizationInterrupted = false;
     highlightOut << "[Filtro no. " << number << "]";
     highlightOut.endLine();
     workingRootTolerance = toolboxSettings.rootTolerance;
     writeLine("[-] Otimizando X(w) e Y(w)");
     const approx::FallbackResult optimized = optimizeByEitherForm(item, params, zeroOrder, attendance);
     // A design held by its zeros was completed on the wide real; the classical result goes on in 80 bits.
-    if (optimized.outcome == approx::DesignOutcome::met && optimized.form == approx::DesignForm::coefficients)
-        completeItem(item, params, zeroOrder, attendance);
+    if (optimized.form != approx::DesignForm::coefficients) return;
+    if (optimized.outcome == approx::DesignOutcome::met) completeItem(item, params, zeroOrder, attendance);
+    if (optimized.outcome == approx::DesignOutcome::interrupted) completeInterruptedItem(item, params);
 }
 
 void computeTable(FilterTable& table, const Parameters& params, bool& tableComputed, Attendance attendance) {
@@ -270,6 +301,9 @@ void computeTable(FilterTable& table, const Parameters& params, bool& tableCompu
         }
     }
     abortFlag = false;
+    // A key ends the optimization it comes during; once it waits, the items
+    // after it are computed in full and the key stays for the menu.
+    std::optional<WaitingKeyKept> keyForMenu;
     // The walk goes on to the last item (current ends at count) but computes
     // nothing once an item has been given up.
     for (int i = 1; i <= table.count; ++i) {
@@ -278,6 +312,7 @@ void computeTable(FilterTable& table, const Parameters& params, bool& tableCompu
         TableItem& item = table.item(i);
         computeItem(item, i, params, ZeroOrder::automatic, attendance);
         if (abortFlag) restartItem(item);
+        if (!keyForMenu && keyPressed()) keyForMenu.emplace();
     }
     tableComputed = !abortFlag;
 }

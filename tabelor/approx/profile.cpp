@@ -3,6 +3,7 @@
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/poly/toolbox.h"
+#include "common/poly/toolbox_limits.h"
 
 namespace tabelor {
 
@@ -17,9 +18,9 @@ StallAnswer askToGiveUpOrGoOn(BairstowStall& stall) {
     plainOut << "  Erro atual: ";
     plainOut.writeScientific(stall.error);
     plainOut.endLine();
-    promptReal("  Tolerância p/raízes", stall.tolerance);
-    promptReal("  Nova aproximaçäo para u", stall.u);
-    promptReal("  Nova aproximaçäo para v", stall.v);
+    promptReal("  Tolerância p/raízes", stall.tolerance, toleranceProblem);
+    promptReal("  Nova aproximaçäo para u", stall.u, factorCoefficientProblem);
+    promptReal("  Nova aproximaçäo para v", stall.v, factorCoefficientProblem);
     return StallAnswer::retry;
 }
 

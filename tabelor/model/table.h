@@ -55,6 +55,9 @@ struct TableItem {
     /// carry the function); empty where the coefficient form did. A design
     /// whose expansions are not the item's polyX and polyY is not the item's.
     std::optional<approx::FactoredState> heldDesign;
+    /// A key ended the optimization before the targets were met: the item was
+    /// completed from the X and Y it had reached.
+    bool optimizationInterrupted = false;
 };
 
 struct FilterTable {

@@ -23,13 +23,14 @@ std::string targetsText(const Certificate& c) {
 
 }  // namespace
 
-void listCertificate(const Certificate& c) {
+void listCertificate(const Certificate& c, bool optimizationInterrupted) {
     if (c.maxDeviationDb) {
         highlightOut << "Verificaçäo: desvio máximo [" << certificateFigure(*c.maxDeviationDb) << "] dB; alvos "
                      << targetsText(c);
     } else {
         highlightOut << "Verificaçäo: nenhuma rede realizada; alvos " << targetsText(c);
     }
+    if (optimizationInterrupted) highlightOut << "; [otimizaçäo interrompida: alvos näo atingidos]";
     highlightOut.endLine();
     if (c.warns()) {
         highlightOut << "[*] [Verificaçäo: a rede difere de K(jw) em mais de 1E-6 dB]";

@@ -95,16 +95,40 @@ TEST(HostileInput, TheReaderRefusesWhatTheDialogRefuses) {
     }
 }
 
-// Values inside the limits that still end the optimization (205, 207) or the
-// certificate: their guards go into the optimization's fallback, now being
-// rewritten; enabled once they are in place (the fixtures are in testdata/hostile).
-TEST(HostileInput, DISABLED_ValuesInsideTheLimitsEndNoComputation) {
+// Values the reader takes that once ended the optimization (205, 207) or the
+// certificate, and the extremes inside the limits beside them (attenuations up
+// to 49000 dB, stopbands 40000 dB above passbands, zeros of 0): each table is
+// computed or its item given up with its reason, and the run goes on.
+TEST(HostileInput, ValuesInsideTheLimitsEndNoComputation) {
     for (const char* name : {"overflow_order12", "overflow_order8", "invalid_order5", "invalid_order8",
-                             "certificate_overflow_order9", "y_target_huge", "x_targets_zero", "progress_flood"}) {
+                             "certificate_overflow_order9", "y_target_huge", "x_targets_zero", "progress_flood",
+                             "extreme_order12", "extreme_order8", "extreme_order5", "extreme_order20",
+                             "extreme_zeros16"}) {
         const std::string hostile =
             readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/" + name + ".txt");
         expectRunWentOn(runHostileThenOrdinary(hostile, {"--json"}), name);
     }
+}
+
+// An even Cauer filter of order 14 at 0.1/100 dB converges after some 310 000
+// versions of its progress line: 9.6 MB in a transcript, where the last
+// version of each line is enough.
+TEST(HostileInput, WithoutATerminalAConvergingDesignWritesAFewLines) {
+    const BatchRun run = runHostileThenOrdinary(oneFilter("14 0.1 2 1 -1 1 -1 1 -1", " 100 2 1 -1 1 -1 1 -1"));
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_LT(run.output.size(), 4096u);
+    EXPECT_TRUE(computedTable(run.hostileFile));
+}
+
+// An alternation that keeps finding complex extremum roots warned at every
+// iteration; without a terminal each warning is written once for the item.
+TEST(HostileInput, WithoutATerminalAnExtremumWarningIsWrittenOnce) {
+    const BatchRun run = runHostileThenOrdinary(oneFilter(" 3 1.0 1 -1", " 40.0 1 21474836970"));
+    const std::string warning = "* Precisäo insuficiente no cálculo de raízes";
+    const std::size_t first = run.output.find(warning);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(warning, first + 1), std::string::npos) << run.output;
+    expectRunWentOn(run, "complex extremum roots");
 }
 
 std::string lastLine(const std::string& output) {
@@ -156,6 +180,24 @@ TEST(HostileInput, BatchModeWithLadderDetailsAsksNothing) {
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_NE(run.output.find("Numerador da impedância Z22"), std::string::npos);
     EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt"))));
+}
+
+// Root finders' settings the parameters dialog and the file take, where the
+// computation once ended batch mode with 207: a start at 0, where an even
+// polynomial's derivative is 0 and Newton's quotient divided by it; a start
+// at 0 with a magnitude tolerance of 10, where every zero is taken at the
+// start, the origin, and the ladder's zero creation divided by its distance.
+// The table is computed, its ladder given up where it cannot be made.
+TEST(HostileInput, RootFinderSettingsEndNoComputation) {
+    for (const char* name : {"start_zero", "coarse_roots"}) {
+        ScratchDir dir;
+        writeFile(dir.file("tabelor2.cfg"),
+                  readFile(std::string(FILTER_SOURCE_DIR) + "/tabelor/shell/testdata/hostile/" + name + ".cfg"));
+        writeFile(dir.file("spec.txt"), cauerSpecification);
+        const auto run = runProgram("tabelor", "", RunOptions{{"spec.txt"}, {}, dir.path()});
+        EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.output;
+        EXPECT_TRUE(computedTable(readFile(dir.file("spec.txt")))) << name;
+    }
 }
 
 /// Runs tabelor FILE in folder as a user without root's rights (as nobody,

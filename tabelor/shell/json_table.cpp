@@ -109,7 +109,12 @@ JsonDocument certificateJson(const Certificate& c) {
 JsonDocument statusJson(bool computed, const TableItem& item, const Parameters& params, const char* reason) {
     JsonDocument status;
     status["computed"] = computed;
-    status["reason"] = computed ? JsonDocument(nullptr) : JsonDocument(reason);
+    // A filter completed from an optimization a key ended is computed, and says why its targets are missed.
+    const bool interrupted = computed && item.optimizationInterrupted;
+    status["interrupted"] = interrupted;
+    status["reason"] = interrupted ? JsonDocument("optimizationInterrupted")
+                       : computed  ? JsonDocument(nullptr)
+                                   : JsonDocument(reason);
     status["ladderRealized"] = computed && params.realizeLadder && ladderRealized(item);
     status["latticesRealized"] = computed && item.lattice[1].count > 0 &&
                                  (params.realizeLattice || params.realizeCoupledLattice || params.realizeUncoupledLattice);

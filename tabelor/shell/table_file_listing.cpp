@@ -59,7 +59,7 @@ void listResults(TableItem& item, const Parameters& params, DenormalizationSetti
     line("Rede [ladder LC d. t.]");
     denormalizeLadder(item, params, denormalization);
     listRealizations(item, params);
-    listCertificate(certifyItem(item, params));
+    listCertificate(certifyItem(item, params), item.optimizationInterrupted);
 }
 
 /// Which filter to list when there is a choice: 0 for all of them.

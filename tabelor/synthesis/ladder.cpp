@@ -4,6 +4,7 @@
 #include "common/console/output_channel.h"
 #include "common/console/prompts.h"
 #include "common/console/value_input.h"
+#include "common/numeric/floating_point_traps.h"
 #include "common/poly/polyfile.h"
 #include "common/poly/toolbox.h"
 #include "tabelor/synthesis/complex_value.h"
@@ -232,11 +233,21 @@ void LadderSynthesis<T>::createZero() {
         return;
     }
     using std::fabs;
-    const Cx w = ratioAtZero();
-    const T r = sigma_ * sigma_ + omega_ * omega_;
-    const T k = (w.real() * sigma_ + w.imag() * omega_) / r;
-    const T q = (w.imag() * sigma_ - w.real() * omega_) / r;
-    if (!(k >= 0 && fabs(q) < tolerance<T>() && k <= 1)) {
+    T k;
+    bool removable = false;
+    {
+        // Zeros found with a coarse tolerance may sit on the origin or on a
+        // zero of the denominator: k and q are then infinite or undefined,
+        // and the test (whose comparisons of an undefined value raise the
+        // invalid operation too) refuses them as any k outside [0, 1].
+        FloatingPointTrapsSuspended quiet;
+        const Cx w = ratioAtZero();
+        const T r = sigma_ * sigma_ + omega_ * omega_;
+        k = (w.real() * sigma_ + w.imag() * omega_) / r;
+        const T q = (w.imag() * sigma_ - w.real() * omega_) / r;
+        removable = k >= 0 && fabs(q) < tolerance<T>() && k <= 1;
+    }
+    if (!removable) {
         failToCreateZero();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/approx/classical/extremum_polynomial.h"
 #include "common/console/output_channel.h"
+#include "common/console/raw_terminal.h"
 #include "common/numeric/floating_point_traps.h"
 
 #include <algorithm>
@@ -22,18 +23,11 @@ bool finitePolynomial(const Polynomial& p) {
 }
 
 /// The extremum polynomial of the ratio; nothing where a product went beyond
-/// the real and that ends the search.
+/// the real and that ends the search (the caller has the traps suspended then).
 std::optional<Polynomial> extremumPolynomialOf(const ExtremumRatio& ratio, const HalfStepRules& rules,
                                                Real trimThreshold) {
-    if (!rules.overflowEndsSearch) return extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
-    // A diverging iteration (targets near the limits of the real) can take
-    // the products beyond it: that ends the search, not the program.
-    std::optional<Polynomial> n;
-    {
-        FloatingPointTrapsSuspended overflowTested;
-        n = extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
-    }
-    if (!finitePolynomial(*n)) n.reset();
+    std::optional<Polynomial> n = extremumNumerator(ratio.numerator, ratio.denominator, trimThreshold);
+    if (rules.overflowEndsSearch && !finitePolynomial(*n)) n.reset();
     return n;
 }
 
@@ -43,7 +37,12 @@ void reduce(Polynomial& n, const HalfStepRules& rules) {
     reduceToSquare(n, lowest);
 }
 
-void writeWarning(const char* text) {
+/// The warning, unless output is not a terminal and it was written already.
+void writeWarning(const char* text, bool& warned) {
+    if (!outputIsTerminal()) {
+        if (warned) return;
+        warned = true;
+    }
     highlightOut << text;
     highlightOut.endLine();
 }
@@ -51,14 +50,14 @@ void writeWarning(const char* text) {
 /// freqs[k] ← √|u_k| for the lowest roots, with a warning for each that is not
 /// a real u ≥ 0 (they do not stop the step).
 void readModulus(const RootList& roots, int count, int extrema, const ExtremumWarnings& warnings,
-                 ExtremumArray& freqs) {
+                 ExtremumArray& freqs, std::array<bool, 2>& warned) {
     for (int k = 1; k <= extrema; ++k) {
         if (k > count) {
-            writeWarning(warnings.imprecise);
+            writeWarning(warnings.imprecise, warned[0]);
             continue;
         }
-        if (roots.im[k] != 0) writeWarning(warnings.imprecise);
-        if (roots.re[k] < 0) writeWarning(warnings.invalid);
+        if (roots.im[k] != 0) writeWarning(warnings.imprecise, warned[0]);
+        if (roots.re[k] < 0) writeWarning(warnings.invalid, warned[1]);
         freqs[k] = std::sqrt(std::fabs(roots.re[k]));
     }
 }
@@ -96,11 +95,11 @@ void keepPositiveRoots(RootList& roots, int count, const HalfStepHooks& hooks) {
 /// The reading of the rules; nothing ends the step but a refused collection
 /// (false); diverged tells a reading that diverged.
 bool readFrequencies(RootList& roots, int count, const HalfStepRules& rules, const HalfStepHooks& hooks,
-                     ExtremumArray& freqs, bool& diverged) {
+                     ExtremumArray& freqs, bool& diverged, std::array<bool, 2>& warned) {
     diverged = false;
     switch (rules.reading) {
         case ExtremumReading::modulusWithWarnings:
-            readModulus(roots, count, rules.extrema, rules.warnings, freqs);
+            readModulus(roots, count, rules.extrema, rules.warnings, freqs, warned);
             return true;
         case ExtremumReading::realOrDivergent:
             diverged = !readRealRoots(roots, count, rules.extrema, freqs);
@@ -132,26 +131,36 @@ HalfStepResult halfStep(const Polynomial& a, ExtremumRatio ratio, const Extremum
             result.end = HalfStepEnd::stepLimit;
             return result;
         }
-        std::optional<Polynomial> n = extremumPolynomialOf(ratio, rules, solvers.trimThreshold);
-        if (!n) {
-            result.end = HalfStepEnd::rootsGivenUp;
-            return result;
-        }
-        if (hooks.examine && !hooks.examine(*n)) {
-            result.end = HalfStepEnd::miscounted;
-            return result;
-        }
-        reduce(*n, rules);
-        if (findSortedRoots(*n, roots, solvers.rootFinder) == RootFinding::givenUp) {
-            result.end = HalfStepEnd::rootsGivenUp;
-            return result;
+        std::optional<Polynomial> n;
+        {
+            // A diverging iteration (targets near the limits of the real) can
+            // take the extremum polynomial's products beyond it, and the root
+            // finder's steps too: both test their values, and that ends the
+            // search (or asks the root finder's reaction), not the program. One
+            // suspension for both, so that the root finder's own costs nothing.
+            std::optional<FloatingPointTrapsSuspended> overflowTested;
+            if (rules.overflowEndsSearch) overflowTested.emplace();
+            n = extremumPolynomialOf(ratio, rules, solvers.trimThreshold);
+            if (!n) {
+                result.end = HalfStepEnd::rootsGivenUp;
+                return result;
+            }
+            if (hooks.examine && !hooks.examine(*n)) {
+                result.end = HalfStepEnd::miscounted;
+                return result;
+            }
+            reduce(*n, rules);
+            if (findSortedRoots(*n, roots, solvers.rootFinder) == RootFinding::givenUp) {
+                result.end = HalfStepEnd::rootsGivenUp;
+                return result;
+            }
         }
         if (hooks.interrupted && hooks.interrupted()) {
             result.end = HalfStepEnd::interrupted;
             return result;
         }
         bool diverged = false;
-        if (!readFrequencies(roots, n->degree, rules, hooks, freqs, diverged)) {
+        if (!readFrequencies(roots, n->degree, rules, hooks, freqs, diverged, work.warned)) {
             result.end = HalfStepEnd::miscounted;
             return result;
         }

@@ -24,6 +24,7 @@
 #include "common/poly/root_list.h"
 #include "common/poly/roots.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -144,6 +145,11 @@ struct HalfStepResult {
 struct HalfStepWork {
     RootList roots;
     LinearSystem system;
+    /// Which extremum warnings (imprecise, invalid) were written: without a
+    /// terminal each is written once for the half-steps that share this work
+    /// (an alternation that diverges repeats them every iteration, megabytes
+    /// of the same line); at a terminal every iteration's, as always.
+    std::array<bool, 2> warned{};
 };
 
 /// Iterates A from the ratio given (A = ratio.numerator unless accept says

@@ -9,6 +9,15 @@ namespace approx {
 
 namespace {
 
+/// Whether each node lies above the one before: two that coincide would make
+/// a product of differences 0 and their terms 0/0 or v/0.
+bool strictlyAscending(const std::vector<AnchoredPoint>& t) {
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        if (!(difference(t[k], t[k - 1]) > 0)) return false;
+    }
+    return true;
+}
+
 /// c_k = v_k/Π_{m≠k} (t_k − t_m). With at most 21 nodes at least 1E-11 apart
 /// (or on one anchor, where their offsets keep them apart) the products stay
 /// far inside the 80-bit range.
@@ -36,6 +45,7 @@ Interpolant interpolant(const std::vector<AnchoredPoint>& t, const std::vector<R
     for (Real vk : v) {
         if (!std::isfinite(vk)) return fail(valuesOutOfRangeReason);
     }
+    if (!strictlyAscending(t)) return fail(mergedExtremaReason);
     const std::vector<Real> c = barycentricTerms(t, v);
     Real largest = 0;
     for (Real ck : c) {

@@ -20,6 +20,7 @@ namespace approx {
 /// Why there is no interpolant, and so no step.
 inline constexpr const char* targetsNotAlternatingReason = "alvos que näo alternam em sinal";
 inline constexpr const char* valuesOutOfRangeReason = "valores fora do alcance";
+inline constexpr const char* mergedExtremaReason = "extremos coincidentes";
 
 struct Interpolant {
     std::vector<AnchoredPoint> zeros;  ///< ascending
@@ -28,7 +29,9 @@ struct Interpolant {
     bool found() const { return failure == nullptr; }
 };
 
-/// The P with P(t_k) = v_k (t ascending). The search of the zero between
+/// The P with P(t_k) = v_k (t strictly ascending: nodes that merged, as the
+/// extrema of a design driven to targets of 0 do, have no interpolant,
+/// mergedExtremaReason). The search of the zero between
 /// t_k and t_{k+1} starts from previous[k] where that lies inside (the zeros
 /// of the polynomial this one improves: an iteration's zeros move little from
 /// one step to the next), else halfway. None where a value or the leading

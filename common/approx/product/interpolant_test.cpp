@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -47,12 +48,18 @@ TEST(Interpolant, RecoversAPolynomialFromItsValuesAtSeparatingNodes) {
 }
 
 // Values that do not alternate have no real interpolant zero in every
-// interval, values that are no numbers no interpolant at all; a value 0 makes
-// its node a zero.
+// interval, values that are no numbers or merged nodes no interpolant at all;
+// a value 0 makes its node a zero.
 TEST(Interpolant, RefusesValuesWithoutAnInterpolantAndKeepsANodeOfValueZero) {
     const std::vector<AnchoredPoint> nodes{{0, 0}, {0, 0.5L}, {1, 0}};
     EXPECT_STREQ(interpolant(nodes, {1, 1, -1}).failure, targetsNotAlternatingReason);
     EXPECT_STREQ(interpolant(nodes, {1, INFINITY, -1}).failure, valuesOutOfRangeReason);
+    // Extrema merged (targets of 0 drive them together): with the traps on, as
+    // the programs run, their 0/0 ended the program.
+    feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+    const Interpolant merged = interpolant({{0, 0.5L}, {0, 0.5L}, {1, 0}}, {0, 0, 1});
+    fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_STREQ(merged.failure, mergedExtremaReason);
     const Interpolant p = interpolant(nodes, {1, 0, 1});
     ASSERT_TRUE(p.found());
     ASSERT_EQ(p.zeros.size(), 2u);
