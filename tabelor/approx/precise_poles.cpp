@@ -62,22 +62,45 @@ std::complex<T> inverseOf(const std::complex<T>& z) {
     }
 }
 
+/// The terms of G(z)/G′(z) on the 80-bit real: the library's complex products.
+inline C80 squareOf(const C80& a) { return a * a; }
+inline C80 twice(const C80& a) { return C80(2) * a; }
+inline C80 scaled(Real k, const C80& a) { return C80(k) * a; }
+
+/// The same on the wide real, to the bits of the library's complex products
+/// without their products by zero: re² − im² and re·im + im·re (twice the
+/// one product, exactly); a product by a real k or by 2 (exact) is k·re − 0·im
+/// and k·im + 0·re, that is k·re and k·im. They leave a third of the products.
+inline PreciseComplex squareOf(const PreciseComplex& a) {
+    using boost::multiprecision::ldexp;
+    return PreciseComplex(a.real() * a.real() - a.imag() * a.imag(), ldexp(a.real() * a.imag(), 1));
+}
+inline PreciseComplex twice(const PreciseComplex& a) {
+    using boost::multiprecision::ldexp;
+    return PreciseComplex(ldexp(a.real(), 1), ldexp(a.imag(), 1));
+}
+inline PreciseComplex scaled(const P& k, const PreciseComplex& a) { return PreciseComplex(k * a.real(), k * a.imag()); }
+
 /// G(z)/G′(z).
 template <class T>
 std::complex<T> newtonCorrection(const FactoredFeldtkeller<T>& g, const std::complex<T>& z) {
     using Cx = std::complex<T>;
     Cx t1 = (g.originZeros % 2 != 0) ? Cx(-1) : Cx(1);
-    Cx d1 = Cx(T(g.originZeros)) * inverseOf(z);
+    // Without zeros at the origin the wide real's term is a zero that the first
+    // of the sums replaces exactly (the estimates lie off the real axis).
+    Cx d1 = std::is_same_v<T, Real> || g.originZeros != 0 ? scaled(T(g.originZeros), inverseOf(z)) : Cx(0);
     for (int i = 0; i < g.originZeros; ++i) t1 *= z;
     for (const T& fi : g.f) {
-        t1 *= (z + fi) * (z + fi);
-        d1 += Cx(2) * inverseOf(z + fi);
+        const Cx factor = z + fi;
+        t1 *= squareOf(factor);
+        d1 += twice(inverseOf(factor));
     }
     Cx t2 = Cx(g.c2);
     Cx d2(0);
     for (const T& pj : g.p) {
-        t2 *= (z + pj) * (z + pj);
-        d2 += Cx(2) * inverseOf(z + pj);
+        const Cx factor = z + pj;
+        t2 *= squareOf(factor);
+        d2 += twice(inverseOf(factor));
     }
     return (t1 + t2) / (t1 * d1 + t2 * d2);
 }
