@@ -188,6 +188,60 @@ std::optional<RootPairing> pairedRoots(const std::vector<C80>& estimates) {
     return pairing;
 }
 
+/// Whether the roots z (all of them, conjugates included) are settled after a
+/// sweep that moved each by steps[j], without a further sweep to show it.
+///
+/// Let e_m be the errors before the sweep and ζ_m the roots. Aberth's step is
+/// s_j = w/(1 − w·Σ_{m≠j} 1/(z_j − z_m)) with 1/w = Σ_m 1/(z_j − ζ_m), so
+/// 1/s_j = 1/e_j − A_j with A_j = Σ_{m≠j} e_m/((z_j − ζ_m)(z_j − z_m)); hence
+/// e_j = s_j/(1 + s_j·A_j) and the error after the step is
+/// e_j − s_j = −s_j²·A_j/(1 + s_j·A_j) (cubic: A_j is of the size of the errors).
+/// With S the largest step, δ_j the distance from z_j to its nearest other root
+/// and δ_j > 2S: if every |e_m| ≤ 2S then |A_j| ≤ (n − 1)·2S/(δ_j(δ_j − 2S)),
+/// and q_j = |s_j|·that ≤ ½ gives |e_j| ≤ |s_j|/(1 − q_j) ≤ 2|s_j| ≤ 2S, so the
+/// assumption holds (it does at s = 0 and the bounds move continuously).
+/// Then |e_j − s_j| ≤ 2·s_j²·|A_j| ≤ 4(n − 1)·s_j²·S/(δ_j(δ_j − 2S)); roots
+/// already moved in the sweep only have smaller errors. Below settled·|z_j| for
+/// every root, the roots are as settled as another sweep would show. The bound
+/// is taken in 80 bits (the steps' and distances' 1E-19 relative error is
+/// covered by the factor 2 of margin on δ).
+bool provenSettled(const std::vector<C80>& z, const std::vector<Real>& steps, Real settled) {
+    const std::size_t n = z.size();
+    if (n < 2) return false;
+    const Real largest = *std::max_element(steps.begin(), steps.end());
+    for (std::size_t j = 0; j < n; ++j) {
+        Real nearest = std::numeric_limits<Real>::infinity();
+        for (std::size_t m = 0; m < n; ++m) {
+            if (m != j) nearest = std::min(nearest, std::abs(z[j] - z[m]));
+        }
+        const Real delta = nearest / 2;
+        if (!(delta > 2 * largest)) return false;
+        const Real a = Real(n - 1) * 2 * largest / (delta * (delta - 2 * largest));
+        if (!(steps[j] * a <= 0.5L)) return false;
+        if (!(2 * steps[j] * steps[j] * a <= settled * std::abs(z[j]))) return false;
+    }
+    return true;
+}
+
+/// Every root in 80 bits, each upper one followed by its conjugate, then the
+/// real ones; and their steps in the same order.
+std::vector<C80> withConjugates(const std::vector<PreciseComplex>& upper, const std::vector<P>& real) {
+    std::vector<C80> z;
+    for (const PreciseComplex& u : upper) {
+        const C80 u80(static_cast<Real>(u.real()), static_cast<Real>(u.imag()));
+        z.push_back(u80);
+        z.push_back(std::conj(u80));
+    }
+    for (const P& r : real) z.emplace_back(static_cast<Real>(r), 0);
+    return z;
+}
+std::vector<Real> withConjugates(const std::vector<Real>& upperSteps, const std::vector<Real>& realSteps) {
+    std::vector<Real> steps;
+    for (const Real s : upperSteps) steps.insert(steps.end(), {s, s});
+    steps.insert(steps.end(), realSteps.begin(), realSteps.end());
+    return steps;
+}
+
 /// Aberth–Ehrlich sweeps on the wide real over one root of each conjugate pair
 /// and the real roots: G is real, so the iteration from conjugate starts keeps
 /// the pairs conjugate and the real roots real; each pair costs one Newton term
@@ -201,6 +255,7 @@ bool aberthSweepsOnPairs(const FactoredFeldtkeller<P>& g, std::vector<PreciseCom
         const P size = std::norm(root), length = std::norm(step);
         return size > 0 ? P(length / size) : length;
     };
+    std::vector<Real> upperSteps(upper.size()), realSteps(real.size());
     for (int sweep = 0; sweep < sweeps; ++sweep) {
         P largest = 0;
         for (std::size_t j = 0; j < upper.size(); ++j) {
@@ -216,6 +271,7 @@ bool aberthSweepsOnPairs(const FactoredFeldtkeller<P>& g, std::vector<PreciseCom
             using boost::multiprecision::isfinite;
             if (!isfinite(step.real()) || !isfinite(step.imag())) continue;
             upper[j] -= step;
+            upperSteps[j] = std::abs(C80(static_cast<Real>(step.real()), static_cast<Real>(step.imag())));
             largest = std::max(largest, relativeLength(upper[j], step));
         }
         for (std::size_t j = 0; j < real.size(); ++j) {
@@ -230,9 +286,13 @@ bool aberthSweepsOnPairs(const FactoredFeldtkeller<P>& g, std::vector<PreciseCom
             using boost::multiprecision::isfinite;
             if (!isfinite(step)) continue;
             real[j] -= step;
+            realSteps[j] = std::fabs(static_cast<Real>(step));
             largest = std::max(largest, relativeLength(Cx(real[j]), Cx(step)));
         }
         if (largest < settledSquared || largest <= settlingSquared) return true;
+        if (provenSettled(withConjugates(upper, real), withConjugates(upperSteps, realSteps), static_cast<Real>(end.settled))) {
+            return true;
+        }
     }
     return false;
 }
