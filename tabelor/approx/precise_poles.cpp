@@ -157,17 +157,173 @@ std::optional<std::vector<C80>> estimatedRoots(const approx::PreciseCharacterist
     return z;
 }
 
+/// The 80-bit estimates of a real polynomial's roots as conjugate pairs and
+/// real roots: each estimate above the axis with the one below it nearest its
+/// conjugate, and the estimates within 1E-12 of their size of the axis (80-bit
+/// roots settle to 1E-17 of it; the pairs nearest the axis, poles within 1E-5
+/// of it, lie 1E-5 off) as real. Nothing when that leaves an estimate alone.
+struct RootPairing {
+    std::vector<std::size_t> upper, lower, real;  // upper[i] and lower[i] are conjugates
+};
+
+std::optional<RootPairing> pairedRoots(const std::vector<C80>& estimates) {
+    constexpr Real realAxisWidth = 1e-12L;
+    RootPairing pairing;
+    std::vector<std::size_t> below;
+    for (std::size_t k = 0; k < estimates.size(); ++k) {
+        const C80& e = estimates[k];
+        if (std::fabs(e.imag()) <= realAxisWidth * std::abs(e)) pairing.real.push_back(k);
+        else (e.imag() > 0 ? pairing.upper : below).push_back(k);
+    }
+    if (below.size() != pairing.upper.size()) return std::nullopt;
+    for (std::size_t k : pairing.upper) {
+        const C80 mirror = std::conj(estimates[k]);
+        auto nearest = std::min_element(below.begin(), below.end(), [&](std::size_t a, std::size_t b) {
+            return std::norm(estimates[a] - mirror) < std::norm(estimates[b] - mirror);
+        });
+        if (nearest == below.end()) return std::nullopt;
+        pairing.lower.push_back(*nearest);
+        below.erase(nearest);
+    }
+    return pairing;
+}
+
+/// Whether the roots z (all of them, conjugates included) are settled after a
+/// sweep that moved each by steps[j], without a further sweep to show it.
+///
+/// Let e_m be the errors before the sweep and ζ_m the roots. Aberth's step is
+/// s_j = w/(1 − w·Σ_{m≠j} 1/(z_j − z_m)) with 1/w = Σ_m 1/(z_j − ζ_m), so
+/// 1/s_j = 1/e_j − A_j with A_j = Σ_{m≠j} e_m/((z_j − ζ_m)(z_j − z_m)); hence
+/// e_j = s_j/(1 + s_j·A_j) and the error after the step is
+/// e_j − s_j = −s_j²·A_j/(1 + s_j·A_j) (cubic: A_j is of the size of the errors).
+/// With S the largest step, δ_j the distance from z_j to its nearest other root
+/// and δ_j > 2S: if every |e_m| ≤ 2S then |A_j| ≤ (n − 1)·2S/(δ_j(δ_j − 2S)),
+/// and q_j = |s_j|·that ≤ ½ gives |e_j| ≤ |s_j|/(1 − q_j) ≤ 2|s_j| ≤ 2S, so the
+/// assumption holds (it does at s = 0 and the bounds move continuously).
+/// Then |e_j − s_j| ≤ 2·s_j²·|A_j| ≤ 4(n − 1)·s_j²·S/(δ_j(δ_j − 2S)); roots
+/// already moved in the sweep only have smaller errors. Below settled·|z_j| for
+/// every root, the roots are as settled as another sweep would show. The bound
+/// is taken in 80 bits (the steps' and distances' 1E-19 relative error is
+/// covered by the factor 2 of margin on δ).
+bool provenSettled(const std::vector<C80>& z, const std::vector<Real>& steps, Real settled) {
+    const std::size_t n = z.size();
+    if (n < 2) return false;
+    const Real largest = *std::max_element(steps.begin(), steps.end());
+    for (std::size_t j = 0; j < n; ++j) {
+        Real nearest = std::numeric_limits<Real>::infinity();
+        for (std::size_t m = 0; m < n; ++m) {
+            if (m != j) nearest = std::min(nearest, std::abs(z[j] - z[m]));
+        }
+        const Real delta = nearest / 2;
+        if (!(delta > 2 * largest)) return false;
+        const Real a = Real(n - 1) * 2 * largest / (delta * (delta - 2 * largest));
+        if (!(steps[j] * a <= 0.5L)) return false;
+        if (!(2 * steps[j] * steps[j] * a <= settled * std::abs(z[j]))) return false;
+    }
+    return true;
+}
+
+/// Every root in 80 bits, each upper one followed by its conjugate, then the
+/// real ones; and their steps in the same order.
+std::vector<C80> withConjugates(const std::vector<PreciseComplex>& upper, const std::vector<P>& real) {
+    std::vector<C80> z;
+    for (const PreciseComplex& u : upper) {
+        const C80 u80(static_cast<Real>(u.real()), static_cast<Real>(u.imag()));
+        z.push_back(u80);
+        z.push_back(std::conj(u80));
+    }
+    for (const P& r : real) z.emplace_back(static_cast<Real>(r), 0);
+    return z;
+}
+std::vector<Real> withConjugates(const std::vector<Real>& upperSteps, const std::vector<Real>& realSteps) {
+    std::vector<Real> steps;
+    for (const Real s : upperSteps) steps.insert(steps.end(), {s, s});
+    steps.insert(steps.end(), realSteps.begin(), realSteps.end());
+    return steps;
+}
+
+/// Aberth–Ehrlich sweeps on the wide real over one root of each conjugate pair
+/// and the real roots: G is real, so the iteration from conjugate starts keeps
+/// the pairs conjugate and the real roots real; each pair costs one Newton term
+/// and one sum instead of two, and comes out an exact conjugate pair.
+bool aberthSweepsOnPairs(const FactoredFeldtkeller<P>& g, std::vector<PreciseComplex>& upper, std::vector<P>& real,
+                         int sweeps, const SweepEnd<P>& end) {
+    using Cx = PreciseComplex;
+    using boost::multiprecision::ldexp;
+    const P settledSquared = end.settled * end.settled, settlingSquared = end.settling * end.settling;
+    const auto relativeLength = [](const Cx& root, const Cx& step) {
+        const P size = std::norm(root), length = std::norm(step);
+        return size > 0 ? P(length / size) : length;
+    };
+    std::vector<Real> upperSteps(upper.size()), realSteps(real.size());
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        P largest = 0;
+        for (std::size_t j = 0; j < upper.size(); ++j) {
+            const Cx w = newtonCorrection(g, upper[j]);
+            Cx sum = inverseOf(Cx(P(0), ldexp(upper[j].imag(), 1)));  // 1/(u − ū), its own conjugate
+            for (std::size_t m = 0; m < upper.size(); ++m) {
+                if (m == j) continue;
+                sum += inverseOf(upper[j] - upper[m]);
+                sum += inverseOf(upper[j] - std::conj(upper[m]));
+            }
+            for (const P& r : real) sum += inverseOf(upper[j] - Cx(r));
+            const Cx step = w / (Cx(1) - w * sum);
+            using boost::multiprecision::isfinite;
+            if (!isfinite(step.real()) || !isfinite(step.imag())) continue;
+            upper[j] -= step;
+            upperSteps[j] = std::abs(C80(static_cast<Real>(step.real()), static_cast<Real>(step.imag())));
+            largest = std::max(largest, relativeLength(upper[j], step));
+        }
+        for (std::size_t j = 0; j < real.size(); ++j) {
+            const P w = newtonCorrection(g, Cx(real[j])).real();
+            P sum = 0;
+            // 1/(r − u) + 1/(r − ū) = 2·Re 1/(r − u)
+            for (const Cx& u : upper) sum += ldexp(inverseOf(Cx(real[j]) - u).real(), 1);
+            for (std::size_t m = 0; m < real.size(); ++m) {
+                if (m != j) sum += 1 / (real[j] - real[m]);
+            }
+            const P step = w / (1 - w * sum);
+            using boost::multiprecision::isfinite;
+            if (!isfinite(step)) continue;
+            real[j] -= step;
+            realSteps[j] = std::fabs(static_cast<Real>(step));
+            largest = std::max(largest, relativeLength(Cx(real[j]), Cx(step)));
+        }
+        if (largest < settledSquared || largest <= settlingSquared) return true;
+        if (provenSettled(withConjugates(upper, real), withConjugates(upperSteps, realSteps), static_cast<Real>(end.settled))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The roots refined on the 100-digit real by the same simultaneous iteration:
 /// where the poles crowd next to the axis (within 1E-9 of each other at order
 /// 21, 1 dB / 20 dB), 80-bit estimates lie between neighbouring roots and a
 /// Newton polish of each alone can fall into its neighbour's basin; the
-/// simultaneous iteration keeps them apart.
+/// simultaneous iteration keeps them apart. One root of each conjugate pair is
+/// refined and the other is its conjugate; estimates that do not pair are all
+/// refined together.
 std::optional<std::vector<PreciseComplex>> refinedRoots(const approx::PreciseCharacteristic& k,
                                                         const std::vector<C80>& estimates) {
+    const SweepEnd<P> end{P(preciseSettled), P(preciseSettling)};
+    const FactoredFeldtkeller<P> g = factoredFeldtkeller<P>(k);
     std::vector<PreciseComplex> z;
     for (const C80& e : estimates) z.emplace_back(P(e.real()), P(e.imag()));
-    const SweepEnd<P> end{P(preciseSettled), P(preciseSettling)};
-    if (!aberthSweeps(factoredFeldtkeller<P>(k), z, preciseSweepLimit, end)) return std::nullopt;
+    if (const auto pairing = pairedRoots(estimates)) {
+        std::vector<PreciseComplex> upper;
+        std::vector<P> real;
+        for (std::size_t i : pairing->upper) upper.push_back(z[i]);
+        for (std::size_t i : pairing->real) real.push_back(z[i].real());
+        if (!aberthSweepsOnPairs(g, upper, real, preciseSweepLimit, end)) return std::nullopt;
+        for (std::size_t i = 0; i < upper.size(); ++i) {
+            z[pairing->upper[i]] = upper[i];
+            z[pairing->lower[i]] = std::conj(upper[i]);
+        }
+        for (std::size_t i = 0; i < real.size(); ++i) z[pairing->real[i]] = PreciseComplex(real[i]);
+        return z;
+    }
+    if (!aberthSweeps(g, z, preciseSweepLimit, end)) return std::nullopt;
     // G is real: a root within rounding of the real axis is on it.
     using boost::multiprecision::abs;
     for (PreciseComplex& root : z) {

@@ -6,6 +6,7 @@
 #include "tabelor/synthesis/lattice_element.h"
 #include "tabelor/synthesis/unbalanced_lattice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -169,6 +170,33 @@ void expandImmittanceOf(BasicComplexPolynomial<T> a, BasicComplexPolynomial<T> b
     } while (expansion.b.degree >= 0);
 }
 
+/// Below this fraction of the largest element a part of a wide-real lattice
+/// element is the 100-digit arithmetic's rounding of a quantity that is zero in
+/// exact arithmetic (a real element's imaginary part, an odd lattice's absent
+/// conductance): 1E-80 is 60 orders below the 80-bit floor the elements are
+/// stored at and 20 orders above the wide real's noise (about 1E-100 of the
+/// largest element), so no element a design can carry falls under it.
+constexpr Real wideResidueFraction = 1e-80L;
+
+// Writes such residues as exact zeros in both arms, which the unbalanced forms
+// then inherit, so listings and files show 0 and not 1E-101.
+void dropWideRealResidues(LatticeRealization& first, LatticeRealization& second) {
+    Real largest = 0;
+    for (const LatticeRealization* r : {&first, &second}) {
+        for (int k = 1; k <= r->count; ++k) {
+            largest = std::max({largest, std::fabs(r->element[k].value), std::fabs(r->element[k].imagValue)});
+        }
+    }
+    const Real floor = wideResidueFraction * largest;
+    for (LatticeRealization* r : {&first, &second}) {
+        for (int k = 1; k <= r->count; ++k) {
+            LatticeElement& e = r->element[k];
+            if (std::fabs(e.value) < floor) e.value = 0;
+            if (std::fabs(e.imagValue) < floor) e.imagValue = 0;
+        }
+    }
+}
+
 template <class T>
 void synthesizeLatticeOf(const LatticeInput<T>& input, std::array<LatticeRealization, 5>& lattice, LatticeBasis basis) {
     using Cx = std::complex<T>;
@@ -210,6 +238,7 @@ void synthesizeLatticeOf(const LatticeInput<T>& input, std::array<LatticeRealiza
     divideCoefficients(d2, c);
     expandImmittanceOf(arms[0].denominator, arms[0].numerator, lattice[1], basis);
     expandImmittanceOf(d2, arms[1].numerator, lattice[2], basis);
+    if constexpr (std::is_same_v<T, numeric::PreciseReal>) dropWideRealResidues(lattice[1], lattice[2]);
     buildUnbalancedLattice(UnbalancedKind::withCouplings, lattice[1], lattice[2], lattice[3], basis);
     buildUnbalancedLattice(UnbalancedKind::withoutCouplings, lattice[1], lattice[2], lattice[4], basis);
     writeLine("[-] Rede lattice e derivadas calculadas");

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/constants/constants.hpp>
+
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -69,6 +72,40 @@ TEST_F(Lattice, ButterworthExamples) {
         expectArm(item.lattice[1], c.arm1, "n " + std::to_string(c.n) + " arm 1");
         expectArm(item.lattice[2], c.arm2, "n " + std::to_string(c.n) + " arm 2");
         EXPECT_EQ(item.lattice[3].count, item.lattice[1].count + item.lattice[2].count);
+    }
+}
+
+// On the 100-digit real the odd Butterworth lattices' zero parts (every
+// imaginary part, G2 and R3) come out of the expansion as residues near 1E-100;
+// they are stored as exact zeros, in the arms and the unbalanced forms.
+TEST_F(Lattice, WideRealResiduesAreExactZeros) {
+    using P = numeric::PreciseReal;
+    for (const int n : {3, 5}) {
+        LatticeInput<P> input;
+        input.order = n;
+        input.eDegree = n;
+        input.p.degree = 0;
+        input.p.cte = 1;
+        input.p.a[0] = 1;
+        const P pi = boost::math::constants::pi<P>();
+        for (int k = 1; k <= n; ++k) {
+            const P angle = pi * (2 * k - 1) / (2 * n);
+            input.poleRe[k] = -boost::multiprecision::sin(angle);
+            input.poleIm[k] = boost::multiprecision::cos(angle);
+        }
+        std::array<LatticeRealization, 5> lattice;
+        synthesizeLattice(input, lattice, LatticeBasis::impedance);
+        ASSERT_FALSE(abortFlag) << n;
+        for (int r = 1; r <= 4; ++r) {
+            for (int k = 1; k <= lattice[r].count; ++k) {
+                const LatticeElement& e = lattice[r].element[k];
+                EXPECT_EQ(e.imagValue, 0) << "n " << n << " realization " << r << " " << e.name;
+                EXPECT_FALSE(std::signbit(e.imagValue)) << "n " << n << " realization " << r << " " << e.name;
+                if (e.name[0] == 'G' || (e.name[0] == 'R' && e.name != "R1")) {
+                    EXPECT_EQ(e.value, 0) << "n " << n << " realization " << r << " " << e.name;
+                }
+            }
+        }
     }
 }
 

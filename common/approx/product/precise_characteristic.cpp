@@ -29,10 +29,19 @@ PreciseSide preciseSide(const FactoredSide& side) {
     return s;
 }
 
+/// base^(k/2) for a count k of zeros at the origin: k/2 is an integer or a half
+/// integer, so ⌊k/2⌋ products and, for odd k, one square root give it, where
+/// the general power takes an exponential and a logarithm on the wide real.
+P halfIntegerPower(const P& base, int k) {
+    using boost::multiprecision::sqrt;
+    P power = k % 2 != 0 ? P(sqrt(base)) : P(1);
+    for (int i = 0; i < k / 2; ++i) power *= base;
+    return power;
+}
+
 /// y(u) = α·w^px·Π (u − a)/Π (1 − a) · Π (1 − b)/Π (1 − b·u) and its derivative in u.
 numeric::BasicFunctionValue<P> functionMinusOne(const PreciseSide& x, const PreciseSide& y, const P& alpha, const P& u) {
-    using boost::multiprecision::pow;
-    P value = alpha * pow(u, P(x.originZeros) / 2);
+    P value = alpha * halfIntegerPower(u, x.originZeros);
     P logDerivative = P(x.originZeros) / (2 * u);
     for (std::size_t i = 0; i < x.zeros.size(); ++i) {
         value *= (u - x.zeros[i]) / x.complements[i];
@@ -89,10 +98,9 @@ numeric::FunctionValue logFunctionInComplement(const ComplementSides& s, Real lo
 
 /// y(t) − 1 on the wide real and its derivative in t.
 numeric::BasicFunctionValue<P> functionMinusOneInComplement(const ComplementSides& s, const P& t) {
-    using boost::multiprecision::pow;
     const PreciseSide& x = *s.x;
     const PreciseSide& y = *s.y;
-    P value = s.alpha * pow(1 - t, P(x.originZeros) / 2);
+    P value = s.alpha * halfIntegerPower(1 - t, x.originZeros);
     P logDerivative = -P(x.originZeros) / (2 * (1 - t));
     for (const P& c : x.complements) {
         value *= (c - t) / c;
