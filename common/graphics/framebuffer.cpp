@@ -18,15 +18,28 @@ bool patternBit(std::uint16_t pattern, long long index) {
 
 }  // namespace
 
-Framebuffer::Framebuffer(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, 0) {}
+Framebuffer::Framebuffer(int width, int height) : width_(width), height_(height) {}
+
+std::vector<std::uint8_t>& Framebuffer::allocated() const {
+    if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    return pixels_;
+}
+
+const std::vector<std::uint8_t>& Framebuffer::pixels() const { return allocated(); }
+
+bool operator==(const Framebuffer& a, const Framebuffer& b) {
+    if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+    if (a.pixels_.empty() && b.pixels_.empty()) return true;
+    return a.pixels() == b.pixels();
+}
 
 int Framebuffer::pixel(int x, int y) const {
-    return contains(x, y) ? pixels_[static_cast<std::size_t>(y) * width_ + x] : 0;
+    if (!contains(x, y) || pixels_.empty()) return 0;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Framebuffer::setPixel(int x, int y, int color) {
-    if (contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint8_t>(color);
+    if (contains(x, y)) allocated()[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint8_t>(color);
 }
 
 void Framebuffer::clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
@@ -60,12 +73,13 @@ void Framebuffer::line(int x1, int y1, int x2, int y2, int color, std::uint16_t 
 
 void Framebuffer::bresenham(long long x1, long long y1, long long x2, long long y2, int color,
                             std::uint16_t pattern, int phase) {
+    std::vector<std::uint8_t>& pixels = allocated();
     const long long dx = std::llabs(x2 - x1), dy = std::llabs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     long long error = dx - dy;
     for (long long index = phase;; ++index) {
         if (patternBit(pattern, index) && x1 >= 0 && y1 >= 0 && x1 < width_ && y1 < height_)
-            pixels_[static_cast<std::size_t>(y1) * width_ + x1] = static_cast<std::uint8_t>(color);
+            pixels[static_cast<std::size_t>(y1) * width_ + x1] = static_cast<std::uint8_t>(color);
         if (x1 == x2 && y1 == y2) break;
         const long long doubled = 2 * error;
         if (doubled > -dy) {

@@ -1,6 +1,9 @@
 #pragma once
 // An indexed-colour picture: one byte per pixel, (0, 0) top left, y downwards.
-// Everything drawn is clipped to the picture.
+// Everything drawn is clipped to the picture. Its pixels are allocated when
+// first drawn or read (every program makes its picture at start-up, most
+// runs never draw: zeroing 300 KB was a fifth of a batch run's start-up);
+// until then every pixel is 0.
 
 #include <cstdint>
 #include <vector>
@@ -24,7 +27,8 @@ public:
     int pixel(int x, int y) const;
     void setPixel(int x, int y, int color);
     void clear();
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    /// Every pixel, row by row (allocated here if nothing was drawn yet).
+    const std::vector<std::uint8_t>& pixels() const;
 
     /// A line of one pixel width from (x1, y1) to (x2, y2), both ends included,
     /// the pixels where the pattern has a 1 bit set to color.
@@ -34,15 +38,19 @@ public:
     /// Every pixel from (left, top) to (right, bottom), both corners included, set to color.
     void fillRectangle(int left, int top, int right, int bottom, int color);
 
-    friend bool operator==(const Framebuffer&, const Framebuffer&) = default;
+    /// The same size and the same pixels (one not yet allocated reads as 0s).
+    friend bool operator==(const Framebuffer& a, const Framebuffer& b);
 
 private:
     void bresenham(long long x1, long long y1, long long x2, long long y2, int color,
                    std::uint16_t pattern, int phase);
 
+    /// The pixels, allocated (all 0) on first use.
+    std::vector<std::uint8_t>& allocated() const;
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;  ///< empty until first drawn or read
 };
 
 }  // namespace graphics

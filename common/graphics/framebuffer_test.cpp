@@ -11,6 +11,22 @@ int litPixels(const Framebuffer& picture) {
     return count;
 }
 
+// A picture nothing was drawn on holds no pixels yet: it reads and compares
+// as the all-0 picture of its size, and its pixels come whole when asked for.
+TEST(Framebuffer, NeverDrawnIsAllZero) {
+    const Framebuffer blank(8, 5);
+    Framebuffer drawnThenCleared(8, 5);
+    drawnThenCleared.setPixel(3, 2, 9);
+    EXPECT_FALSE(blank == drawnThenCleared);
+    drawnThenCleared.clear();
+    EXPECT_TRUE(blank == drawnThenCleared);
+    EXPECT_TRUE(drawnThenCleared == blank);
+    EXPECT_FALSE(blank == Framebuffer(5, 8));
+    EXPECT_EQ(blank.pixel(3, 2), 0);
+    ASSERT_EQ(blank.pixels().size(), 40u);
+    EXPECT_EQ(litPixels(blank), 0);
+}
+
 TEST(FramebufferLine, IncludesBothEndsInEveryDirection) {
     struct Case { int x1, y1, x2, y2, expectedPixels; };
     for (const Case& c : {Case{2, 3, 12, 3, 11}, Case{12, 3, 2, 3, 11}, Case{5, 1, 5, 9, 9}, Case{0, 0, 9, 9, 10},
