@@ -30,7 +30,7 @@ const std::string yHeading = "Raízes do polinômio Yr(w), freqüências dos zer
 
 std::string number(Real x) { return std::to_string(static_cast<double>(x)); }
 
-/// O with the specification and the default targets, then X and Y.
+/// O with the filter's order, zeros and attenuations and the default targets, then X and Y.
 std::string optimizeAndList(int n, int px, int py, Real amin, Real amax) {
     return "O" + std::to_string(n) + "\n" + std::to_string(px) + "\n" + std::to_string(py) + "\n" + number(amin) +
            "\n" + number(amax) + "\nCCXY";

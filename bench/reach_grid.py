@@ -36,7 +36,7 @@ AMINS = ('20.0', '40.0', '60.0', '80.0', '100.0')
 
 
 def targets(count):
-    """±1 ending in −1, as the specification dialog proposes them."""
+    """±1 ending in −1, as tabelor's filter dialog proposes them."""
     return ' '.join('-1' if (count - k) % 2 == 0 else '1' for k in range(1, count + 1))
 
 

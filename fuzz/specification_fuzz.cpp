@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         TextFileWriter file(written);
         tabelor::writeSpecificationPart(file, s.table);
-        if (file.close() != 0) fuzzing::fail("writing the specification part");
+        if (file.close() != 0) fuzzing::fail("writing the filters' part of the table file");
     }
     const std::vector<int> taken = shape(s.table);
     if (tabelor::readSpecificationFile(written, s.table, s.tableComputed) != tabelor::SpecReadResult::ok)

@@ -53,7 +53,7 @@ TEST_F(CheckDesign, TheCountOfExtremaInEachBand) {
     pass.factor.degree = 4;
     pass.factor.a = {0.09L * 0.81L, 0, -(0.09L + 0.81L), 0, 1};  // zeros at w = 0.3, 0.9
     buildXY(state);
-    pass.factor.degree = 6;  // the specification still says 3 zeros
+    pass.factor.degree = 6;  // the band's zero count still says 3
     EXPECT_EQ(faultLine(check(state.polyX, state.polyY)), "[*] Extremos a menos na banda 2");
 }
 

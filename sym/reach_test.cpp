@@ -33,7 +33,8 @@ Real alphaOf(Real amax, Real amin) {
     return approx::epsilonAlpha(amax, amin, approx::DecibelExponent::timesOneTenth)->alpha;
 }
 
-/// O with the specification and its default targets (and no modified approximation).
+/// O with the filter's order, zeros and attenuations and its default targets (and no
+/// modified approximation).
 std::string optimize(int n, int m, Real amin, Real amax) {
     std::string keys = "O" + std::to_string(n) + "\n" + std::to_string(m) + "\n" +
                        std::to_string(static_cast<double>(amin)) + "\n" + std::to_string(static_cast<double>(amax)) + "\n";

@@ -58,7 +58,7 @@ enum class DesignForm {
 inline bool heldByZeros(DesignForm form) { return form != DesignForm::coefficients; }
 
 struct FallbackSteps {
-    /// Where a closed form covers the specification: the coefficient form's
+    /// Where a closed form covers the design asked for: the coefficient form's
     /// start becomes it (true). Empty, or false: the classical start.
     std::function<bool()> startFromClosedForm;
     /// The coefficient form, its root finder giving up where it would ask.

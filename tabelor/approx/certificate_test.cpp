@@ -279,8 +279,8 @@ TEST_F(CertificateTest, RatioCatchesEveryPerturbationTheDifferenceOfLossesCaught
 
 // The circuits for the bench are certified at the frequencies their mapping
 // sends the prototype's to: a transformed ladder agrees with K there, one
-// element off is caught, and its losses in each band are the specification's
-// until its values are rounded.
+// element off is caught, and its losses in each band are the filter's Amax and
+// Amin until its values are rounded.
 TEST_F(CertificateTest, TransformedCircuitsAreCheckedAtTheMappedFrequencies) {
     const TableItem item = computed(specifiedItem(5, 1, 1, 1, 40));
     const std::optional<Real> ws = stopbandEdge(item);

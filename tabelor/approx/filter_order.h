@@ -54,7 +54,7 @@ struct OrderAnswer {
 };
 
 /// Why a request cannot be answered ("Amin deve ser maior que Amax"...), or "".
-/// Amax and Amin are taken as the specification dialog takes them.
+/// Amax and Amin are taken as tabelor's filter dialog takes them.
 std::string orderRequestProblem(const OrderRequest& request);
 
 /// The least order meeting the request (valid by orderRequestProblem).

@@ -29,7 +29,7 @@ approx::DesignSpecification specificationOf(const Specification& s) {
     return spec;
 }
 
-/// The product form's optimization of the specification, to its end.
+/// The product form's optimization of the design asked for, to its end.
 approx::FactoredState factoredDesign(const approx::DesignSpecification& spec) {
     approx::FactoredState state = approx::initialFactoredState(spec.order, spec.xOriginZeros, spec.yOriginZeros);
     approx::FactoredSettings settings;
@@ -38,7 +38,7 @@ approx::FactoredState factoredDesign(const approx::DesignSpecification& spec) {
     return state;
 }
 
-/// The coefficient form's alternation of the specification; its X and Y.
+/// The coefficient form's alternation of the design asked for; its X and Y.
 struct CoefficientDesign {
     Polynomial x, y;
     bool settled = false;
