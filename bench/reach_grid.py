@@ -21,11 +21,11 @@ the two write byte for byte.
 
 import argparse
 import os
-import resource
 import statistics
-import subprocess
 import sys
 import tempfile
+
+from batch_run import batch_run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -50,23 +50,10 @@ def grid():
     return [(n, amax, amin) for n in ORDERS for amax in AMAXES for amin in AMINS]
 
 
-def child_cpu():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
-
-
 def run(program, text, folder):
-    """The CPU seconds of one batch run and the table file it wrote."""
-    path = os.path.join(folder, 'spec.txt')
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(text)
-    before = child_cpu()
-    result = subprocess.run([program, path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, cwd=folder)
-    cpu = child_cpu() - before
-    with open(path, encoding='utf-8') as f:
-        table = f.read()
-    return cpu, result.returncode, table
+    """The CPU seconds of one batch run, its exit status and the table file it wrote."""
+    ran = batch_run(program, text, folder, 'spec.txt')
+    return ran.cpu, ran.status, ran.table
 
 
 def main():

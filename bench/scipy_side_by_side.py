@@ -21,10 +21,8 @@ Needs Debian's python3-scipy and python3-numpy (apt-get install -y python3-scipy
 
 import argparse
 import os
-import resource
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -32,6 +30,8 @@ import time
 import numpy
 import scipy
 import scipy.signal as signal
+
+from batch_run import batch_run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -89,23 +89,12 @@ def scipy_per_filter(filters, prototype, rounds):
     return best / len(filters)
 
 
-def child_cpu():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
-
-
 def tabelor_run(program, table_text, folder):
     """CPU and wall seconds of one batch run of tabelor over a table."""
-    path = os.path.join(folder, 'table.txt')
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(table_text)
-    cpu, wall = child_cpu(), time.perf_counter()
-    result = subprocess.run([program, path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, cwd=folder)
-    cpu, wall = child_cpu() - cpu, time.perf_counter() - wall
-    if result.returncode != 0:
-        sys.exit(f'{program} {path}: exit status {result.returncode}')
-    return cpu, wall
+    ran = batch_run(program, table_text, folder)
+    if ran.status != 0:
+        sys.exit(f'{program} {os.path.join(folder, "table.txt")}: exit status {ran.status}')
+    return ran.cpu, ran.wall
 
 
 def tabelor_per_filter(program, table_path, count, runs):
